@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Tonvista developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# `make run` and `make test` do the whole set-up: missing Debian packages,
+# configuring into $(BUILD), building, then starting Tonvista or the tests.
+
+BUILD ?= build
+CMAKE_ARGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@sh scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@echo "Tonvista's window comes with a later release; for now try:"
+	@echo "  $(BUILD)/cli/tonvista-cli chord C maj7"
+	@$(BUILD)/cli/tonvista-cli chord C maj7
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/chordworkbench.h"
+
+#include "chords/formulatable.h"
+#include "chords/keyboardpicture.h"
+
+#include <algorithm>
+
+namespace tonvista::chords {
+
+namespace {
+
+constexpr char kEnter = 13;
+
+std::size_t slot(int i) { return static_cast<std::size_t>(i); }
+
+} // namespace
+
+ChordWorkbench::ChordWorkbench() = default;
+
+void ChordWorkbench::setRootButtonDown(int index)
+{
+    m_rootDown = (index >= 0 && index < kRootButtonCount) ? index : -1;
+}
+
+void ChordWorkbench::setFlatDown(bool flat) { m_flatDown = flat; }
+
+void ChordWorkbench::setFormulaSelection(int row)
+{
+    m_formulaSelection = (row >= 0 && row < kFormulaCount) ? row : -1;
+}
+
+void ChordWorkbench::makename()
+{
+    if (m_rootDown >= 0) {
+        const auto key = slot(m_rootDown);
+        const bool black = blackkeys[key] == 1;
+        m_state.rootname = std::string(black && m_flatDown ? flatnames[key] : sharpnames[key]);
+    }
+    m_state.chordroot = m_state.rootname;
+    m_label = m_state.chordroot + m_state.chordsuffix;
+    analyse();
+}
+
+void ChordWorkbench::formuleboxClick()
+{
+    // The first formula, major, adds nothing to the root's name.
+    m_state.chordsuffix = m_formulaSelection <= 0
+                              ? std::string()
+                              : std::string(formulas[slot(m_formulaSelection)].text);
+    makename();
+}
+
+void ChordWorkbench::setBlackCaptions(const std::array<const char*, 5>& names)
+{
+    std::copy(names.begin(), names.end(), m_blackCaptions.begin());
+}
+
+void ChordWorkbench::molbuttonClick()
+{
+    setBlackCaptions({"Db", "Eb", "Gb", "Ab", "Bb"});
+    makename();
+}
+
+void ChordWorkbench::kruisbuttonClick()
+{
+    setBlackCaptions({"C#", "D#", "F#", "G#", "A#"});
+    makename();
+}
+
+void ChordWorkbench::FormKeyPress(char& key)
+{
+    if (key == kEnter) {
+        key = 0;
+        analyse();
+    }
+}
+
+void ChordWorkbench::analyse()
+{
+    ToneSlots& tones = m_state.chordtones;
+    tones.fill(std::string());
+    const int r = noteindex(m_state.rootname);
+    tones[0] = m_state.rootname;
+    if (m_formulaSelection >= 0 && m_formulaSelection < kFormulaCount) {
+        const Formula& row = formulas[slot(m_formulaSelection)];
+        for (int k = 1; k < row.tonecount; ++k) {
+            const FormulaTone& tone = row.tones[slot(k - 1)];
+            // The tables repeat every 12 keys, so reducing modulo 12 keeps the
+            // name for sums up to 24 and names the right pitch class beyond.
+            const auto index = slot((r + tone.distance) % 12);
+            tones[slot(k)] =
+                std::string(tone.table == NameTable::Flat ? flatnames[index] : sharpnames[index]);
+        }
+        m_state.tonecount = row.tonecount;
+    }
+    m_edit.clear();
+    for (std::size_t i = 0; i < 10; ++i)
+        m_edit += tones[i] + ' ';
+    updatekeyboard();
+}
+
+void ChordWorkbench::showRotatedTones()
+{
+    m_state.rootname = m_state.chordtones[0];
+    m_edit.clear();
+    for (int i = 0; i < m_state.tonecount; ++i)
+        m_edit += m_state.chordtones[slot(i)] + ' ';
+    updatekeyboard();
+}
+
+void ChordWorkbench::rightbuttonClick()
+{
+    // The lowest tone, which rootname names, moves to the top.
+    const int n = m_state.tonecount;
+    auto first = m_state.chordtones.begin();
+    std::move(first + 1, first + n, first);
+    m_state.chordtones[slot(n - 1)] = m_state.rootname;
+    showRotatedTones();
+}
+
+void ChordWorkbench::leftbuttonClick()
+{
+    // The highest tone moves to the bottom.
+    const int n = m_state.tonecount;
+    auto first = m_state.chordtones.begin();
+    std::rotate(first, first + (n - 1), first + n);
+    showRotatedTones();
+}
+
+void ChordWorkbench::updatekeyboard()
+{
+    m_state.keyflags = lightKeys(m_state.rootname, m_state.chordtones);
+    tekenkeyboard();
+}
+
+void ChordWorkbench::tekenkeyboard()
+{
+    if (m_canvas != nullptr)
+        drawKeyboard(*m_canvas, m_state.keyflags, m_state.whitekeycolor, m_state.blackkeycolor);
+}
+
+void ChordWorkbench::FormActivate()
+{
+    setFormulaSelection(0);
+    tekenkeyboard();
+    analyse();
+}
+
+void ChordWorkbench::setKeyColors(Color whitekeycolor, Color blackkeycolor)
+{
+    m_state.whitekeycolor = whitekeycolor;
+    m_state.blackkeycolor = blackkeycolor;
+}
+
+void ChordWorkbench::clickRootButton(int index)
+{
+    setRootButtonDown(index);
+    makename();
+}
+
+void ChordWorkbench::clickFormula(int row)
+{
+    setFormulaSelection(row);
+    formuleboxClick();
+}
+
+void ChordWorkbench::clickMolbutton()
+{
+    setFlatDown(true);
+    molbuttonClick();
+}
+
+void ChordWorkbench::clickKruisbutton()
+{
+    setFlatDown(false);
+    kruisbuttonClick();
+}
+
+} // namespace tonvista::chords

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/canvas.h"
+#include "chords/chordstate.h"
+
+#include <string_view>
+
+namespace tonvista::chords {
+
+inline constexpr int kPictureWidth = 451;
+inline constexpr int kPictureHeight = 201;
+inline constexpr int kWhiteKeyWidth = 31; // neighbours share their border column
+inline constexpr int kBlackKeyWidth = 20;
+inline constexpr int kBlackKeyHeight = 100;
+
+/// The keys lit for a chord: each of the first ten tones lights the first key
+/// carrying its name within the twelve keys that start at the lowest tone's key.
+[[nodiscard]] KeyFlags lightKeys(std::string_view rootname, const ToneSlots& chordtones);
+
+/// Draws all 25 keys: white keys first, then the black keys on top of them.
+void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
+                  Color blackkeycolor);
+
+} // namespace tonvista::chords

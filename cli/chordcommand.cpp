@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/chordcommand.h"
+
+#include "chords/chordworkbench.h"
+#include "chords/formulatable.h"
+#include "chords/playstrings.h"
+#include "cli/commandline.h"
+#include "cli/jsonwriter.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace tonvista::cli {
+
+namespace {
+
+using chords::ChordWorkbench;
+
+const QString kHelp = QStringLiteral(
+    "Usage: tonvista-cli chord ROOT FORMULA [--invert N]\n"
+    "\n"
+    "Builds a chord as the main window does and prints it as one JSON object:\n"
+    "root, name, tones, tonecount, edit (the tones field), keys (lit keys),\n"
+    "block and arpeggio (the play strings of the two play buttons).\n"
+    "\n"
+    "ROOT     C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B (a flat name means\n"
+    "         the flat toggle is down)\n"
+    "FORMULA  the formula's list text exactly: maj, m, 7, maj7, m/maj7, ...\n"
+    "\n"
+    "Options:\n"
+    "  --invert N  N clicks on the right inversion button (N > 0), or -N on\n"
+    "              the left one (N < 0)\n"
+    "  -h, --help  Show this help.\n");
+
+struct RootName {
+    const char* name;
+    int button; // root button index, which is also the pitch class
+    bool flat;
+};
+
+constexpr std::array<RootName, 17> kRootNames{{
+    {"C", 0, false}, {"C#", 1, false}, {"Db", 1, true}, {"D", 2, false}, {"D#", 3, false},
+    {"Eb", 3, true}, {"E", 4, false}, {"F", 5, false}, {"F#", 6, false}, {"Gb", 6, true},
+    {"G", 7, false}, {"G#", 8, false}, {"Ab", 8, true}, {"A", 9, false}, {"A#", 10, false},
+    {"Bb", 10, true}, {"B", 11, false},
+}};
+
+std::optional<RootName> findRoot(const QString& text)
+{
+    for (const RootName& root : kRootNames)
+        if (text == QLatin1String(root.name))
+            return root;
+    return std::nullopt;
+}
+
+QString acceptedRoots()
+{
+    QStringList names;
+    for (const RootName& root : kRootNames)
+        names.append(QLatin1String(root.name));
+    return names.join(QLatin1Char(' '));
+}
+
+QString acceptedFormulas()
+{
+    QStringList names;
+    for (const chords::Formula& row : chords::formulas)
+        names.append(QString::fromLatin1(row.text.data(), static_cast<qsizetype>(row.text.size())));
+    return names.join(QLatin1Char(' '));
+}
+
+// The rotations are cyclic with the chord's tone count, and after at least
+// one click the field shows the rotated form, so any count reduces to 1..n.
+void invert(ChordWorkbench& bench, std::int64_t clicks)
+{
+    if (clicks == 0)
+        return;
+    const std::int64_t n = bench.state().tonecount;
+    const std::int64_t magnitude = clicks < 0 ? -clicks : clicks;
+    const std::int64_t effective = (magnitude - 1) % n + 1;
+    for (std::int64_t i = 0; i < effective; ++i) {
+        if (clicks > 0)
+            bench.rightbuttonClick();
+        else
+            bench.leftbuttonClick();
+    }
+}
+
+QString chordJson(const ChordWorkbench& bench)
+{
+    const chords::ChordState& state = bench.state();
+    QStringList tones;
+    for (int i = 0; i < state.tonecount; ++i)
+        tones.append(jsonString(state.chordtones[static_cast<std::size_t>(i)]));
+    QStringList keys;
+    for (int k = 0; k < chords::kKeyCount; ++k)
+        if (state.keyflags[static_cast<std::size_t>(k)] == 1)
+            keys.append(jsonNumber(k));
+    return JsonObjectWriter()
+        .add("root", jsonString(state.rootname))
+        .add("name", jsonString(bench.label()))
+        .add("tones", jsonArray(tones))
+        .add("tonecount", jsonNumber(state.tonecount))
+        .add("edit", jsonString(bench.edit()))
+        .add("keys", jsonArray(keys))
+        .add("block", jsonString(chords::blockPlayString(state.keyflags)))
+        .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)))
+        .text();
+}
+
+} // namespace
+
+int runChordCommand(const QStringList& arguments, const CliContext& context)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption invertOption(QStringLiteral("invert"),
+                                          QStringLiteral("Inversion clicks."), QStringLiteral("N"));
+    parser.addOption(invertOption);
+    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
+        return *done;
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return context.usageError(QStringLiteral("chord takes ROOT and FORMULA (see --help)"));
+    const std::optional<RootName> root = findRoot(positional[0]);
+    if (!root)
+        return context.usageError(QStringLiteral("unknown root \"%1\"; accepted: %2")
+                                      .arg(positional[0], acceptedRoots()));
+    const int row = chords::formulaIndex(positional[1].toStdString());
+    if (row < 0)
+        return context.usageError(QStringLiteral("unknown formula \"%1\"; accepted: %2")
+                                      .arg(positional[1], acceptedFormulas()));
+    std::int64_t clicks = 0;
+    if (parser.isSet(invertOption)) {
+        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+        const auto value = parseInteger(parser.value(invertOption), lowest, highest);
+        if (!value)
+            return context.usageError(
+                QStringLiteral("--invert takes a whole number from %1 to %2, not \"%3\"")
+                    .arg(lowest)
+                    .arg(highest)
+                    .arg(parser.value(invertOption)));
+        clicks = *value;
+    }
+
+    // The same clicks a player makes in the window, from its start state.
+    ChordWorkbench bench;
+    bench.FormActivate();
+    bench.clickRootButton(root->button);
+    if (root->flat)
+        bench.clickMolbutton();
+    else
+        bench.clickKruisbutton();
+    bench.clickFormula(row);
+    invert(bench, clicks);
+
+    context.print(chordJson(bench) + QLatin1Char('\n'));
+    return kExitOk;
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace tonvista::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+/// Where a command reads and writes, so the tool also runs in-process (tests,
+/// fuzzing) with buffers in place of the standard streams.
+struct CliContext {
+    QIODevice& in;
+    QIODevice& out;
+    QIODevice& err;
+
+    void print(const QString& text) const { out.write(text.toUtf8()); }
+    /// Writes "tonvista-cli: MESSAGE" as one line on the error stream.
+    void error(const QString& message) const;
+    /// Reports a usage error and returns its exit code.
+    [[nodiscard]] int usageError(const QString& message) const;
+    /// Reports a refused or failed request and returns its exit code.
+    [[nodiscard]] int failure(const QString& message) const;
+};
+
+} // namespace tonvista::cli

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/clirunner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tonvista-cli"));
+
+    QFile in;
+    QFile out;
+    QFile err;
+    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)
+        || !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        std::fputs("tonvista-cli: cannot open the standard streams\n", stderr);
+        return tonvista::cli::kExitFailed;
+    }
+    const tonvista::cli::CliContext context{in, out, err};
+    const int code = tonvista::cli::runCli(QCoreApplication::arguments().mid(1), context);
+    out.flush();
+    return code;
+}

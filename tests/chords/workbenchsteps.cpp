@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbenchsteps.h"
+
+namespace tonvista::chords::testing {
+
+std::string tones(const ChordWorkbench& bench)
+{
+    std::string text;
+    for (int i = 0; i < bench.state().tonecount; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += bench.state().chordtones[static_cast<std::size_t>(i)];
+    }
+    return text;
+}
+
+std::vector<int> litKeys(const KeyFlags& keyflags)
+{
+    std::vector<int> keys;
+    for (int k = 0; k < kKeyCount; ++k)
+        if (keyflags[static_cast<std::size_t>(k)] == 1)
+            keys.push_back(k);
+    return keys;
+}
+
+ChordWorkbench startedWorkbench()
+{
+    ChordWorkbench bench;
+    bench.FormActivate();
+    return bench;
+}
+
+std::string analysedField(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < 10; ++i)
+        text += (i < names.size() ? names[i] : std::string()) + ' ';
+    return text;
+}
+
+} // namespace tonvista::chords::testing
+
+#include <gtest/gtest.h>
+
+namespace tonvista::chords::testing {
+
+void runSteps(ChordWorkbench& bench, const std::vector<Step>& steps)
+{
+    int number = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(++number));
+        switch (step.action) {
+        case Step::Root: bench.clickRootButton(step.argument); break;
+        case Step::Formula: bench.clickFormula(step.argument); break;
+        case Step::Flat: bench.clickMolbutton(); break;
+        case Step::Sharp: bench.clickKruisbutton(); break;
+        case Step::Enter: {
+            char key = 13;
+            bench.FormKeyPress(key);
+            EXPECT_EQ(key, 0) << "Enter is consumed";
+            break;
+        }
+        case Step::Right: bench.rightbuttonClick(); break;
+        case Step::Left: bench.leftbuttonClick(); break;
+        }
+        if (step.label != nullptr) {
+            EXPECT_EQ(bench.label(), step.label);
+        }
+        if (step.tones != nullptr) {
+            EXPECT_EQ(tones(bench), step.tones);
+        }
+        if (step.field != nullptr) {
+            EXPECT_EQ(bench.edit(), step.field);
+        }
+        if (!step.keys.empty()) {
+            EXPECT_EQ(litKeys(bench.state().keyflags), step.keys);
+        }
+        if (step.rootname != nullptr) {
+            EXPECT_EQ(bench.state().rootname, step.rootname);
+        }
+        EXPECT_EQ(bench.state().chordtones[0], bench.state().rootname);
+    }
+}
+
+} // namespace tonvista::chords::testing

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/formulatable.h"
+#include "clirun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::cli {
+namespace {
+
+using testing::runInProcess;
+
+QJsonObject chord(const QStringList& arguments)
+{
+    const auto result = runInProcess(QStringList{QStringLiteral("chord")} + arguments);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << result.out.toStdString();
+    return document.object();
+}
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toString());
+    return list;
+}
+
+QList<int> numbers(const QJsonValue& value)
+{
+    QList<int> list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toInt());
+    return list;
+}
+
+TEST(ChordCommand, PrintsTheKeysInOrderOnOneLine)
+{
+    const auto result = runInProcess({"chord", "Db", "maj"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out.toStdString(),
+              R"({"root": "Db", "name": "Db", "tones": ["Db", "F", "G#"], "tonecount": 3, )"
+              R"("edit": "Db F G#        ", "keys": [1, 5, 8], "block": "C#4,F4,G#4,", )"
+              R"("arpeggio": "C#4,20;F4,20;G#4,20;"})"
+              "\n");
+}
+
+TEST(ChordCommand, BuildsWhatTheWindowWould)
+{
+    struct Case {
+        QStringList arguments;
+        const char* root;
+        const char* name;
+        QStringList tones;
+        QList<int> keys;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {{"C", "maj"}, "C", "C", {"C", "E", "G"}, {0, 4, 7}, "C E G        "},
+        {{"C", "maj", "--invert", "1"}, "E", "C", {"E", "G", "C"}, {4, 7, 12}, "E G C "},
+        {{"--invert=-1", "C", "maj"}, "G", "C", {"G", "C", "E"}, {7, 12, 16}, "G C E "},
+        {{"C", "maj", "--invert", "-1"}, "G", "C", {"G", "C", "E"}, {7, 12, 16}, "G C E "},
+        {{"C", "maj", "--invert", "3"}, "C", "C", {"C", "E", "G"}, {0, 4, 7}, "C E G "},
+        {{"C", "maj", "--invert", "2147483647"}, "E", "C", {"E", "G", "C"}, {4, 7, 12}, "E G C "},
+        {{"C", "maj", "--invert", "-2147483648"}, "E", "C", {"E", "G", "C"}, {4, 7, 12}, "E G C "},
+        {{"Gb", "m7"}, "Gb", "Gbm7", {"Gb", "A", "C#", "E"}, {6, 9, 13, 16}, "Gb A C# E       "},
+        {{"E", "13"}, "E", "E13", {"E", "Ab", "B", "D", "F#", "A", "C#"}, {4, 6, 8, 9, 11, 13, 14},
+         "E Ab B D F# A C#    "},
+        {{"B", "maj7"}, "B", "Bmaj7", {"B", "D#", "F#", "A#"}, {11, 15, 18, 22}, "B D# F# A#       "},
+        {{"F#", "m/maj7"}, "F#", "F#m/maj7", {"F#", "A", "C#", "F"}, {6, 9, 13, 17},
+         "F# A C# F       "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QJsonObject object = chord(c.arguments);
+        EXPECT_EQ(object["root"].toString(), c.root);
+        EXPECT_EQ(object["name"].toString(), c.name);
+        EXPECT_EQ(strings(object["tones"]), c.tones);
+        EXPECT_EQ(object["tonecount"].toInt(), c.tones.size());
+        EXPECT_EQ(numbers(object["keys"]), c.keys);
+        EXPECT_EQ(object["edit"].toString(), c.edit);
+    }
+}
+
+TEST(ChordCommand, AnswersForEveryRootAndFormula)
+{
+    const QStringList roots{"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#",
+                            "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"};
+    for (const QString& root : roots) {
+        for (const chords::Formula& row : chords::formulas) {
+            const QString formula = QString::fromLatin1(row.text.data(), qsizetype(row.text.size()));
+            const QJsonObject object = chord({root, formula});
+            ASSERT_EQ(object["root"].toString(), root);
+            ASSERT_EQ(object["tonecount"].toInt(), row.tonecount);
+            ASSERT_EQ(object["name"].toString(), row.text == "maj" ? root : root + formula);
+        }
+    }
+}
+
+TEST(ChordCommand, RejectsBadUsageWithExitTwoAndOneLine)
+{
+    struct Case {
+        QStringList arguments;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"chord", "H", "maj"}, "C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"},
+        {{"chord", "c", "maj"}, "accepted"},
+        {{"chord", "C", "Maj"}, "maj m 5 7 maj7"},
+        {{"chord", "C"}, "ROOT and FORMULA"},
+        {{"chord", "C", "maj", "extra"}, "ROOT and FORMULA"},
+        {{"chord", "C", "maj", "--invert", "x"}, "--invert"},
+        {{"chord", "C", "maj", "--invert", "2147483648"}, "--invert"},
+        {{"chord", "C", "maj", "--invert"}, "invert"},
+        {{"chord", "C", "maj", "--bogus"}, "bogus"},
+        {{"nonsense"}, "chord"},
+        {{}, "chord"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = runInProcess(c.arguments);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_TRUE(result.err.startsWith("tonvista-cli: "));
+        EXPECT_EQ(result.err.count('\n'), 1);
+        EXPECT_TRUE(result.err.endsWith('\n'));
+        EXPECT_TRUE(result.err.contains(c.mentions)) << result.err.toStdString();
+    }
+}
+
+TEST(ChordCommand, HelpAndVersion)
+{
+    const auto version = runInProcess({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "2.0\n");
+    const auto help = runInProcess({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.contains("chord"));
+    const auto chordHelp = runInProcess({"chord", "--help"});
+    EXPECT_EQ(chordHelp.code, 0);
+    EXPECT_TRUE(chordHelp.out.contains("--invert"));
+}
+
+} // namespace
+} // namespace tonvista::cli

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tonvista::cli::testing {
+
+struct CliResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/// Runs the tool in-process with these arguments and standard input.
+CliResult runInProcess(const QStringList& arguments, const QByteArray& input = {});
+/// Runs the built tonvista-cli program.
+CliResult runProgram(const QStringList& arguments, const QByteArray& input = {});
+
+} // namespace tonvista::cli::testing

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clirun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::cli {
+namespace {
+
+using testing::runProgram;
+
+TEST(CliProgram, PrintsAChordAsJson)
+{
+    const auto result = runProgram({"chord", "D", "9", "--invert", "1"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    const QJsonObject object = QJsonDocument::fromJson(result.out).object();
+    EXPECT_EQ(object["root"].toString(), "Gb");
+    EXPECT_EQ(object["name"].toString(), "D9");
+    EXPECT_EQ(object["edit"].toString(), "Gb A C E D ");
+    EXPECT_EQ(object["block"].toString(), "F#4,A4,C5,D5,E5,");
+}
+
+TEST(CliProgram, ExitCodesForBadInput)
+{
+    for (const QStringList& arguments :
+         {QStringList{"chord", "X", "maj"}, QStringList{"chord", "C", "nope"}, QStringList{}}) {
+        const auto result = runProgram(arguments);
+        EXPECT_EQ(result.code, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_TRUE(result.err.startsWith("tonvista-cli: "));
+    }
+    EXPECT_EQ(runProgram({"--version"}).out, "2.0\n");
+}
+
+} // namespace
+} // namespace tonvista::cli
