@@ -4,6 +4,8 @@
 
 #include "chords/notetables.h"
 #include "cli/chordcommand.h"
+#include "cli/parsecommand.h"
+#include "cli/rendercommand.h"
 
 #include <array>
 
@@ -20,6 +22,10 @@ struct Command {
 constexpr std::array kCommands{
     Command{"chord", "ROOT FORMULA [--invert N]  build a chord and print it as JSON",
             &runChordCommand},
+    Command{"parse", "[PROPS] PLAYSTRING  parse a play string and print its events as JSON",
+            &runParseCommand},
+    Command{"render", "[PROPS] [--raw] (PLAYSTRING | --note N)  print the MIDI stream events",
+            &runRenderCommand},
 };
 
 QString overview()
@@ -27,7 +33,7 @@ QString overview()
     QString text = QStringLiteral(
         "Usage: tonvista-cli COMMAND [ARGUMENTS]\n"
         "\n"
-        "The command-line front of Tonvista's chord engine.\n"
+        "The command-line front of Tonvista's chord engine and tone generator.\n"
         "\n"
         "Commands:\n");
     for (const Command& command : kCommands)

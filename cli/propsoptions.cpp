@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/propsoptions.h"
+
+#include "cli/commandline.h"
+#include "midigen/tmidigen.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace tonvista::cli {
+
+namespace {
+
+using midigen::TMidiGen;
+
+// What an option's value may be.
+enum class Accepts {
+    Int32,   // any signed 32-bit integer, limited by the writer
+    UInt32,  // 0 to 4294967295, stored as it is
+    Integer, // any whole number; non-zero is on
+};
+
+struct Prop {
+    const char* name;
+    Accepts accepts;
+    void (*write)(TMidiGen& midiGen, std::int64_t value);
+    const char* help;
+};
+
+constexpr std::int32_t toInt32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+constexpr std::uint32_t toUInt32(std::int64_t value) { return static_cast<std::uint32_t>(value); }
+
+// clang-format off
+const std::array kProps{
+    Prop{"volume", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setVolume(toInt32(v)); },
+         "channel volume, 0..100 (default 100)"},
+    Prop{"pan", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPan(toInt32(v)); },
+         "pan, -100..100 (default 0)"},
+    Prop{"reverb", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setReverb(toInt32(v)); },
+         "reverb send, 0..100 (default 0)"},
+    Prop{"chorus", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setChorus(toInt32(v)); },
+         "chorus send, 0..100 (default 0)"},
+    Prop{"sustain", Accepts::Integer, [](TMidiGen& m, std::int64_t v) { m.setSustain(v != 0); },
+         "sustain pedal, 0 up or 1 down (default 0)"},
+    Prop{"modulation", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setModulation(toInt32(v)); },
+         "modulation wheel, 0..100 (default 0)"},
+    Prop{"pitchbend", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPitchBend(toInt32(v)); },
+         "bend of the first note off in tenths of a semitone, -120..120 (default 0)"},
+    Prop{"pbdelay", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDelay(toInt32(v)); },
+         "percent of the note before the bend, 0..100 (default 0)"},
+    Prop{"pbduration", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDuration(toInt32(v)); },
+         "percent of the rest over which it bends, 0..100 (default 100)"},
+    Prop{"duration", Accepts::UInt32, [](TMidiGen& m, std::int64_t v) { m.setDuration(toUInt32(v)); },
+         "note length in ticks of 10 ms, 0..4294967295 (default 50)"},
+    Prop{"octave", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setOctave(toInt32(v)); },
+         "starting octave, 0..10 (default 4)"},
+    Prop{"instrument", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setInstrument(toInt32(v)); },
+         "instrument ordinal, 0..127 programs, 128..174 percussion (default 0)"},
+    // The option counts MIDI channels from 1, the component from 0.
+    Prop{"channel", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setChannel(toInt32(v - 1)); },
+         "MIDI channel 1..16, 10 is percussion (default 1)"},
+    Prop{"loops", Accepts::UInt32, [](TMidiGen& m, std::int64_t v) { m.setLoops(toUInt32(v)); },
+         "passes of the piece, 0 without end, 0..4294967295 (default 1)"},
+};
+// clang-format on
+
+// Any whole number, however long: only whether it is 0 matters.
+std::optional<std::int64_t> parseAnyInteger(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    return text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? 1 : 0;
+}
+
+std::optional<std::int64_t> parseValue(Accepts accepts, const QString& text)
+{
+    switch (accepts) {
+    case Accepts::Int32:
+        return parseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max());
+    case Accepts::UInt32:
+        return parseInteger(text, 0, std::numeric_limits<std::uint32_t>::max());
+    case Accepts::Integer:
+        return parseAnyInteger(text);
+    }
+    return std::nullopt;
+}
+
+QString accepted(Accepts accepts)
+{
+    switch (accepts) {
+    case Accepts::Int32:
+        return QStringLiteral("a whole number from %1 to %2")
+            .arg(std::numeric_limits<std::int32_t>::min())
+            .arg(std::numeric_limits<std::int32_t>::max());
+    case Accepts::UInt32:
+        return QStringLiteral("a whole number from 0 to %1").arg(std::numeric_limits<std::uint32_t>::max());
+    case Accepts::Integer:
+        return QStringLiteral("a whole number (0 is off, any other on)");
+    }
+    return {};
+}
+
+} // namespace
+
+PropsOptions::PropsOptions(QCommandLineParser& parser)
+{
+    m_options.reserve(kProps.size());
+    for (const Prop& prop : kProps) {
+        m_options.emplace_back(QLatin1String(prop.name), QLatin1String(prop.help), QStringLiteral("N"));
+        parser.addOption(m_options.back());
+    }
+}
+
+std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, TMidiGen& midiGen,
+                                       const CliContext& context) const
+{
+    for (std::size_t i = 0; i < kProps.size(); ++i) {
+        if (!parser.isSet(m_options[i]))
+            continue;
+        // The last of repeated options counts.
+        const QString text = parser.value(m_options[i]);
+        const std::optional<std::int64_t> value = parseValue(kProps[i].accepts, text);
+        if (!value)
+            return context.usageError(QStringLiteral("--%1 takes %2, not \"%3\"")
+                                          .arg(QLatin1String(kProps[i].name), accepted(kProps[i].accepts), text));
+        kProps[i].write(midiGen, *value);
+    }
+    return std::nullopt;
+}
+
+QString PropsOptions::help()
+{
+    QString text = QStringLiteral(
+        "PROPS (each set through the tone generator's property writer, which\n"
+        "limits it to its range: --volume 150 stores 100):\n");
+    for (const Prop& prop : kProps)
+        text += QStringLiteral("  --%1 N  %2\n").arg(QLatin1String(prop.name), -10).arg(QLatin1String(prop.help));
+    return text;
+}
+
+} // namespace tonvista::cli

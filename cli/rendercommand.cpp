@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/rendercommand.h"
+
+#include "cli/commandline.h"
+#include "cli/playrequest.h"
+#include "cli/propsoptions.h"
+#include "midigen/streambuffer.h"
+#include "midigen/tmidigen.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <vector>
+
+namespace tonvista::cli {
+
+namespace {
+
+QString help()
+{
+    return QStringLiteral(
+               "Usage: tonvista-cli render [PROPS] [--raw] (PLAYSTRING | --note N)\n"
+               "\n"
+               "Renders what a play request would send: the set-up block, then the\n"
+               "piece's events, one line each: DELTA STREAMID 0xEVENTWORD (delta in\n"
+               "ticks of 10 ms; the word holds status, data bytes and the callback\n"
+               "flag). A play string that gives no events prints nothing and exits 1.\n"
+               "\n"
+               "PLAYSTRING  a play string as for parse; \"-\" reads it from standard input\n"
+               "--note N    one note as PlayNote plays it (N is limited to 0..127)\n"
+               "--raw       write the event buffer's bytes instead: 12 per event,\n"
+               "            little-endian\n"
+               "\n")
+        + PropsOptions::help()
+        + QStringLiteral("  -h, --help      Show this help.\n");
+}
+
+QByteArray eventLines(const midigen::StreamBuffer& buffer)
+{
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(buffer.count()) * 24);
+    for (std::size_t i = 0; i < buffer.count(); ++i) {
+        const midigen::StreamEvent event = buffer.event(i);
+        char line[48];
+        const int length = std::snprintf(line, sizeof line, "%u %u 0x%08X\n", event.delta,
+                                         event.streamId, event.event);
+        text.append(line, length);
+    }
+    return text;
+}
+
+} // namespace
+
+int runRenderCommand(const QStringList& arguments, const CliContext& context)
+{
+    QCommandLineParser parser;
+    const PropsOptions props(parser);
+    const QCommandLineOption noteOption(QStringLiteral("note"), QStringLiteral("Note number."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption rawOption(QStringLiteral("raw"), QStringLiteral("Raw bytes."));
+    parser.addOption(noteOption);
+    parser.addOption(rawOption);
+    if (const auto done = parseCommandLine(parser, arguments, help(), context))
+        return *done;
+    midigen::TMidiGen midiGen;
+    if (const auto failed = props.apply(parser, midiGen, context))
+        return *failed;
+    PlayRequest request;
+    if (const auto failed = readPlayRequest(parser, &noteOption, QStringLiteral("render"), context, request))
+        return *failed;
+
+    std::vector<midigen::NoteEvent> events;
+    bool allowBend = true;
+    if (request.note) {
+        events = midiGen.playNoteRecords(*request.note);
+    } else {
+        midiGen.takeRequestChannel();
+        allowBend = midiGen.ParsePlayString(request.playString, events);
+        if (events.empty())
+            return context.failure(QStringLiteral("the play string gives no events"));
+    }
+    midiGen.RenderEvents(allowBend, events);
+
+    if (parser.isSet(rawOption)) {
+        const auto bytes = midiGen.eventBuffer();
+        context.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    } else {
+        context.out.write(eventLines(midiGen.streamBuffer()));
+    }
+    return kExitOk;
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/tmidigen.h"
+
+#include "midigen/limitvalue.h"
+#include "midigen/playnoterecords.h"
+#include "midigen/playstringparser.h"
+#include "midigen/streamrenderer.h"
+
+#include <QtDebug>
+
+#include <utility>
+
+namespace tonvista::midigen {
+
+namespace {
+
+void logMessage(const QString& caption, const QString& text)
+{
+    qWarning().noquote() << caption << ':' << text;
+}
+
+TMidiGen::MessageHook& messageHook()
+{
+    static TMidiGen::MessageHook hook = &logMessage;
+    return hook;
+}
+
+} // namespace
+
+TMidiGen::TMidiGen(QObject* owner) : QObject(owner) {}
+
+TMidiGen::~TMidiGen() = default;
+
+TMidiGen::MessageHook TMidiGen::setMessageHook(MessageHook hook)
+{
+    return std::exchange(messageHook(), std::move(hook));
+}
+
+std::int32_t TMidiGen::LimitValue(std::int32_t lowest, std::int32_t highest,
+                                  std::int32_t value) const
+{
+    if (value >= lowest && value <= highest)
+        return value;
+    if (m_designMode && messageHook())
+        messageHook()(QString::fromLatin1(kRangeMessageCaption),
+                      QString::fromStdString(rangeMessageText(lowest, highest)));
+    return limitValue(lowest, highest, value);
+}
+
+void TMidiGen::setVolume(std::int32_t value) { m_properties.volume = limited(kVolumeRange, value); }
+void TMidiGen::setPan(std::int32_t value) { m_properties.pan = limited(kPanRange, value); }
+void TMidiGen::setReverb(std::int32_t value) { m_properties.reverb = limited(kReverbRange, value); }
+void TMidiGen::setChorus(std::int32_t value) { m_properties.chorus = limited(kChorusRange, value); }
+
+void TMidiGen::setModulation(std::int32_t value)
+{
+    m_properties.modulation = limited(kModulationRange, value);
+}
+
+void TMidiGen::setPitchBend(std::int32_t value)
+{
+    m_properties.pitchBend = limited(kPitchBendRange, value);
+}
+
+void TMidiGen::setPBDelay(std::int32_t value) { m_properties.pbDelay = limited(kPBDelayRange, value); }
+
+void TMidiGen::setPBDuration(std::int32_t value)
+{
+    m_properties.pbDuration = limited(kPBDurationRange, value);
+}
+
+void TMidiGen::setNote(std::int32_t ordinal)
+{
+    m_properties.note = static_cast<TMGNote>(limited(kNoteRange, ordinal));
+}
+
+void TMidiGen::setOctave(std::int32_t value) { m_properties.octave = limited(kOctaveRange, value); }
+
+void TMidiGen::setInstrument(std::int32_t ordinal)
+{
+    m_properties.instrument = static_cast<TMGInstrument>(limited(kInstrumentRange, ordinal));
+}
+
+void TMidiGen::setChannel(std::int32_t ordinal)
+{
+    m_properties.channel = static_cast<TMGChannel>(limited(kChannelRange, ordinal));
+}
+
+bool TMidiGen::ParsePlayString(std::string_view text, std::vector<NoteEvent>& events) const
+{
+    ParseResult result = midigen::ParsePlayString(text, m_properties, m_currentChannel);
+    if (events.empty()) {
+        events = std::move(result.events);
+    } else {
+        events.insert(events.end(), result.events.begin(), result.events.end());
+        SortEvents(events);
+    }
+    return result.chord;
+}
+
+std::vector<NoteEvent> TMidiGen::playNoteRecords(std::int32_t noteNumber)
+{
+    takeRequestChannel();
+    const std::int32_t number = limited(kNoteNumberRange, noteNumber);
+    return midigen::playNoteRecords(number, m_properties, m_currentChannel);
+}
+
+std::int32_t TMidiGen::playNoteNumber() const
+{
+    return midigen::playNoteNumber(m_properties.note, m_properties.octave);
+}
+
+void TMidiGen::RenderEvents(bool allowBend, std::span<const NoteEvent> events)
+{
+    takeRequestChannel();
+    midigen::RenderEvents(m_eventBuffer, m_properties, allowBend, events);
+}
+
+void TMidiGen::AddShortEvent(std::uint32_t delta, std::uint8_t channel, std::uint8_t kind,
+                             std::uint16_t value, bool callback)
+{
+    midigen::AddShortEvent(m_eventBuffer, delta, channel, kind, value, callback);
+}
+
+void TMidiGen::AddPitchBend(std::uint32_t delta, std::uint8_t channel)
+{
+    midigen::AddPitchBend(m_eventBuffer, m_properties, delta, channel);
+}
+
+} // namespace tonvista::midigen

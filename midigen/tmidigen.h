@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "midigen/midigenproperties.h"
+#include "midigen/noteevent.h"
+#include "midigen/streambuffer.h"
+#include "midigen/tmgchannel.h"
+#include "midigen/tmginstrument.h"
+#include "midigen/tmgnote.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tonvista::midigen {
+
+/// The MIDI tone generator: a non-visual component that plays single notes
+/// and play strings. Its sound settings are Qt properties with declared
+/// defaults (each has a RESET to it); writers limit out-of-range values and
+/// only store, nothing is sent until a play request renders them.
+class TMidiGen : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Volume READ Volume WRITE setVolume RESET resetVolume)
+    Q_PROPERTY(int Pan READ Pan WRITE setPan RESET resetPan)
+    Q_PROPERTY(int Reverb READ Reverb WRITE setReverb RESET resetReverb)
+    Q_PROPERTY(int Chorus READ Chorus WRITE setChorus RESET resetChorus)
+    Q_PROPERTY(bool Sustain READ Sustain WRITE setSustain RESET resetSustain)
+    Q_PROPERTY(int Modulation READ Modulation WRITE setModulation RESET resetModulation)
+    Q_PROPERTY(int PitchBend READ PitchBend WRITE setPitchBend RESET resetPitchBend)
+    Q_PROPERTY(int PBDelay READ PBDelay WRITE setPBDelay RESET resetPBDelay)
+    Q_PROPERTY(int PBDuration READ PBDuration WRITE setPBDuration RESET resetPBDuration)
+    Q_PROPERTY(uint Duration READ Duration WRITE setDuration RESET resetDuration)
+    Q_PROPERTY(tonvista::midigen::TMGNote Note READ Note WRITE setNote RESET resetNote)
+    Q_PROPERTY(int Octave READ Octave WRITE setOctave RESET resetOctave)
+    Q_PROPERTY(tonvista::midigen::TMGInstrument Instrument READ Instrument WRITE setInstrument
+                   RESET resetInstrument)
+    Q_PROPERTY(tonvista::midigen::TMGChannel Channel READ Channel WRITE setChannel RESET resetChannel)
+    Q_PROPERTY(uint Loops READ Loops WRITE setLoops RESET resetLoops)
+    Q_PROPERTY(bool IsPlaying READ IsPlaying)
+
+public:
+    /// Shows the range message of a writer in design mode.
+    using MessageHook = std::function<void(const QString& caption, const QString& text)>;
+
+    /// A component with the default properties, owned by `owner`.
+    explicit TMidiGen(QObject* owner = nullptr);
+    ~TMidiGen() override;
+
+    TMidiGen(const TMidiGen&) = delete;
+    TMidiGen& operator=(const TMidiGen&) = delete;
+
+    // Readers.
+    [[nodiscard]] std::int32_t Volume() const { return m_properties.volume; }
+    [[nodiscard]] std::int32_t Pan() const { return m_properties.pan; }
+    [[nodiscard]] std::int32_t Reverb() const { return m_properties.reverb; }
+    [[nodiscard]] std::int32_t Chorus() const { return m_properties.chorus; }
+    [[nodiscard]] bool Sustain() const { return m_properties.sustain; }
+    [[nodiscard]] std::int32_t Modulation() const { return m_properties.modulation; }
+    [[nodiscard]] std::int32_t PitchBend() const { return m_properties.pitchBend; }
+    [[nodiscard]] std::int32_t PBDelay() const { return m_properties.pbDelay; }
+    [[nodiscard]] std::int32_t PBDuration() const { return m_properties.pbDuration; }
+    [[nodiscard]] std::uint32_t Duration() const { return m_properties.duration; }
+    [[nodiscard]] TMGNote Note() const { return m_properties.note; }
+    [[nodiscard]] std::int32_t Octave() const { return m_properties.octave; }
+    [[nodiscard]] TMGInstrument Instrument() const { return m_properties.instrument; }
+    [[nodiscard]] TMGChannel Channel() const { return m_properties.channel; }
+    [[nodiscard]] std::uint32_t Loops() const { return m_properties.loops; }
+    /// A stream of this component is open.
+    [[nodiscard]] bool IsPlaying() const { return m_isPlaying; }
+    /// All sound settings at once, as the parser and the renderer read them.
+    [[nodiscard]] const MidiGenProperties& properties() const { return m_properties; }
+
+    // Writers. The limited ones store the nearest end of their range for a
+    // value outside it; the enumeration writers take the member's ordinal,
+    // so an ordinal beyond the last member stores the last member.
+    void setVolume(std::int32_t value);
+    void setPan(std::int32_t value);
+    void setReverb(std::int32_t value);
+    void setChorus(std::int32_t value);
+    void setSustain(bool value) { m_properties.sustain = value; }
+    void setModulation(std::int32_t value);
+    void setPitchBend(std::int32_t value);
+    void setPBDelay(std::int32_t value);
+    void setPBDuration(std::int32_t value);
+    void setDuration(std::uint32_t value) { m_properties.duration = value; }
+    void setNote(std::int32_t ordinal);
+    void setOctave(std::int32_t value);
+    void setInstrument(std::int32_t ordinal);
+    void setChannel(std::int32_t ordinal);
+    void setLoops(std::uint32_t value) { m_properties.loops = value; }
+
+    void resetVolume() { setVolume(MidiGenProperties{}.volume); }
+    void resetPan() { setPan(MidiGenProperties{}.pan); }
+    void resetReverb() { setReverb(MidiGenProperties{}.reverb); }
+    void resetChorus() { setChorus(MidiGenProperties{}.chorus); }
+    void resetSustain() { setSustain(MidiGenProperties{}.sustain); }
+    void resetModulation() { setModulation(MidiGenProperties{}.modulation); }
+    void resetPitchBend() { setPitchBend(MidiGenProperties{}.pitchBend); }
+    void resetPBDelay() { setPBDelay(MidiGenProperties{}.pbDelay); }
+    void resetPBDuration() { setPBDuration(MidiGenProperties{}.pbDuration); }
+    void resetDuration() { setDuration(MidiGenProperties{}.duration); }
+    void resetNote() { setNote(MidiGenProperties{}.note); }
+    void resetOctave() { setOctave(MidiGenProperties{}.octave); }
+    void resetInstrument() { setInstrument(MidiGenProperties{}.instrument); }
+    void resetChannel() { setChannel(MidiGenProperties{}.channel); }
+    void resetLoops() { setLoops(MidiGenProperties{}.loops); }
+
+    /// Design mode: the component is being edited in a form designer, and a
+    /// writer given a value out of range says so through the message hook.
+    [[nodiscard]] bool designMode() const { return m_designMode; }
+    void setDesignMode(bool on) { m_designMode = on; }
+    /// Replaces the process-wide function that shows the range message and
+    /// returns the one it replaces. The default writes a warning to Qt's log;
+    /// a desktop front installs a message box.
+    static MessageHook setMessageHook(MessageHook hook);
+
+    /// The value a writer stores: `value` limited to lowest..highest; a value
+    /// outside shows "Value must be between LOWEST and HIGHEST" in design mode.
+    [[nodiscard]] std::int32_t LimitValue(std::int32_t lowest, std::int32_t highest,
+                                          std::int32_t value) const;
+
+    /// MIDI output device for later streams; -1 is the default device.
+    [[nodiscard]] std::int32_t deviceId() const { return m_deviceId; }
+    /// The Channel property as taken at the start of the current play request.
+    [[nodiscard]] std::uint8_t currentChannel() const { return m_currentChannel; }
+    /// Takes Channel as the current request's channel, as a play request does first.
+    void takeRequestChannel() { m_currentChannel = m_properties.channel; }
+
+    /// Parses a play string with this component's Octave, Duration,
+    /// Instrument and currentChannel, appends its events to `events`, sorts
+    /// the whole list and returns the chord flag. Changes nothing here.
+    bool ParsePlayString(std::string_view text, std::vector<NoteEvent>& events) const;
+    /// The records that PlayNote plays for `noteNumber`: takes the request's
+    /// channel and limits the number to 0..127 (with the range message in
+    /// design mode).
+    [[nodiscard]] std::vector<NoteEvent> playNoteRecords(std::int32_t noteNumber);
+    /// The note number that Play sounds, from Note and Octave.
+    [[nodiscard]] std::int32_t playNoteNumber() const;
+
+    /// Renders the set-up block and `events` (sorted by time) into the event
+    /// buffer, after taking Channel as the request's channel.
+    void RenderEvents(bool allowBend, std::span<const NoteEvent> events);
+    /// Appends one stream event to the event buffer.
+    void AddShortEvent(std::uint32_t delta, std::uint8_t channel, std::uint8_t kind,
+                       std::uint16_t value, bool callback);
+    /// Appends the pitch-bend ramp before a note off `delta` ticks away.
+    void AddPitchBend(std::uint32_t delta, std::uint8_t channel);
+
+    /// The rendered stream events, 12 bytes each, little-endian.
+    [[nodiscard]] std::span<const std::uint8_t> eventBuffer() const { return m_eventBuffer.bytes(); }
+    [[nodiscard]] std::uint32_t eventBufferLength() const { return m_eventBuffer.length(); }
+    [[nodiscard]] std::uint32_t eventCount() const { return m_eventBuffer.count(); }
+    [[nodiscard]] const StreamBuffer& streamBuffer() const { return m_eventBuffer; }
+
+private:
+    std::int32_t limited(ValueRange range, std::int32_t value) const
+    {
+        return LimitValue(range.lowest, range.highest, value);
+    }
+
+    MidiGenProperties m_properties;
+    bool m_isPlaying = false;
+    bool m_designMode = false;
+    std::int32_t m_deviceId = -1;
+    std::uint8_t m_currentChannel = 0;
+    StreamBuffer m_eventBuffer;
+};
+
+} // namespace tonvista::midigen
