@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clirun.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -34,6 +35,19 @@ TEST(CliProgram, ExitCodesForBadInput)
         EXPECT_TRUE(result.err.startsWith("tonvista-cli: "));
     }
     EXPECT_EQ(runProgram({"--version"}).out, "2.0\n");
+}
+
+TEST(CliProgram, RendersRawBytesAndReadsStandardInput)
+{
+    const auto raw = runProgram({"render", "--raw", "--note", "60"});
+    ASSERT_EQ(raw.code, 0) << raw.err.toStdString();
+    ASSERT_EQ(raw.out.size(), 18 * 12);
+    // The note off: delta 50, stream id 0, 0x90 60 0, little-endian.
+    EXPECT_EQ(raw.out.right(12), QByteArray::fromHex("320000000000000090" "3c0000"));
+    const auto parsed = runProgram({"parse", "-"}, "c4 , e4\r\n");
+    ASSERT_EQ(parsed.code, 0) << parsed.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(parsed.out).object()["events"].toArray().size(), 4);
+    EXPECT_EQ(runProgram({"render", "H4"}).code, 1);
 }
 
 } // namespace
