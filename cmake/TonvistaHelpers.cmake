@@ -22,3 +22,22 @@ function(tonvista_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
+
+# tonvista_add_fuzzer(name SOURCES... LIBS libs... CORPUS folder): a fuzz
+# target whose sources define LLVMFuzzerTestOneInput. With TONVISTA_LIBFUZZER
+# (clang) it is a libFuzzer program; otherwise a plain program that runs every
+# file of the folders it is given through the same function, and fails on an
+# empty corpus. Either way CTest replays the corpus, so every build checks it.
+function(tonvista_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(TONVISTA_LIBFUZZER)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name}.corpus COMMAND ${name} -runs=0 "${ARG_CORPUS}")
+  else()
+    add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/fuzz/corpusreplayer.cpp")
+    add_test(NAME ${name}.corpus COMMAND ${name} "${ARG_CORPUS}")
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  tonvista_set_warnings(${name})
+endfunction()

@@ -5,6 +5,7 @@
 #include "midigen/playstringnumber.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tonvista::midigen {
@@ -31,22 +32,20 @@ namespace detail {
 /// as 0 when they are not a number.
 [[nodiscard]] constexpr int NoteNameToSemitone(std::string_view name)
 {
-    if (name.empty() || name.size() > kNoteTable.size())
+    if (name.empty())
         return -1;
-    for (std::size_t at = 0; at + name.size() <= kNoteTable.size(); ++at) {
-        bool match = true;
-        for (std::size_t i = 0; i < name.size() && match; ++i)
-            match = detail::upperAscii(name[i]) == kNoteTable[at + i];
-        if (!match)
-            continue;
-        if (at < 2)
-            return 0;
-        const auto semitone = readPlayStringNumber(kNoteTable.substr(at - 2, 2));
-        if (!semitone)
-            return 0;
-        return *semitone < 0 ? -1 : *semitone;
-    }
-    return -1;
+    std::string upper(name);
+    for (char& c : upper)
+        c = detail::upperAscii(c);
+    const std::size_t at = kNoteTable.find(upper);
+    if (at == std::string_view::npos)
+        return -1;
+    if (at < 2)
+        return 0;
+    const auto semitone = readPlayStringNumber(kNoteTable.substr(at - 2, 2));
+    if (!semitone)
+        return 0;
+    return *semitone < 0 ? -1 : *semitone;
 }
 
 static_assert(NoteNameToSemitone("C") == 0 && NoteNameToSemitone("C#") == 1);

@@ -82,7 +82,7 @@ struct Target {
 
 class Parser {
 public:
-    Parser(const MidiGenProperties& properties, std::uint8_t currentChannel)
+    Parser(const MidiGenProperties& properties, std::uint8_t currentChannel, std::size_t capacity)
         : m_duration(properties.duration),
           m_currentChannel(currentChannel),
           m_octave(properties.octave),
@@ -92,6 +92,7 @@ public:
                              : currentChannel),
           m_percussionSound(properties.instrument)
     {
+        m_events.reserve(capacity);
     }
 
     void item(std::string_view text);
@@ -238,7 +239,9 @@ ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& prop
     const std::string prepared = preparedText(text);
     if (prepared.empty())
         return {};
-    Parser parser(properties, currentChannel);
+    // At most two events per item.
+    const auto items = static_cast<std::size_t>(std::count(prepared.begin(), prepared.end(), ',')) + 1;
+    Parser parser(properties, currentChannel, 2 * items);
     std::string_view rest = prepared;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
