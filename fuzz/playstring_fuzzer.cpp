@@ -135,9 +135,16 @@ void checkStream(const StreamBuffer& buffer, const std::vector<NoteEvent>& event
         require(event.data1() <= 127 && event.data2() <= 127, "data bytes are 7 bits");
         require(type != 0xC0 || event.data2() == 0, "a program change has one data byte");
     }
-    // Without a bend the deltas add up to the piece's length exactly.
-    if (!bent && records <= kMaxStreamEvents)
-        require(elapsed == static_cast<std::uint64_t>(events.back().time), "deltas add up to the time");
+    // Without a bend the deltas add up to the piece's length, each gap cut
+    // to the 32 bits of a delta.
+    if (!bent && records <= kMaxStreamEvents) {
+        std::uint64_t length = 0;
+        for (std::size_t i = 1; i < events.size(); ++i)
+            length += std::min<std::uint64_t>(
+                static_cast<std::uint64_t>(events[i].time - events[i - 1].time), 0xFFFFFFFF);
+        length += std::min<std::uint64_t>(static_cast<std::uint64_t>(events.front().time), 0xFFFFFFFF);
+        require(elapsed == length, "deltas add up to the time");
+    }
 }
 
 void run(std::string_view text, const Request& request)

@@ -4,8 +4,8 @@
 
 #include "midigen/playstringnumber.h"
 
+#include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace tonvista::midigen {
@@ -32,12 +32,13 @@ namespace detail {
 /// as 0 when they are not a number.
 [[nodiscard]] constexpr int NoteNameToSemitone(std::string_view name)
 {
-    if (name.empty())
+    // A name longer than the table is in it nowhere.
+    if (name.empty() || name.size() > kNoteTable.size())
         return -1;
-    std::string upper(name);
-    for (char& c : upper)
-        c = detail::upperAscii(c);
-    const std::size_t at = kNoteTable.find(upper);
+    std::array<char, kNoteTable.size()> upper{};
+    for (std::size_t i = 0; i < name.size(); ++i)
+        upper[i] = detail::upperAscii(name[i]);
+    const std::size_t at = kNoteTable.find(std::string_view(upper.data(), name.size()));
     if (at == std::string_view::npos)
         return -1;
     if (at < 2)

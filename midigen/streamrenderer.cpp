@@ -17,6 +17,7 @@ constexpr std::uint32_t kLowestPercussionKey = 35;
 constexpr std::uint32_t kHighestPercussionKey = 81;
 constexpr std::uint16_t kFullVelocity = 127;
 constexpr std::int64_t kBendCentre = 8192;
+constexpr std::uint32_t kLongestDelta = 0xFFFFFFFF;
 
 constexpr std::uint16_t dataBytes(std::uint32_t first, std::int64_t second)
 {
@@ -73,6 +74,18 @@ Note encodeNote(const NoteEvent& event, std::uint8_t request)
     return {event.channel, std::min(static_cast<std::uint32_t>(event.value), kHighestKey)};
 }
 
+// The stream's delta has 32 bits: a longer gap (only instrument items on
+// the percussion channel, which advance the time without making events, can
+// open one) is cut to the longest delta rather than wrapping round to a
+// short one, and an event before the one before it plays at once.
+std::uint32_t streamDelta(std::int64_t time, std::int64_t previous)
+{
+    if (time <= previous)
+        return 0;
+    const auto gap = static_cast<std::uint64_t>(time) - static_cast<std::uint64_t>(previous);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(gap, kLongestDelta));
+}
+
 } // namespace
 
 void AddShortEvent(StreamBuffer& buffer, std::uint32_t delta, std::uint8_t channel,
@@ -116,10 +129,7 @@ void RenderEvents(StreamBuffer& buffer, const MidiGenProperties& properties, boo
     bool first = true;
     bool bendTried = false;
     for (const NoteEvent& event : events) {
-        // Sorted events give deltas of 0 or more that fit in 32 bits; any
-        // other list wraps, as the stream's unsigned delta does.
-        const auto delta = static_cast<std::uint32_t>(static_cast<std::uint64_t>(event.time)
-                                                      - static_cast<std::uint64_t>(previous));
+        const std::uint32_t delta = streamDelta(event.time, previous);
         if (first && event.kind != kProgramChangeKind) {
             const std::uint32_t program = std::min<std::uint32_t>(properties.instrument, kHighestProgram);
             AddShortEvent(buffer, 0, request, kProgramChangeKind, dataBytes(program, 0), false);

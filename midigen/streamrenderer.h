@@ -57,7 +57,8 @@ void AddPitchBend(StreamBuffer& buffer, const MidiGenProperties& properties, std
 
 /// Appends the set-up block built from the sound properties on the request
 /// channel (the Channel property), then the events, sorted by time. The bend
-/// is applied only when `allowBend` is true and PitchBend is not 0.
+/// is applied only when `allowBend` is true and PitchBend is not 0. A gap
+/// between two events beyond the 32 bits of a delta is cut to 4294967295.
 void RenderEvents(StreamBuffer& buffer, const MidiGenProperties& properties, bool allowBend,
                   std::span<const NoteEvent> events);
 

@@ -210,6 +210,10 @@ TEST(PlayStringParser, TimesNeverWrap)
             off(4294967344, 48)},
            false});
     check({"C4", {on(0, 48), off(4294967295, 48)}, true, withDuration(4294967295u)});
+    // Instrument items on the percussion channel advance the time without
+    // making events, so gaps can grow beyond 32 bits.
+    check({"2147483647;I1,I1,I1,C4",
+           {on(8589934588, 48, 9), off(8589934638, 48, 9)}, false, {}, 9});
 }
 
 TEST(PlayStringParser, KeepsOrderOfEqualEvents)

@@ -268,6 +268,16 @@ TEST(StreamRenderer, GivesDeltasFromTheEventBefore)
               setUpAnd({{0, 0x000000C0}, {0, 0x007F3090}, {4294967295u, 0x00003090}}));
 }
 
+TEST(StreamRenderer, CutsGapsBeyondTheLongestDelta)
+{
+    // A gap beyond 32 bits neither wraps round to a short delta nor
+    // reorders the notes; an event out of order plays at once.
+    EXPECT_EQ(render({on(0, 48), off(4294967296, 48), on(4294967296 + 8589934592, 50),
+                      off(4294967296 + 8589934592 + 3, 50), on(5, 1)}),
+              setUpAnd({{0, 0x000000C0}, {0, 0x007F3090}, {4294967295u, 0x00003090},
+                        {4294967295u, 0x007F3290}, {3, 0x00003290}, {0, 0x007F0190}}));
+}
+
 TEST(StreamRenderer, KeepsAtMost5461Events)
 {
     std::vector<NoteEvent> events;
