@@ -29,7 +29,10 @@ public:
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return m_bytes; }
     /// Bytes in the buffer, 12 per event.
     [[nodiscard]] std::uint32_t length() const { return static_cast<std::uint32_t>(m_bytes.size()); }
-    [[nodiscard]] std::uint32_t count() const { return length() / kStreamEventSize; }
+    [[nodiscard]] std::uint32_t count() const
+    {
+        return static_cast<std::uint32_t>(m_bytes.size() / kStreamEventSize);
+    }
     [[nodiscard]] bool empty() const { return m_bytes.empty(); }
     /// Event `index` (below count()), read back from its bytes.
     [[nodiscard]] StreamEvent event(std::size_t index) const;
