@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/parsecommand.h"
 
-#include "cli/commandline.h"
 #include "cli/jsonwriter.h"
-#include "cli/playrequest.h"
+#include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
 #include "midigen/tmidigen.h"
 
@@ -52,16 +51,11 @@ QString eventsJson(const std::vector<midigen::NoteEvent>& events)
 
 int runParseCommand(const QStringList& arguments, const CliContext& context)
 {
-    QCommandLineParser parser;
-    const PropsOptions props(parser);
-    if (const auto done = parseCommandLine(parser, arguments, help(), context))
-        return *done;
+    PlayCommandLine commandLine(QStringLiteral("parse"), false);
     midigen::TMidiGen midiGen;
-    if (const auto failed = props.apply(parser, midiGen, context))
-        return *failed;
     PlayRequest request;
-    if (const auto failed = readPlayRequest(parser, nullptr, QStringLiteral("parse"), context, request))
-        return *failed;
+    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+        return *done;
 
     midiGen.takeRequestChannel();
     std::vector<midigen::NoteEvent> events;

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/rendercommand.h"
 
-#include "cli/commandline.h"
-#include "cli/playrequest.h"
+#include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
 #include "midigen/streambuffer.h"
 #include "midigen/tmidigen.h"
@@ -54,21 +53,13 @@ QByteArray eventLines(const midigen::StreamBuffer& buffer)
 
 int runRenderCommand(const QStringList& arguments, const CliContext& context)
 {
-    QCommandLineParser parser;
-    const PropsOptions props(parser);
-    const QCommandLineOption noteOption(QStringLiteral("note"), QStringLiteral("Note number."),
-                                        QStringLiteral("N"));
+    PlayCommandLine commandLine(QStringLiteral("render"), true);
     const QCommandLineOption rawOption(QStringLiteral("raw"), QStringLiteral("Raw bytes."));
-    parser.addOption(noteOption);
-    parser.addOption(rawOption);
-    if (const auto done = parseCommandLine(parser, arguments, help(), context))
-        return *done;
+    commandLine.parser().addOption(rawOption);
     midigen::TMidiGen midiGen;
-    if (const auto failed = props.apply(parser, midiGen, context))
-        return *failed;
     PlayRequest request;
-    if (const auto failed = readPlayRequest(parser, &noteOption, QStringLiteral("render"), context, request))
-        return *failed;
+    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+        return *done;
 
     std::vector<midigen::NoteEvent> events;
     bool allowBend = true;
@@ -82,7 +73,7 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
     }
     midiGen.RenderEvents(allowBend, events);
 
-    if (parser.isSet(rawOption)) {
+    if (commandLine.parser().isSet(rawOption)) {
         const auto bytes = midiGen.eventBuffer();
         context.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     } else {

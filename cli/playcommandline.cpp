@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/playcommandline.h"
+
+#include "cli/commandline.h"
+
+#include <limits>
+#include <utility>
+
+namespace tonvista::cli {
+
+PlayCommandLine::PlayCommandLine(QString command, bool withNote)
+    : m_command(std::move(command)), m_props(m_parser)
+{
+    if (withNote) {
+        m_noteOption.emplace(QStringLiteral("note"), QStringLiteral("Note number."), QStringLiteral("N"));
+        m_parser.addOption(*m_noteOption);
+    }
+}
+
+std::optional<int> PlayCommandLine::parse(const QStringList& arguments, const QString& help,
+                                          const CliContext& context, midigen::TMidiGen& midiGen,
+                                          PlayRequest& request)
+{
+    if (const auto done = parseCommandLine(m_parser, arguments, help, context))
+        return done;
+    if (const auto failed = m_props.apply(m_parser, midiGen, context))
+        return failed;
+    return readRequest(context, request);
+}
+
+std::optional<int> PlayCommandLine::readRequest(const CliContext& context, PlayRequest& request) const
+{
+    const QStringList positional = m_parser.positionalArguments();
+    const bool hasNote = m_noteOption && m_parser.isSet(*m_noteOption);
+    const QString what = m_noteOption ? QStringLiteral("a PLAYSTRING or --note N")
+                                      : QStringLiteral("one PLAYSTRING");
+    if (positional.size() > 1 || (positional.isEmpty() && !hasNote))
+        return context.usageError(QStringLiteral("%1 takes %2 (see --help)").arg(m_command, what));
+    if (hasNote) {
+        if (!positional.isEmpty())
+            return context.usageError(
+                QStringLiteral("%1 takes --note N or a PLAYSTRING, not both (see --help)").arg(m_command));
+        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+        const QString text = m_parser.value(*m_noteOption);
+        const auto note = parseInteger(text, lowest, highest);
+        if (!note)
+            return context.usageError(QStringLiteral("--note takes a whole number from %1 to %2, not \"%3\"")
+                                          .arg(lowest)
+                                          .arg(highest)
+                                          .arg(text));
+        request.note = static_cast<std::int32_t>(*note);
+        return std::nullopt;
+    }
+    // "-" alone reads the whole piece from standard input, byte for byte.
+    request.playString = positional.first() == QLatin1String("-")
+                             ? context.in.readAll().toStdString()
+                             : positional.first().toStdString();
+    return std::nullopt;
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/clicontext.h"
+#include "cli/propsoptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tonvista::midigen {
+class TMidiGen;
+}
+
+namespace tonvista::cli {
+
+/// What a play command is asked to play: a play string, or with --note a
+/// single note number.
+struct PlayRequest {
+    std::string playString;
+    std::optional<std::int32_t> note;
+};
+
+/// The command line of a command that plays or renders:
+/// [PROPS] PLAYSTRING, or with `withNote` [PROPS] (PLAYSTRING | --note N).
+/// A PLAYSTRING of "-" is all of standard input.
+class PlayCommandLine {
+public:
+    PlayCommandLine(QString command, bool withNote);
+
+    /// The parser, for the command's own options.
+    [[nodiscard]] QCommandLineParser& parser() { return m_parser; }
+
+    /// Parses `arguments`, writes the PROPS given to `midiGen` and reads the
+    /// request. Returns an exit code when the command is done already: 0
+    /// after printing `help` for --help, 2 after reporting a usage error.
+    [[nodiscard]] std::optional<int> parse(const QStringList& arguments, const QString& help,
+                                           const CliContext& context, midigen::TMidiGen& midiGen,
+                                           PlayRequest& request);
+
+private:
+    [[nodiscard]] std::optional<int> readRequest(const CliContext& context, PlayRequest& request) const;
+
+    QString m_command;
+    QCommandLineParser m_parser;
+    PropsOptions m_props;
+    std::optional<QCommandLineOption> m_noteOption;
+};
+
+} // namespace tonvista::cli
