@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/chordstate.h"
+#include "chords/formulatable.h"
+
+#include <string_view>
+
+namespace tonvista::chords {
+
+/// The chord of `formula` on `rootname`: slot 0 holds the root's name exactly
+/// as given, the slots after it the formula's tones, each named from its own
+/// table; the remaining slots are empty. A root outside the tables counts as
+/// C for the tones above it.
+[[nodiscard]] ToneSlots spellChord(std::string_view rootname, const Formula& formula);
+
+} // namespace tonvista::chords
