@@ -15,4 +15,11 @@ namespace tonvista::chords {
 /// C for the tones above it.
 [[nodiscard]] ToneSlots spellChord(std::string_view rootname, const Formula& formula);
 
+/// The same chord spelled by harmony: one letter per degree of the formula
+/// (the third on the root's third letter, the ninth on its second, ...), with
+/// the accidental that degree needs: Db F Ab for Db major, E G# B D F# for E9,
+/// Gb Bbb Db for Gb minor. Double sharps are written "##". A root outside the
+/// tables is spelled like spellChord does.
+[[nodiscard]] ToneSlots spellByDegree(std::string_view rootname, const Formula& formula);
+
 } // namespace tonvista::chords
