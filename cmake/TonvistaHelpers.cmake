@@ -22,3 +22,9 @@ function(tonvista_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
+
+# tonvista_runtime_depends(packages...): Debian packages the installed programs
+# need at run time beyond the shared libraries they link.
+function(tonvista_runtime_depends)
+  set_property(GLOBAL APPEND PROPERTY TONVISTA_RUNTIME_DEPENDS ${ARGN})
+endfunction()
