@@ -72,7 +72,7 @@ private:
     Windows m_windows;
 };
 
-/// The lit keys of a keyboard picture drawn at its origin in `image`.
+/// The lit keys of a keyboard picture drawn at `origin` (logical pixels) in `image`.
 [[nodiscard]] std::vector<int> litKeysIn(const QImage& image, QPoint origin = {});
 
 /// Runs `inspect` on the next modal dialog once it is active, then closes it.
