@@ -21,9 +21,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@echo "Tonvista's window comes with a later release; for now try:"
-	@echo "  $(BUILD)/cli/tonvista-cli chord C maj7"
-	@$(BUILD)/cli/tonvista-cli chord C maj7
+	$(BUILD)/app/tonvista
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
