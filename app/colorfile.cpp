@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colorfile.h"
 
+#include "app/applicationid.h"
 #include "app/colorfileformat.h"
 
 #include <QDir>
@@ -30,8 +31,14 @@ QString writeError(const QString& path, const QString& reason)
 
 QString colorFilePath(const QString& executableDirectory)
 {
-    const QString beside = QDir(executableDirectory).filePath(QLatin1String(kColorFileName));
-    if (QFileInfo::exists(beside) || QFileInfo(executableDirectory).isWritable())
+    const QDir directory(executableDirectory);
+    const QString beside = directory.filePath(QLatin1String(kColorFileName));
+    // An installed program (its desktop entry installed beside it under
+    // share/) keeps the file in the user's configuration, even where the
+    // program's folder happens to be writable.
+    const bool installed = QFileInfo::exists(directory.filePath(
+        QStringLiteral("../share/applications/%1.desktop").arg(QLatin1String(kApplicationId))));
+    if (QFileInfo::exists(beside) || (!installed && QFileInfo(executableDirectory).isWritable()))
         return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("tonvista/") + QLatin1String(kColorFileName));

@@ -12,9 +12,10 @@ namespace tonvista::app {
 inline constexpr char kColorFileName[] = "tonvista.config";
 
 /// Where the colour file lives: beside the executable when a "tonvista.config"
-/// is already there or that directory is writable (a build tree, a portable
-/// folder); otherwise in the user's configuration directory,
-/// $XDG_CONFIG_HOME/tonvista/ (by default ~/.config/tonvista/).
+/// is already there, or when that directory is writable and not an installed
+/// program's (a build tree, a portable folder); otherwise in the user's
+/// configuration directory, $XDG_CONFIG_HOME/tonvista/ (by default
+/// ~/.config/tonvista/).
 [[nodiscard]] QString colorFilePath(const QString& executableDirectory);
 
 /// What loading the colour file found.

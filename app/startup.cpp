@@ -3,7 +3,9 @@
 #include "app/startup.h"
 
 #include "app/analysekeyboard3.h"
+#include "app/applicationid.h"
 #include "app/colorfile.h"
+#include "app/terminationsignals.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
@@ -28,10 +30,16 @@ Windows createWindows(const QString& colorFilePath)
 int runTonvista(int argc, char** argv)
 {
     TonvistaApplication application(argc, argv);
+    TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     dialogs::installFontSubstitutes();
     TonvistaApplication::setWindowIcon(resources::programIcon());
     const Windows windows =
         createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
+    // A request to end from outside closes the main window as its close box
+    // does, so the colours are written as at every close.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, windows.Form1.get(),
+                     &QWidget::close);
     return TonvistaApplication::exec();
 }
 

@@ -130,6 +130,22 @@ TEST_F(ColorFileAccess, LivesBesideTheProgramWhenItCanElseInTheConfigFolder)
     qunsetenv("XDG_CONFIG_HOME");
 }
 
+TEST_F(ColorFileAccess, AnInstalledProgramKeepsItInTheConfigFolder)
+{
+    const QString program = m_dir.filePath(QStringLiteral("usr/bin"));
+    const QString applications = m_dir.filePath(QStringLiteral("usr/share/applications"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(applications));
+    writeFile(QDir(applications).filePath(QStringLiteral("org.tonvista.Tonvista.desktop")), "");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
+    EXPECT_EQ(colorFilePath(program), m_dir.filePath(QStringLiteral("xdg/tonvista/tonvista.config")));
+    // A file the user put beside the program still wins.
+    const QString beside = QDir(program).filePath(QLatin1String(kColorFileName));
+    writeFile(beside, kOldFile);
+    EXPECT_EQ(colorFilePath(program), beside);
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(ColorFileAccess, AFileAlreadyBesideTheProgramIsUsedEvenInAReadOnlyFolder)
 {
     const QString program = m_dir.filePath(QStringLiteral("bin"));
