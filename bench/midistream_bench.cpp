@@ -60,13 +60,22 @@ double runSeconds(const QString& program, const QStringList& arguments, const QS
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-void WavRenderingAgainstFluidSynth(benchmark::State& state)
+// The SoundFont both sides load, or empty (and the benchmark skipped) when a side is missing.
+QString soundFontOrSkip(benchmark::State& state)
 {
     const QString soundFont = locateSoundFont(systemSoundFontSearch()).path;
     if (soundFont.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("fluidsynth")).isEmpty()) {
         state.SkipWithError("needs fluid-soundfont-gm and the fluidsynth program");
-        return;
+        return {};
     }
+    return soundFont;
+}
+
+void WavRenderingAgainstFluidSynth(benchmark::State& state)
+{
+    const QString soundFont = soundFontOrSkip(state);
+    if (soundFont.isEmpty())
+        return;
     QTemporaryDir directory;
     const std::vector<std::uint8_t> piece = longPiece();
     const QString midi = directory.filePath(QStringLiteral("piece.mid"));
@@ -99,11 +108,9 @@ BENCHMARK(WavRenderingAgainstFluidSynth)->UseManualTime()->Iterations(3)->Unit(b
 
 void SynthesizerStartAgainstFluidSynth(benchmark::State& state)
 {
-    const QString soundFont = locateSoundFont(systemSoundFontSearch()).path;
-    if (soundFont.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("fluidsynth")).isEmpty()) {
-        state.SkipWithError("needs fluid-soundfont-gm and the fluidsynth program");
+    const QString soundFont = soundFontOrSkip(state);
+    if (soundFont.isEmpty())
         return;
-    }
     // Both load the same SoundFont and open FluidSynth's file audio driver, which needs no sound
     // server, and stop once ready; both are whole programs, so both pay for starting a process.
     QTemporaryDir directory;
