@@ -7,7 +7,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test deb clean
 
 all: build
 
@@ -21,12 +21,13 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@echo "Tonvista's window comes with a later release; for now try:"
-	@echo "  $(BUILD)/cli/tonvista-cli chord C maj7"
-	@$(BUILD)/cli/tonvista-cli chord C maj7
+	$(BUILD)/app/tonvista
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

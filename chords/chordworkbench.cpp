@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordworkbench.h"
 
+#include "chords/chordspelling.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
 
@@ -80,20 +81,14 @@ void ChordWorkbench::FormKeyPress(char& key)
 void ChordWorkbench::analyse()
 {
     ToneSlots& tones = m_state.chordtones;
-    tones.fill(std::string());
-    const int r = noteindex(m_state.rootname);
-    tones[0] = m_state.rootname;
     if (m_formulaSelection >= 0 && m_formulaSelection < kFormulaCount) {
         const Formula& row = formulas[slot(m_formulaSelection)];
-        for (int k = 1; k < row.tonecount; ++k) {
-            const FormulaTone& tone = row.tones[slot(k - 1)];
-            // The tables repeat every 12 keys, so reducing modulo 12 keeps the
-            // name for sums up to 24 and names the right pitch class beyond.
-            const auto index = slot((r + tone.distance) % 12);
-            tones[slot(k)] =
-                std::string(tone.table == NameTable::Flat ? flatnames[index] : sharpnames[index]);
-        }
+        tones = spellChord(m_state.rootname, row);
         m_state.tonecount = row.tonecount;
+    } else {
+        // No formula selected: the root alone; the tone count stays as it was.
+        tones.fill(std::string());
+        tones[0] = m_state.rootname;
     }
     m_edit.clear();
     for (std::size_t i = 0; i < 10; ++i)

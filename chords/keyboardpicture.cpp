@@ -24,22 +24,19 @@ KeyFlags lightKeys(std::string_view rootname, const ToneSlots& chordtones)
 void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
                   Color blackkeycolor)
 {
+    const auto drawKeys = [&](int black, Color lit, Color unlit, int width, int bottom) {
+        for (std::size_t i = 0; i < kKeyCount; ++i) {
+            if (blackkeys[i] != black)
+                continue;
+            canvas.setPenColor(kBlack);
+            canvas.setBrushColor(keyflags[i] == 1 ? lit : unlit);
+            canvas.rectangle(keyx[i], 0, keyx[i] + width, bottom);
+        }
+    };
     canvas.setBrushSolid();
-    const int height = canvas.height();
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (blackkeys[i] != 0)
-            continue;
-        canvas.setPenColor(kBlack);
-        canvas.setBrushColor(keyflags[i] == 1 ? whitekeycolor : kWhite);
-        canvas.rectangle(keyx[i], 0, keyx[i] + kWhiteKeyWidth, height);
-    }
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (blackkeys[i] != 1)
-            continue;
-        canvas.setPenColor(kBlack);
-        canvas.setBrushColor(keyflags[i] == 1 ? blackkeycolor : kBlack);
-        canvas.rectangle(keyx[i], 0, keyx[i] + kBlackKeyWidth, kBlackKeyHeight);
-    }
+    // White keys first, so the black keys lie on top of them.
+    drawKeys(0, whitekeycolor, kWhite, kWhiteKeyWidth, canvas.height());
+    drawKeys(1, blackkeycolor, kBlack, kBlackKeyWidth, kBlackKeyHeight);
 }
 
 } // namespace tonvista::chords

@@ -62,6 +62,15 @@ inline constexpr std::string_view versiontext = "2.0";
     return found;
 }
 
+/// Whether `name` stands in `sharpnames` or `flatnames`.
+[[nodiscard]] constexpr bool isNoteName(std::string_view name)
+{
+    for (std::size_t j = 0; j < 12; ++j)
+        if (name == sharpnames[j] || name == flatnames[j])
+            return true;
+    return false;
+}
+
 static_assert(noteindex("C#") == 1 && noteindex("Db") == 1 && noteindex("Bb") == 10);
 static_assert(noteindex("") == 0 && noteindex("c") == 0);
 

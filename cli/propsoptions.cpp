@@ -55,7 +55,7 @@ const std::array kProps{
     Prop{"modulation", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setModulation(toInt32(v)); },
          "modulation wheel, 0..100 (default 0)"},
     Prop{"pitchbend", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPitchBend(toInt32(v)); },
-         "bend of the first note off in tenths of a semitone, -120..120 (default 0)"},
+         "bend of the first note off, tenths of a semitone, -120..120 (default 0)"},
     Prop{"pbdelay", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDelay(toInt32(v)); },
          "percent of the note before the bend, 0..100 (default 0)"},
     Prop{"pbduration", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDuration(toInt32(v)); },
@@ -65,7 +65,7 @@ const std::array kProps{
     Prop{"octave", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setOctave(toInt32(v)); },
          "starting octave, 0..10 (default 4)"},
     Prop{"instrument", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setInstrument(toInt32(v)); },
-         "instrument ordinal, 0..127 programs, 128..174 percussion (default 0)"},
+         "instrument: 0..127 programs, 128..174 drums (default 0)"},
     // The option counts MIDI channels from 1, the component from 0.
     Prop{"channel", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setChannel(toInt32(v - 1)); },
          "MIDI channel 1..16, 10 is percussion (default 1)"},

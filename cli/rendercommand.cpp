@@ -39,11 +39,10 @@ QByteArray eventLines(const midigen::StreamBuffer& buffer)
 {
     QByteArray text;
     text.reserve(static_cast<qsizetype>(buffer.count()) * 24);
-    for (std::size_t i = 0; i < buffer.count(); ++i) {
-        const midigen::StreamEvent event = buffer.event(i);
+    for (const midigen::StreamEvent& event : buffer.events()) {
         char line[48];
         const int length = std::snprintf(line, sizeof line, "%u %u 0x%08X\n", event.delta,
-                                         event.streamId, event.event);
+                                         event.streamId, event.word);
         text.append(line, length);
     }
     return text;

@@ -10,17 +10,31 @@ function(tonvista_add_library name alias)
   tonvista_set_warnings(${name})
 endfunction()
 
-# tonvista_add_test(name SOURCES... LIBS libs...): a GoogleTest program run by
-# CTest, one CTest entry per test case.
+# tonvista_add_test(name SOURCES... LIBS libs... [ENVIRONMENT VAR=value...]
+#                   [RUN_SERIAL]): a GoogleTest program run by CTest, one CTest
+# entry per test case. RUN_SERIAL keeps its cases from running beside other
+# tests, for those that measure live sound.
 function(tonvista_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   tonvista_set_warnings(${name})
+  # The test runs under `cmake -E env`, since the ENVIRONMENT property of
+  # discovered tests cannot hold more than one variable.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+  set(properties "")
+  if(ARG_RUN_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
+
+# tonvista_runtime_depends(packages...): Debian packages the installed programs
+# need at run time beyond the shared libraries they link.
+function(tonvista_runtime_depends)
+  set_property(GLOBAL APPEND PROPERTY TONVISTA_RUNTIME_DEPENDS ${ARGN})
 endfunction()
 
 # tonvista_add_fuzzer(name SOURCES... LIBS libs... CORPUS folder): a fuzz

@@ -124,11 +124,12 @@ void checkStream(const StreamBuffer& buffer, const std::vector<NoteEvent>& event
                  : buffer.count() == std::min(records, kMaxStreamEvents),
             "every event is rendered up to the limit");
     std::uint64_t elapsed = 0;
-    for (std::size_t i = 0; i < buffer.count(); ++i) {
-        const StreamEvent event = buffer.event(i);
+    const std::vector<StreamEvent> streamEvents = buffer.events();
+    for (std::size_t i = 0; i < streamEvents.size(); ++i) {
+        const StreamEvent& event = streamEvents[i];
         elapsed += event.delta;
         require(event.streamId == 0, "stream id 0");
-        require((event.event >> 24) == (i == 0 ? kCallbackFlag >> 24 : 0u),
+        require((event.word >> 24) == (i == 0 ? kCallbackFlag >> 24 : 0u),
                 "the callback flag on the first event only");
         const std::uint8_t type = event.status() & 0xF0;
         require(type == 0xB0 || type == 0xC0 || type == 0x90 || type == 0xE0, "known messages only");

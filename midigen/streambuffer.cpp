@@ -2,36 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/streambuffer.h"
 
+#include <algorithm>
 #include <new>
 
 namespace tonvista::midigen {
 
+namespace {
+
+constexpr std::size_t kFirstCapacity = 32 * kStreamEventSize;
+
+} // namespace
+
 bool StreamBuffer::append(const StreamEvent& event)
 {
-    if (m_bytes.size() + kStreamEventSize > kMaxStreamBufferBytes)
+    const std::size_t needed = m_bytes.size() + kStreamEventSize;
+    if (needed > kMaxStreamBufferBytes)
         return false;
-    const auto bytes = event.bytes();
-    try {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-    } catch (const std::bad_alloc&) {
-        return false; // insert leaves the buffer as it was
+    // Grow by doubling, so that appending costs amortised constant time, and
+    // before writing, so that a failed allocation leaves the buffer whole.
+    if (m_bytes.capacity() < needed) {
+        try {
+            m_bytes.reserve(std::min(kMaxStreamBufferBytes,
+                                     std::max({needed, 2 * m_bytes.capacity(), kFirstCapacity})));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     }
+    appendStreamEvent(m_bytes, event);
     return true;
 }
 
 StreamEvent StreamBuffer::event(std::size_t index) const
 {
-    return StreamEvent::fromBytes(
-        std::span<const std::uint8_t>(m_bytes).subspan(index * kStreamEventSize).first<kStreamEventSize>());
+    return decodeStreamEvents(bytes().subspan(index * kStreamEventSize, kStreamEventSize)).front();
 }
 
-std::vector<StreamEvent> StreamBuffer::events() const
-{
-    std::vector<StreamEvent> all;
-    all.reserve(count());
-    for (std::size_t i = 0; i < count(); ++i)
-        all.push_back(event(i));
-    return all;
-}
+std::vector<StreamEvent> StreamBuffer::events() const { return decodeStreamEvents(m_bytes); }
 
 } // namespace tonvista::midigen

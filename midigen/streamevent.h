@@ -2,60 +2,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tonvista::midigen {
 
-/// Bytes of one stream event in the buffer.
+/// Bytes of one short stream event: delta ticks, stream id, event word, each 32-bit little-endian.
 inline constexpr std::size_t kStreamEventSize = 12;
-/// The event word's flag that asks for a position notification when the
-/// event has been played (MEVT_F_CALLBACK); only a buffer's first event has it.
-inline constexpr std::uint32_t kCallbackFlag = 0x40000000;
+/// Bit of the event word that asks for a position notification once the event has been played.
+inline constexpr std::uint32_t kCallbackFlag = 0x40000000U;
+/// Event type (bits 24-31 without the flags) of a short MIDI message.
+inline constexpr std::uint32_t kShortMessageType = 0;
 
-/// A short MIDI stream event: the delta time, the stream id and the event
-/// word (status byte, first and second data byte, event type).
+/// One decoded stream event.
 struct StreamEvent {
-    /// Ticks after the previous event of the buffer, or after the start of
-    /// the pass for the first one.
-    std::uint32_t delta = 0;
-    std::uint32_t streamId = 0;
-    std::uint32_t event = 0;
+    std::uint32_t delta = 0;    ///< ticks after the previous event of the buffer
+    std::uint32_t streamId = 0; ///< always 0 in our buffers
+    std::uint32_t word = 0;     ///< status | data1 << 8 | data2 << 16 | (type and flags) << 24
 
-    [[nodiscard]] constexpr std::uint8_t status() const { return byteAt(0); }
-    [[nodiscard]] constexpr std::uint8_t data1() const { return byteAt(8); }
-    [[nodiscard]] constexpr std::uint8_t data2() const { return byteAt(16); }
-    [[nodiscard]] constexpr bool callback() const { return (event & kCallbackFlag) != 0; }
-
-    /// The 12 bytes of the event in the buffer: three little-endian words.
-    [[nodiscard]] constexpr std::array<std::uint8_t, kStreamEventSize> bytes() const
+    [[nodiscard]] constexpr std::uint8_t status() const { return static_cast<std::uint8_t>(word); }
+    [[nodiscard]] constexpr std::uint8_t data1() const { return static_cast<std::uint8_t>(word >> 8); }
+    [[nodiscard]] constexpr std::uint8_t data2() const { return static_cast<std::uint8_t>(word >> 16); }
+    [[nodiscard]] constexpr bool hasCallback() const { return (word & kCallbackFlag) != 0; }
+    /// The event type without the flag bits (bits 30 and 31); 0 for a short message.
+    [[nodiscard]] constexpr std::uint32_t type() const { return (word >> 24) & 0x3FU; }
+    /// The short message in its three low bytes, as a MIDI port receives it.
+    [[nodiscard]] constexpr std::uint32_t shortMessage() const { return word & 0x00FFFFFFU; }
+    /// A short message with a real status byte; other events are timing only.
+    [[nodiscard]] constexpr bool isPlayable() const
     {
-        std::array<std::uint8_t, kStreamEventSize> out{};
-        const std::array<std::uint32_t, 3> words{delta, streamId, event};
-        for (std::size_t w = 0; w < words.size(); ++w)
-            for (std::size_t b = 0; b < 4; ++b)
-                out[w * 4 + b] = static_cast<std::uint8_t>(words[w] >> (8 * b));
-        return out;
+        return type() == kShortMessageType && status() >= 0x80 && status() < 0xF0;
     }
 
-    [[nodiscard]] static constexpr StreamEvent fromBytes(std::span<const std::uint8_t, kStreamEventSize> in)
-    {
-        std::array<std::uint32_t, 3> words{};
-        for (std::size_t w = 0; w < words.size(); ++w)
-            for (std::size_t b = 0; b < 4; ++b)
-                words[w] |= std::uint32_t{in[w * 4 + b]} << (8 * b);
-        return {words[0], words[1], words[2]};
-    }
-
-    friend bool operator==(const StreamEvent&, const StreamEvent&) = default;
-
-private:
-    [[nodiscard]] constexpr std::uint8_t byteAt(int shift) const
-    {
-        return static_cast<std::uint8_t>(event >> shift);
-    }
+    friend constexpr bool operator==(const StreamEvent&, const StreamEvent&) = default;
 };
+
+/// A stream event with its time counted from the start of the buffer.
+struct TimedStreamEvent {
+    std::uint64_t tick = 0;
+    StreamEvent event;
+
+    friend constexpr bool operator==(const TimedStreamEvent&, const TimedStreamEvent&) = default;
+};
+
+/// The events of a buffer of stream bytes; a trailing partial event is ignored.
+[[nodiscard]] std::vector<StreamEvent> decodeStreamEvents(std::span<const std::uint8_t> bytes);
+
+/// The events with their absolute ticks (sum of the deltas up to and including each).
+[[nodiscard]] std::vector<TimedStreamEvent> timedStreamEvents(std::span<const StreamEvent> events);
+
+/// Ticks from the start of the buffer to its last event: the length of one pass.
+[[nodiscard]] std::uint64_t passLength(std::span<const StreamEvent> events);
+
+/// The twelve little-endian bytes of one event, as the renderer writes them.
+void appendStreamEvent(std::vector<std::uint8_t>& bytes, const StreamEvent& event);
 
 } // namespace tonvista::midigen

@@ -43,19 +43,19 @@ void addSetUpBlock(StreamBuffer& buffer, const MidiGenProperties& p, std::uint8_
     addController(buffer, request, kResetControllersKind, kResetAllControllers, 0, true);
     addController(buffer, drums, kResetControllersKind, kResetAllControllers, 0);
     // Registered parameter 0, the pitch-bend range, then the null parameter.
-    addController(buffer, request, kRpnLowKind, kRpnLowController, 0);
-    addController(buffer, request, kRpnHighKind, kRpnHighController, 0);
-    addController(buffer, request, kDataEntryKind, kDataEntryController, kPitchBendRangeSemitones);
-    addController(buffer, request, kRpnLowKind, kRpnLowController, 127);
-    addController(buffer, request, kRpnHighKind, kRpnHighController, 127);
-    addController(buffer, request, kPanKind, kPanController, pan);
-    addController(buffer, drums, kPanKind, kPanController, pan);
-    addController(buffer, request, kModulationKind, kModulationWheelController, scaled(p.modulation));
-    addController(buffer, request, kVolumeKind, kChannelVolumeController, volume);
-    addController(buffer, drums, kVolumeKind, kChannelVolumeController, volume);
-    addController(buffer, request, kSustainKind, kSustainPedalController, p.sustain ? 127 : 0);
-    addController(buffer, request, kReverbKind, kReverbSendController, scaled(p.reverb));
-    addController(buffer, request, kChorusKind, kChorusSendController, scaled(p.chorus));
+    addController(buffer, request, kRpnLowKind, kRpnLsb, 0);
+    addController(buffer, request, kRpnHighKind, kRpnMsb, 0);
+    addController(buffer, request, kDataEntryKind, kDataEntry, kPitchBendRangeSemitones);
+    addController(buffer, request, kRpnLowKind, kRpnLsb, 127);
+    addController(buffer, request, kRpnHighKind, kRpnMsb, 127);
+    addController(buffer, request, kPanKind, kPan, pan);
+    addController(buffer, drums, kPanKind, kPan, pan);
+    addController(buffer, request, kModulationKind, kModulationWheel, scaled(p.modulation));
+    addController(buffer, request, kVolumeKind, kChannelVolume, volume);
+    addController(buffer, drums, kVolumeKind, kChannelVolume, volume);
+    addController(buffer, request, kSustainKind, kSustainPedal, p.sustain ? 127 : 0);
+    addController(buffer, request, kReverbKind, kReverbSend, scaled(p.reverb));
+    addController(buffer, request, kChorusKind, kChorusSend, scaled(p.chorus));
 }
 
 struct Note {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/midicontrollers.h"
 #include "midigen/midigenproperties.h"
 #include "midigen/noteevent.h"
 #include "midigen/streambuffer.h"
@@ -10,18 +11,6 @@
 #include <span>
 
 namespace tonvista::midigen {
-
-// Controller numbers of the set-up block.
-inline constexpr std::uint8_t kModulationWheelController = 1;
-inline constexpr std::uint8_t kDataEntryController = 6;
-inline constexpr std::uint8_t kChannelVolumeController = 7;
-inline constexpr std::uint8_t kPanController = 10;
-inline constexpr std::uint8_t kSustainPedalController = 64;
-inline constexpr std::uint8_t kReverbSendController = 91;
-inline constexpr std::uint8_t kChorusSendController = 93;
-inline constexpr std::uint8_t kRpnLowController = 100;
-inline constexpr std::uint8_t kRpnHighController = 101;
-inline constexpr std::uint8_t kResetAllControllers = 121;
 
 /// The pitch-bend range that the set-up block sets, in semitones.
 inline constexpr std::uint8_t kPitchBendRangeSemitones = 12;
@@ -33,14 +22,14 @@ inline constexpr std::int64_t kMaxBendSteps = 8191;
 {
     switch (kind) {
     case kProgramChangeKind:
-        return 0xC0;
+        return kProgramChangeStatus;
     case kNoteOnKind:
     case kNoteOffKind:
-        return 0x90;
+        return kNoteOnStatus;
     case kPitchBendKind:
-        return 0xE0;
+        return kPitchBendStatus;
     default:
-        return 0xB0;
+        return kControlChangeStatus;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +32,7 @@ std::vector<Short> shorts(const StreamBuffer& buffer)
     std::vector<Short> all;
     for (const StreamEvent& event : buffer.events()) {
         EXPECT_EQ(event.streamId, 0u);
-        all.push_back({event.delta, event.event});
+        all.push_back({event.delta, event.word});
     }
     return all;
 }
@@ -76,7 +75,7 @@ TEST(StreamRenderer, RendersASingleNoteByteForByte)
     EXPECT_EQ(std::vector(bytes.end() - 12, bytes.end()),
               (std::vector<std::uint8_t>{50, 0, 0, 0, 0, 0, 0, 0, 0x90, 60, 0, 0}));
     for (std::size_t i = 0; i < buffer.count(); ++i)
-        EXPECT_EQ(buffer.event(i).callback(), i == 0) << i;
+        EXPECT_EQ(buffer.event(i).hasCallback(), i == 0) << i;
 }
 
 TEST(StreamRenderer, ScalesTheSoundProperties)
@@ -331,14 +330,6 @@ TEST(StreamRenderer, BuildsShortEventsFromKindChannelAndValue)
         ASSERT_EQ(buffer.count(), 1u);
         EXPECT_EQ(buffer.event(0), (StreamEvent{7, 0, c.word}));
     }
-}
-
-TEST(StreamEvent, WritesThreeLittleEndianWords)
-{
-    const StreamEvent event{0x04030201, 0, 0x400079B0};
-    const std::array<std::uint8_t, 12> expected{1, 2, 3, 4, 0, 0, 0, 0, 0xB0, 0x79, 0, 0x40};
-    EXPECT_EQ(event.bytes(), expected);
-    EXPECT_EQ(StreamEvent::fromBytes(expected), event);
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/chordworkbench.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace Ui {
+class Form1;
+}
+
+namespace tonvista::chords {
+class QImageCanvas;
+}
+
+namespace tonvista::dialogs {
+class TInfoform;
+class Tcolorform;
+} // namespace tonvista::dialogs
+
+namespace tonvista::app {
+
+/// The main window. Its handlers forward each click to the chord workbench
+/// and show what the workbench then holds: the chord name, the tones, the
+/// black-key captions and the keyboard picture.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// Builds the controls and loads the highlight colours from
+    /// `colorFilePath` (FormCreate); an error there goes to the error box and
+    /// creation goes on.
+    explicit TForm1(QString colorFilePath, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// The two dialogs the window shows, created after it.
+    void setDialogs(dialogs::TInfoform* infoform, dialogs::Tcolorform* colorform);
+
+    [[nodiscard]] chords::ChordWorkbench& workbench() { return m_workbench; }
+    [[nodiscard]] const QString& colorFilePath() const { return m_colorFilePath; }
+
+    /// Redraws the keyboard picture with the current lit keys and colours.
+    void tekenkeyboard();
+
+public slots:
+    void makename();
+    void formuleboxClick();
+    void molbuttonClick();
+    void kruisbuttonClick();
+    void rightbuttonClick();
+    void leftbuttonClick();
+    void ClosebuttonClick();
+    void Info2Click();
+    void Akkoordkleuren1Click();
+    void BlockplaybuttonClick();
+    void ArpplaybuttonClick();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void FormKeyPress(char& key);
+
+    void readControls();
+    void showWorkbench();
+    void showPicture();
+    void drawPictureAt(qreal devicePixelRatio);
+    void setUpControls();
+
+    std::unique_ptr<Ui::Form1> ui;
+    QString m_colorFilePath;
+    chords::ChordWorkbench m_workbench;
+    std::unique_ptr<chords::QImageCanvas> m_canvas;
+    std::array<QAbstractButton*, chords::kRootButtonCount> m_rootButtons{};
+    std::array<QAbstractButton*, 5> m_blackRootButtons{};
+    QButtonGroup* m_rootGroup = nullptr;
+    QButtonGroup* m_accidentalGroup = nullptr;
+    dialogs::TInfoform* m_infoform = nullptr;
+    dialogs::Tcolorform* m_colorform = nullptr;
+    bool m_activated = false;
+    bool m_centred = false;
+    bool m_closed = false;
+};
+
+} // namespace tonvista::app

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/colorfile.h"
+
+#include "app/applicationid.h"
+#include "app/colorfileformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <string_view>
+
+namespace tonvista::app {
+
+namespace {
+
+QString readError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot read the colour file %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString writeError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot write the colour file %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QString colorFilePath(const QString& executableDirectory)
+{
+    const QDir directory(executableDirectory);
+    const QString beside = directory.filePath(QLatin1String(kColorFileName));
+    // An installed program (its desktop entry installed beside it under
+    // share/) keeps the file in the user's configuration, even where the
+    // program's folder happens to be writable.
+    const bool installed = QFileInfo::exists(directory.filePath(
+        QStringLiteral("../share/applications/%1.desktop").arg(QLatin1String(kApplicationId))));
+    if (QFileInfo::exists(beside) || (!installed && QFileInfo(executableDirectory).isWritable()))
+        return beside;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("tonvista/") + QLatin1String(kColorFileName));
+}
+
+ColorFileLoad loadColorFile(const QString& path)
+{
+    ColorFileLoad load;
+    // A directory, a device or a pipe of that name is no colour file.
+    if (!QFileInfo(path).isFile())
+        return load;
+    load.exists = true;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        load.error = readError(path, file.errorString());
+        return load;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        load.error = readError(path, file.errorString());
+        return load;
+    }
+
+    const ColorFileContents contents =
+        parseColorFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    load.whitekeycolor = contents.whitekeycolor;
+    load.blackkeycolor = contents.blackkeycolor;
+    if (contents.failedNumber != 0) {
+        load.error = readError(path, QStringLiteral("the %2 colour \"%1\" is not a whole number")
+                                         .arg(QString::fromStdString(contents.failedText),
+                                              contents.failedNumber == 1 ? QStringLiteral("first")
+                                                                         : QStringLiteral("second")));
+    }
+    return load;
+}
+
+QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::Color blackkeycolor)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return writeError(path, QStringLiteral("its folder cannot be created"));
+
+    // Unbuffered, so a write that fails (a full disk) is seen at once and the
+    // new file is never committed over the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeError(path, file.errorString());
+    const std::string text = formatColorFile(whitekeycolor, blackkeycolor);
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return writeError(path, reason);
+    }
+    if (!file.commit())
+        return writeError(path, file.errorString());
+    return {};
+}
+
+} // namespace tonvista::app

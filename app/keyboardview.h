@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tonvista::app {
+
+/// The keyboard picture: shows the image the chord engine draws, one image
+/// pixel on one device pixel, so it stays sharp at every scale.
+class KeyboardView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeyboardView(QWidget* parent = nullptr);
+
+    /// The drawn keyboard, its device pixel ratio set.
+    void setPicture(const QImage& picture);
+    [[nodiscard]] const QImage& picture() const { return m_picture; }
+
+signals:
+    /// The widget is on a screen of another device pixel ratio than its
+    /// picture; a connected slot draws the picture anew at `ratio`.
+    void devicePixelRatioChanged(qreal ratio);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+};
+
+} // namespace tonvista::app

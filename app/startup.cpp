@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/startup.h"
+
+#include "app/analysekeyboard3.h"
+#include "app/applicationid.h"
+#include "app/colorfile.h"
+#include "app/terminationsignals.h"
+#include "app/tonvistaapplication.h"
+#include "dialogs/Infounit.h"
+#include "dialogs/choosecolor.h"
+#include "dialogs/layoutfonts.h"
+#include "resources/resources.h"
+
+namespace tonvista::app {
+
+Windows createWindows(const QString& colorFilePath)
+{
+    Windows windows;
+    windows.Form1 = std::make_unique<TForm1>(colorFilePath);
+    TForm1* form1 = windows.Form1.get();
+    form1->show();
+    windows.Infoform = new dialogs::TInfoform(form1);
+    windows.colorform =
+        new dialogs::Tcolorform(form1->workbench(), [form1] { form1->tekenkeyboard(); }, form1);
+    form1->setDialogs(windows.Infoform, windows.colorform);
+    return windows;
+}
+
+int runTonvista(int argc, char** argv)
+{
+    TonvistaApplication application(argc, argv);
+    TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
+    dialogs::installFontSubstitutes();
+    TonvistaApplication::setWindowIcon(resources::programIcon());
+    const Windows windows =
+        createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
+    // A request to end from outside closes the main window as its close box
+    // does, so the colours are written as at every close.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, windows.Form1.get(),
+                     &QWidget::close);
+    return TonvistaApplication::exec();
+}
+
+} // namespace tonvista::app

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/chordstate.h"
+#include "chords/formulatable.h"
+
+#include <string_view>
+
+namespace tonvista::chords {
+
+/// The chord of `formula` on `rootname`: slot 0 holds the root's name exactly
+/// as given, the slots after it the formula's tones, each named from its own
+/// table; the remaining slots are empty. A root outside the tables counts as
+/// C for the tones above it.
+[[nodiscard]] ToneSlots spellChord(std::string_view rootname, const Formula& formula);
+
+/// The same chord spelled by harmony: one letter per degree of the formula
+/// (the third on the root's third letter, the ninth on its second, ...), with
+/// the accidental that degree needs: Db F Ab for Db major, E G# B D F# for E9,
+/// Gb Bbb Db for Gb minor. Double sharps are written "##". A root outside the
+/// tables is spelled like spellChord does.
+[[nodiscard]] ToneSlots spellByDegree(std::string_view rootname, const Formula& formula);
+
+} // namespace tonvista::chords

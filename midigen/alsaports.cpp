@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/alsaports.h"
+
+#include <alsa/asoundlib.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tonvista::midigen {
+
+namespace {
+
+struct SequencerCloser {
+    void operator()(snd_seq_t* sequencer) const { snd_seq_close(sequencer); }
+};
+
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...)
+{
+}
+
+constexpr unsigned int kWritable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+
+} // namespace
+
+void silenceAlsaLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
+}
+
+QString alsaSequencerError(int error)
+{
+    return QStringLiteral("The ALSA sequencer cannot be opened (%1): load the kernel module snd-seq "
+                          "(/dev/snd/seq), or play on the embedded synthesizer, device -1.")
+        .arg(QString::fromLocal8Bit(snd_strerror(error)));
+}
+
+AlsaPortList listAlsaOutputPorts()
+{
+    silenceAlsaLog();
+    AlsaPortList list;
+    snd_seq_t* opened = nullptr;
+    const int error = snd_seq_open(&opened, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
+    if (error < 0) {
+        list.error = alsaSequencerError(error);
+        return list;
+    }
+    const std::unique_ptr<snd_seq_t, SequencerCloser> sequencer(opened);
+    const int ownClient = snd_seq_client_id(sequencer.get());
+
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(sequencer.get(), client) >= 0) {
+        const int clientId = snd_seq_client_info_get_client(client);
+        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == ownClient)
+            continue;
+        snd_seq_port_info_set_client(port, clientId);
+        snd_seq_port_info_set_port(port, -1);
+        while (snd_seq_query_next_port(sequencer.get(), port) >= 0) {
+            const unsigned int capability = snd_seq_port_info_get_capability(port);
+            if ((capability & kWritable) != kWritable || (capability & SND_SEQ_PORT_CAP_NO_EXPORT) != 0)
+                continue;
+            list.ports.push_back({clientId, snd_seq_port_info_get_port(port),
+                                  QStringLiteral("%1:%2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
+                                                              QString::fromUtf8(snd_seq_port_info_get_name(port)))});
+        }
+    }
+    return list;
+}
+
+} // namespace tonvista::midigen

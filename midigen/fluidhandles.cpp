@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/fluidhandles.h"
+
+#include <QFile>
+
+#include <mutex>
+
+namespace tonvista::midigen {
+
+void silenceFluidSynthLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, nullptr, nullptr);
+    });
+}
+
+FluidSynth createLoadedSynth(fluid_settings_t* settings, const QString& soundFont, QString* reason)
+{
+    FluidSynth synth(new_fluid_synth(settings));
+    if (!synth) {
+        *reason = QStringLiteral("The FluidSynth synthesizer could not be created.");
+        return nullptr;
+    }
+    if (fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+        *reason = QStringLiteral("The SoundFont %1 could not be loaded: install the package fluid-soundfont-gm, "
+                                 "or name another SoundFont file in TONVISTA_SOUNDFONT.")
+                      .arg(soundFont);
+        return nullptr;
+    }
+    return synth;
+}
+
+} // namespace tonvista::midigen

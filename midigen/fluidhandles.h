@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <fluidsynth.h>
+
+#include <memory>
+
+namespace tonvista::midigen {
+
+struct FluidSettingsDeleter {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+struct FluidSynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+struct FluidAudioDriverDeleter {
+    void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
+};
+struct FluidFileRendererDeleter {
+    void operator()(fluid_file_renderer_t* renderer) const { delete_fluid_file_renderer(renderer); }
+};
+
+using FluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
+using FluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
+using FluidAudioDriver = std::unique_ptr<fluid_audio_driver_t, FluidAudioDriverDeleter>;
+using FluidFileRenderer = std::unique_ptr<fluid_file_renderer_t, FluidFileRendererDeleter>;
+
+/// Keeps FluidSynth's log messages off stderr: our callers report failures themselves, in one line.
+void silenceFluidSynthLog();
+
+/// A synthesizer on the settings with the SoundFont loaded, or null with *reason set.
+[[nodiscard]] FluidSynth createLoadedSynth(fluid_settings_t* settings, const QString& soundFont, QString* reason);
+
+} // namespace tonvista::midigen

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tonvista::midigen {
+
+/// Where to look for the General MIDI SoundFont, first match wins.
+struct SoundFontSearch {
+    QString fromEnvironment;  ///< TONVISTA_SOUNDFONT; when set, the only choice
+    QString fluidDefault;     ///< FluidSynth's synth.default-soundfont setting
+    QStringList files;        ///< fixed candidates, in order
+    QStringList directories;  ///< then the first *.sf2 of each, in name order
+};
+
+/// The SoundFont found, or why there is none.
+struct SoundFontChoice {
+    QString path;   ///< empty when none was found
+    QString reason; ///< one sentence for the user when path is empty
+};
+
+/// The search of this system: TONVISTA_SOUNDFONT, synth.default-soundfont, then
+/// /usr/share/sounds/sf2/FluidR3_GM.sf2, /usr/share/sounds/sf2/TimGM6mb.sf2, /usr/share/soundfonts/*.sf2.
+[[nodiscard]] SoundFontSearch systemSoundFontSearch();
+
+/// The first readable file of the search.
+[[nodiscard]] SoundFontChoice locateSoundFont(const SoundFontSearch& search);
+
+/// How the embedded synthesizer opens its audio output.
+struct AudioOutputConfig {
+    QStringList drivers;        ///< FluidSynth audio drivers to try in turn
+    bool driverChosen = false;  ///< the list is TONVISTA_AUDIO_DRIVER's one driver
+    int periodSize = 256;       ///< frames per period
+    int periods = 2;
+};
+
+/// From the values of TONVISTA_AUDIO_DRIVER, TONVISTA_PERIOD_SIZE and TONVISTA_PERIODS (empty when
+/// unset): pulseaudio, alsa, jack unless a driver is named; 256 frames and 2 periods unless set. A
+/// value that is not a number keeps the default; numbers are limited to FluidSynth's ranges
+/// (64..8192 frames, 2..64 periods).
+[[nodiscard]] AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize,
+                                                  const QString& periods);
+
+/// audioOutputConfig() of the process environment.
+[[nodiscard]] AudioOutputConfig systemAudioOutputConfig();
+
+} // namespace tonvista::midigen

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/synthstreamoutput.h"
+
+#include "midigen/embeddedsynth.h"
+#include "midigen/synthscheduler.h"
+
+namespace tonvista::midigen {
+
+SynthStreamOutput::~SynthStreamOutput()
+{
+    m_synth.scheduler().cancel();
+    m_synth.release();
+}
+
+MidiResult SynthStreamOutput::start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+                                    std::uint64_t pass)
+{
+    SynthScheduler& scheduler = m_synth.scheduler();
+    if (!scheduler.schedule(events, division, scheduler.currentTick(), &sink, pass))
+        return MidiResult::Failed;
+    return MidiResult::Ok;
+}
+
+void SynthStreamOutput::cancel()
+{
+    m_synth.scheduler().cancel();
+}
+
+void SynthStreamOutput::endAllNotes()
+{
+    m_synth.scheduler().endAllNotes();
+}
+
+void SynthStreamOutput::resetControllers()
+{
+    m_synth.scheduler().resetControllers();
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/virtualmidisystem.h"
+
+#include "midigen/midicontrollers.h"
+#include "midigen/midistreamoutput.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <tuple>
+
+namespace tonvista::midigen {
+
+struct VirtualMidiSystem::Schedule {
+    const void* owner = nullptr;
+    int deviceId = -1;
+    std::vector<TimedStreamEvent> events; // ticks in virtual time
+    std::size_t next = 0;
+    PlaybackSink* sink = nullptr;
+    std::uint64_t pass = 0;
+};
+
+class VirtualStreamOutput final : public MidiStreamOutput {
+public:
+    VirtualStreamOutput(VirtualMidiSystem& system, int deviceId) : m_system(system), m_deviceId(deviceId)
+    {
+        ++m_system.m_openStreams;
+    }
+    ~VirtualStreamOutput() override { --m_system.m_openStreams; }
+    VirtualStreamOutput(const VirtualStreamOutput&) = delete;
+    VirtualStreamOutput& operator=(const VirtualStreamOutput&) = delete;
+
+    MidiResult check(StreamOperation operation) override
+    {
+        const VirtualMidiFaults& faults = m_system.m_faults;
+        const bool fails = (operation == StreamOperation::SetTimeDivision && faults.timeDivisionFails)
+            || (operation == StreamOperation::Prepare && faults.prepareFails)
+            || (operation == StreamOperation::Queue && faults.queueFails)
+            || (operation == StreamOperation::Restart && faults.restartFails);
+        return fails ? MidiResult::Failed : MidiResult::Ok;
+    }
+
+    MidiResult start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+                     std::uint64_t pass) override
+    {
+        m_system.m_lastDivision = division;
+        auto schedule = std::make_unique<VirtualMidiSystem::Schedule>();
+        schedule->owner = this;
+        schedule->deviceId = m_deviceId;
+        schedule->sink = &sink;
+        schedule->pass = pass;
+        for (TimedStreamEvent timed : timedStreamEvents(events)) {
+            timed.tick += m_system.m_now;
+            schedule->events.push_back(timed);
+        }
+        if (schedule->events.empty()) {
+            sink.passFinished(pass);
+            return MidiResult::Ok;
+        }
+        const std::uint64_t end = schedule->events.back().tick;
+        m_system.m_schedules.push_back(std::move(schedule));
+        if (m_system.m_timing == VirtualMidiSystem::Timing::Instant)
+            m_system.advance(end - m_system.m_now);
+        return MidiResult::Ok;
+    }
+
+    void cancel() override
+    {
+        std::erase_if(m_system.m_schedules, [this](const auto& schedule) { return schedule->owner == this; });
+    }
+
+    void endAllNotes() override
+    {
+        for (std::uint32_t channel = 0; channel < kChannelCount; ++channel) {
+            m_system.record(m_deviceId, controlChange(channel, kSustainPedal, 0));
+            m_system.record(m_deviceId, controlChange(channel, kAllNotesOff, 0));
+        }
+    }
+
+    void resetControllers() override
+    {
+        for (std::uint32_t channel = 0; channel < kChannelCount; ++channel)
+            m_system.record(m_deviceId, controlChange(channel, kResetAllControllers, 0));
+    }
+
+private:
+    VirtualMidiSystem& m_system;
+    int m_deviceId;
+};
+
+VirtualMidiSystem::VirtualMidiSystem(int deviceCount, Timing timing)
+    : m_timing(timing), m_deviceCount(deviceCount)
+{
+}
+
+VirtualMidiSystem::~VirtualMidiSystem() = default;
+
+void VirtualMidiSystem::advance(std::uint64_t ticks)
+{
+    const std::uint64_t until = m_now + ticks;
+    playDue(until);
+    m_now = until;
+}
+
+std::uint64_t VirtualMidiSystem::runUntilIdle()
+{
+    const std::uint64_t start = m_now;
+    while (isBusy()) {
+        std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
+        for (const auto& schedule : m_schedules)
+            next = std::min(next, schedule->events[schedule->next].tick);
+        advance(next - m_now);
+    }
+    return m_now - start;
+}
+
+bool VirtualMidiSystem::isBusy() const
+{
+    return !m_schedules.empty();
+}
+
+// Plays the due events one at a time, earliest first; between streams with events on the same tick,
+// the stream started first plays first. A sink call can only post, so the schedules stay put.
+void VirtualMidiSystem::playDue(std::uint64_t until)
+{
+    for (;;) {
+        Schedule* earliest = nullptr;
+        for (const auto& schedule : m_schedules) {
+            const std::uint64_t tick = schedule->events[schedule->next].tick;
+            if (tick <= until && (earliest == nullptr || tick < earliest->events[earliest->next].tick))
+                earliest = schedule.get();
+        }
+        if (earliest == nullptr)
+            return;
+        const TimedStreamEvent timed = earliest->events[earliest->next];
+        m_now = std::max(m_now, timed.tick);
+        if (timed.event.isPlayable())
+            record(earliest->deviceId, timed.event.shortMessage());
+        ++earliest->next;
+        PlaybackSink& sink = *earliest->sink;
+        const std::uint64_t pass = earliest->pass;
+        const bool last = earliest->next == earliest->events.size();
+        if (last)
+            std::erase_if(m_schedules, [earliest](const auto& schedule) { return schedule.get() == earliest; });
+        if (timed.event.hasCallback())
+            sink.positionReached(pass);
+        if (last)
+            sink.passFinished(pass);
+    }
+}
+
+std::vector<SoundingNote> VirtualMidiSystem::soundingNotes() const
+{
+    std::set<std::tuple<int, int, int>> sounding;
+    for (const RecordedMessage& recorded : m_messages) {
+        const int status = static_cast<int>(recorded.message & 0xF0U);
+        const int channel = static_cast<int>(recorded.message & 0x0FU);
+        const int data1 = static_cast<int>((recorded.message >> 8) & 0x7FU);
+        const int data2 = static_cast<int>((recorded.message >> 16) & 0x7FU);
+        if (status == 0x90 && data2 > 0)
+            sounding.insert({recorded.deviceId, channel, data1});
+        else if (status == 0x80 || status == 0x90)
+            sounding.erase({recorded.deviceId, channel, data1});
+        else if (status == 0xB0 && (data1 == kAllNotesOff || data1 == kAllSoundOff))
+            std::erase_if(sounding, [&](const auto& note) {
+                return std::get<0>(note) == recorded.deviceId && std::get<1>(note) == channel;
+            });
+    }
+    std::vector<SoundingNote> notes;
+    for (const auto& [deviceId, channel, key] : sounding)
+        notes.push_back({deviceId, channel, key});
+    return notes;
+}
+
+MidiResult VirtualMidiSystem::probe(int deviceId)
+{
+    if (!exists(deviceId))
+        return MidiResult::BadDeviceId;
+    return m_faults.probeFails ? MidiResult::NotAvailable : MidiResult::Ok;
+}
+
+MidiResult VirtualMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
+{
+    stream.reset();
+    if (receiver == nullptr)
+        return MidiResult::InvalidParameter;
+    if (!exists(deviceId))
+        return MidiResult::BadDeviceId;
+    if (m_faults.openFails)
+        return MidiResult::NotAvailable;
+    stream = std::make_unique<MidiStream>(std::make_unique<VirtualStreamOutput>(*this, deviceId), receiver);
+    return MidiResult::Ok;
+}
+
+QString VirtualMidiSystem::deviceName(int deviceId)
+{
+    if (!exists(deviceId))
+        return {};
+    if (deviceId == -1)
+        return QStringLiteral("Virtual synthesizer");
+    return QStringLiteral("Virtual port %1").arg(deviceId);
+}
+
+QString VirtualMidiSystem::unavailableReason(int deviceId)
+{
+    if (!exists(deviceId))
+        return QStringLiteral("There is no MIDI output device %1.").arg(deviceId);
+    if (m_faults.probeFails)
+        return QStringLiteral("The virtual MIDI device has been told to fail.");
+    return {};
+}
+
+bool VirtualMidiSystem::exists(int deviceId) const
+{
+    return deviceId >= -1 && deviceId < m_deviceCount;
+}
+
+void VirtualMidiSystem::record(int deviceId, std::uint32_t message)
+{
+    m_messages.push_back({deviceId, m_now, message});
+}
+
+} // namespace tonvista::midigen

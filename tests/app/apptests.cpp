@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/app/apptests.h"
+
+#include "app/tonvistaapplication.h"
+#include "tests/dialogs/guitestmain.h"
+
+namespace tonvista::app::testing {
+
+int runAppTests(int argc, char** argv)
+{
+    // A real error box would wait for a click that never comes; a test that
+    // expects errors installs its own hook.
+    TonvistaApplication::setErrorBoxHook([](const QString& message) {
+        ADD_FAILURE() << "unexpected error box: " << message.toStdString();
+    });
+    return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv);
+}
+
+} // namespace tonvista::app::testing

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace tonvista::app::testing {
+
+/// Runs the GoogleTest cases of a program that drives Tonvista's windows,
+/// on Tonvista's application object; an unexpected error box fails the test.
+int runAppTests(int argc, char** argv);
+
+} // namespace tonvista::app::testing

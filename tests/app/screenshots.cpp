@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes screenshots of Tonvista's windows for a person to look at:
+//   screenshots OUTDIR   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
+#include "app/analysekeyboard3.h"
+#include "app/startup.h"
+#include "app/tonvistaapplication.h"
+#include "dialogs/Infounit.h"
+#include "dialogs/choosecolor.h"
+#include "dialogs/layoutfonts.h"
+#include "resources/resources.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+using tonvista::app::TForm1;
+
+QString g_outdir;
+
+void save(const QPixmap& picture, const char* name)
+{
+    const QString path = QDir(g_outdir).filePath(QLatin1String(name));
+    std::printf("%s %s\n", picture.save(path) ? "wrote" : "FAILED", qPrintable(path));
+}
+
+void saveScreen(const char* name)
+{
+    save(QGuiApplication::primaryScreen()->grabWindow(0), name);
+}
+
+template <class T>
+T* child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+void click(QWidget* form, const char* name)
+{
+    QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton);
+}
+
+void grabDialogThenClose(QDialog* dialog, const char* name)
+{
+    QTimer::singleShot(400, dialog, [dialog, name] {
+        save(dialog->grab(), name);
+        saveScreen((std::string("screen-") + name).c_str());
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tonvista::app::TonvistaApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTDIR\n");
+        return 2;
+    }
+    g_outdir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_outdir);
+    tonvista::dialogs::installFontSubstitutes();
+    tonvista::app::TonvistaApplication::setWindowIcon(tonvista::resources::programIcon());
+    QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
+    const tonvista::app::Windows windows =
+        tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
+    TForm1* form = windows.Form1.get();
+    form->activateWindow();
+    QTest::qWait(600);
+    std::printf("dpr %.2f, window %dx%d\n", form->devicePixelRatioF(), form->width(), form->height());
+    save(form->grab(), "main.png");
+    saveScreen("screen-main.png");
+
+    grabDialogThenClose(windows.Infoform, "infoform.png");
+    click(form, "Button1");
+    grabDialogThenClose(windows.colorform, "colorform.png");
+    form->Akkoordkleuren1Click();
+
+    click(form, "molbutton");
+    click(form, "Disbutton");
+    auto* list = child<QListWidget>(form, "formulebox");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(5)).center());
+    click(form, "rightbutton");
+    QTest::qWait(200);
+    save(form->grab(), "main-flat-inversion.png");
+
+    auto* box = child<QListWidget>(form, "formulebox");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(53)).center());
+    click(form, "Aisbutton");
+    QTest::qWait(200);
+    save(form->grab(), "main-maj11sus2.png");
+    form->close();
+    return 0;
+}

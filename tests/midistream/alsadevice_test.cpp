@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/alsaeventtranslation.h"
+#include "midigen/alsaports.h"
+#include "midigen/defaultmidisystem.h"
+
+#include "tests/midistream/notificationrecorder.h"
+#include "tests/midistream/streambytes.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::midigen {
+namespace {
+
+TEST(AlsaEventTranslation, GivesEachChannelMessageItsSequencerEvent)
+{
+    struct Case {
+        std::uint32_t word;
+        snd_seq_event_type_t type;
+        int channel;
+        int first;  // note or controller parameter
+        int second; // velocity or value
+    } const cases[] = {
+        {0x400079BB, SND_SEQ_EVENT_CONTROLLER, 11, 121, 0}, // the callback flag is not part of it
+        {0x007F3C90, SND_SEQ_EVENT_NOTEON, 0, 60, 127},
+        {0x00003C99, SND_SEQ_EVENT_NOTEON, 9, 60, 0}, // a note off as the buffer has it
+        {0x00403C82, SND_SEQ_EVENT_NOTEOFF, 2, 60, 64},
+        {0x00203CA3, SND_SEQ_EVENT_KEYPRESS, 3, 60, 32},
+        {0x00007FC4, SND_SEQ_EVENT_PGMCHANGE, 4, 0, 127},
+        {0x000050D5, SND_SEQ_EVENT_CHANPRESS, 5, 0, 80},
+        {0x004123E6, SND_SEQ_EVENT_PITCHBEND, 6, 0, 8355 - 8192},
+        {0x000000EF, SND_SEQ_EVENT_PITCHBEND, 15, 0, -8192},
+        {0x007F7FE0, SND_SEQ_EVENT_PITCHBEND, 0, 0, 8191},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::optional<snd_seq_event_t> event = alsaEventFor({0, 0, c.word}, 3, 1234);
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->type, c.type);
+        EXPECT_EQ(event->queue, 3);
+        EXPECT_EQ(event->time.tick, 1234U);
+        EXPECT_EQ(event->flags & SND_SEQ_TIME_STAMP_MASK, SND_SEQ_TIME_STAMP_TICK);
+        EXPECT_EQ(event->flags & SND_SEQ_TIME_MODE_MASK, SND_SEQ_TIME_MODE_ABS);
+        if (snd_seq_ev_is_note_type(&*event)) {
+            EXPECT_EQ(event->data.note.channel, c.channel);
+            EXPECT_EQ(event->data.note.note, c.first);
+            EXPECT_EQ(event->data.note.velocity, c.second);
+        } else {
+            EXPECT_EQ(event->data.control.channel, c.channel);
+            EXPECT_EQ(static_cast<int>(event->data.control.param), c.first);
+            EXPECT_EQ(event->data.control.value, c.second);
+        }
+    }
+}
+
+TEST(AlsaEventTranslation, LeavesOutWhatIsNoChannelMessage)
+{
+    for (const std::uint32_t word : {0x00000000U, 0x0000F0F0U, 0x01000000U, 0x0200003CU, 0x00000070U}) {
+        SCOPED_TRACE(word);
+        EXPECT_FALSE(alsaEventFor({0, 0, word}, 0, 0).has_value());
+    }
+}
+
+TEST(AlsaEventTranslation, RoutesAndSendsDirect)
+{
+    snd_seq_event_t event = *alsaEventFor({0, 0, 0x007F3C90}, 1, 10);
+    setAlsaRoute(event, 2, 128, 5);
+    EXPECT_EQ(event.source.port, 2);
+    EXPECT_EQ(event.dest.client, 128);
+    EXPECT_EQ(event.dest.port, 5);
+    setAlsaDirect(event);
+    EXPECT_TRUE(snd_seq_ev_is_direct(&event));
+}
+
+bool hasSequencer(QString* why)
+{
+    const AlsaPortList list = listAlsaOutputPorts();
+    *why = list.error;
+    return list.error.isEmpty();
+}
+
+TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
+{
+    QString why;
+    if (hasSequencer(&why))
+        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    DefaultMidiSystem system;
+    EXPECT_EQ(system.outputDeviceCount(), 0);
+    EXPECT_EQ(system.probe(0), MidiResult::BadDeviceId);
+    testing::NotificationRecorder receiver;
+    std::unique_ptr<MidiStream> stream;
+    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::BadDeviceId);
+    EXPECT_TRUE(system.deviceName(0).isEmpty());
+    EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
+}
+
+// A receiving port of our own, counted among the devices, gets the notes at their ticks.
+TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
+{
+    QString why;
+    if (!hasSequencer(&why))
+        GTEST_SKIP() << why.toStdString();
+    snd_seq_t* receiverSequencer = nullptr;
+    ASSERT_GE(snd_seq_open(&receiverSequencer, "default", SND_SEQ_OPEN_INPUT, 0), 0);
+    snd_seq_set_client_name(receiverSequencer, "Tonvista test receiver");
+    const int port = snd_seq_create_simple_port(receiverSequencer, "in",
+                                                SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                                SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    ASSERT_GE(port, 0);
+    const int receiverClient = snd_seq_client_id(receiverSequencer);
+
+    DefaultMidiSystem system;
+    const AlsaPortList list = listAlsaOutputPorts();
+    int deviceId = -1;
+    for (std::size_t index = 0; index < list.ports.size(); ++index) {
+        if (list.ports[index].client == receiverClient && list.ports[index].port == port)
+            deviceId = static_cast<int>(index);
+    }
+    ASSERT_GE(deviceId, 0) << "our receiving port is counted";
+    EXPECT_EQ(system.deviceName(deviceId), QStringLiteral("Tonvista test receiver:in"));
+
+    testing::NotificationRecorder notifications;
+    std::unique_ptr<MidiStream> stream;
+    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
+    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    const testing::StreamBytes bytes = testing::StreamBytes().noteOn(0, 60).noteOn(20, 64).noteOff(20, 60).noteOff(0, 64);
+    MidiHeader header{bytes.bytes()};
+    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+
+    std::vector<std::pair<int, unsigned int>> notes; // key, tick
+    while (notes.size() < 4) {
+        snd_seq_event_t* event = nullptr;
+        ASSERT_GE(snd_seq_event_input(receiverSequencer, &event), 0);
+        if (event->type == SND_SEQ_EVENT_NOTEON)
+            notes.emplace_back(event->data.note.note, event->time.tick);
+    }
+    EXPECT_EQ(notes[0].first, 60);
+    EXPECT_EQ(notes[1].first, 64);
+    EXPECT_EQ(notes[1].second - notes[0].second, 20U);
+    EXPECT_EQ(notes[2].second - notes[0].second, 40U);
+    while (notifications.dispatched().size() < 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(notifications.notifications,
+              (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
+    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    snd_seq_close(receiverSequencer);
+}
+
+} // namespace
+} // namespace tonvista::midigen

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/synthconfig.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::midigen {
+namespace {
+
+class SoundFontSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_directory.isValid()); }
+
+    QString make(const QString& name)
+    {
+        const QString path = m_directory.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+    QString missing(const QString& name) const { return m_directory.filePath(name); }
+
+    QTemporaryDir m_directory;
+};
+
+TEST_F(SoundFontSearchTest, TakesTheFirstReadableFileInOrder)
+{
+    const QString fluidDefault = make(QStringLiteral("default-GM.sf2"));
+    const QString fixed = make(QStringLiteral("TimGM6mb.sf2"));
+    QDir(m_directory.path()).mkdir(QStringLiteral("fonts"));
+    const QString inDirectory = make(QStringLiteral("fonts/b.sf2"));
+    make(QStringLiteral("fonts/c.sf2"));
+    struct Case {
+        const char* what;
+        SoundFontSearch search;
+        QString expected;
+    } const cases[] = {
+        {"FluidSynth's default first", {{}, fluidDefault, {fixed}, {m_directory.filePath("fonts")}}, fluidDefault},
+        {"then the fixed files", {{}, missing("none.sf2"), {missing("FluidR3_GM.sf2"), fixed}, {}}, fixed},
+        {"then the directories in name order", {{}, {}, {missing("x.sf2")}, {m_directory.filePath("fonts")}}, inDirectory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SoundFontChoice choice = locateSoundFont(c.search);
+        EXPECT_EQ(choice.path, c.expected);
+        EXPECT_TRUE(choice.reason.isEmpty());
+    }
+}
+
+TEST_F(SoundFontSearchTest, TheVariableNamesTheOnlyChoice)
+{
+    const QString own = make(QStringLiteral("own.sf2"));
+    const QString fixed = make(QStringLiteral("FluidR3_GM.sf2"));
+    EXPECT_EQ(locateSoundFont({own, fixed, {fixed}, {}}).path, own);
+    const SoundFontChoice unreadable = locateSoundFont({missing("typo.sf2"), fixed, {fixed}, {}});
+    EXPECT_TRUE(unreadable.path.isEmpty()) << "a wrong variable is reported, not passed over";
+    EXPECT_TRUE(unreadable.reason.contains(QStringLiteral("TONVISTA_SOUNDFONT")));
+}
+
+TEST_F(SoundFontSearchTest, NoSoundFontNamesThePackageToInstall)
+{
+    const SoundFontChoice none = locateSoundFont({{}, missing("a.sf2"), {missing("b.sf2")}, {missing("dir")}});
+    EXPECT_TRUE(none.path.isEmpty());
+    EXPECT_TRUE(none.reason.contains(QStringLiteral("fluid-soundfont-gm")));
+    EXPECT_TRUE(none.reason.contains(QStringLiteral("TONVISTA_SOUNDFONT")));
+}
+
+TEST(AudioOutputConfig, DefaultsAndVariables)
+{
+    struct Case {
+        const char* what;
+        QString driver, periodSize, periods;
+        QStringList drivers;
+        int expectedSize, expectedPeriods;
+    } const cases[] = {
+        {"defaults", {}, {}, {}, {"pulseaudio", "alsa", "jack"}, 256, 2},
+        {"a named driver alone", "alsa", "512", "3", {"alsa"}, 512, 3},
+        {"not numbers keep the defaults", {}, "big", "-", {"pulseaudio", "alsa", "jack"}, 256, 2},
+        {"numbers are limited", " jack ", "1", "1000", {"jack"}, 64, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AudioOutputConfig config = audioOutputConfig(c.driver, c.periodSize, c.periods);
+        EXPECT_EQ(config.drivers, c.drivers);
+        EXPECT_EQ(config.driverChosen, !c.driver.isEmpty());
+        EXPECT_EQ(config.periodSize, c.expectedSize);
+        EXPECT_EQ(config.periods, c.expectedPeriods);
+    }
+}
+
+} // namespace
+} // namespace tonvista::midigen

@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/virtualmidisystem.h"
+
+#include "tests/midistream/notificationrecorder.h"
+#include "tests/midistream/streambytes.h"
+
+#include <gtest/gtest.h>
+
+namespace tonvista::midigen {
+namespace {
+
+using testing::NotificationRecorder;
+using testing::StreamBytes;
+using N = MidiNotification;
+
+// A stream on the virtual device with one buffer prepared: C4 for 50 ticks after a program change.
+struct OpenStream {
+    explicit OpenStream(VirtualMidiSystem& system, int deviceId = -1)
+    {
+        EXPECT_EQ(system.openStream(deviceId, &receiver, stream), MidiResult::Ok);
+        EXPECT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+        header.data = bytes.bytes();
+        EXPECT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+    }
+
+    StreamBytes bytes = StreamBytes().message(0, 0xB0, 121).message(0, 0xC0, 5).noteOn(0, 48).noteOff(50, 48);
+    NotificationRecorder receiver;
+    std::unique_ptr<MidiStream> stream;
+    MidiHeader header;
+};
+
+TEST(VirtualMidiSystem, PlaysEachMessageAtItsTick)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    system.advance(7);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    EXPECT_TRUE(system.messages().empty()) << "virtual time stands still until advanced";
+    system.advance(49);
+    EXPECT_EQ(system.messages().size(), 3U);
+    system.advance(1);
+    const std::vector<RecordedMessage> expected{
+        {-1, 7, 0x0079B0}, {-1, 7, 0x0005C0}, {-1, 7, 0x7F3090}, {-1, 57, 0x003090}};
+    EXPECT_EQ(system.messages(), expected);
+    EXPECT_EQ(system.lastTimeDivision(), 50U);
+    EXPECT_TRUE(system.soundingNotes().empty());
+}
+
+TEST(VirtualMidiSystem, PostsTheFourNotificationsInOrder)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open}));
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    system.advance(0);
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}))
+        << "the callback event has been played, the buffer not yet";
+    system.advance(50);
+    ASSERT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
+    EXPECT_EQ(open.receiver.headers.back(), &open.header);
+    EXPECT_FALSE(open.stream->hasQueuedBuffer());
+    ASSERT_EQ(open.stream->unprepareHeader(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done, N::Close}));
+    EXPECT_EQ(system.openStreamCount(), 1) << "the stream object still exists";
+    open.stream.reset();
+    EXPECT_EQ(system.openStreamCount(), 0);
+}
+
+TEST(VirtualMidiSystem, WaitsForRestartBeforePlayingAQueuedBuffer)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    system.advance(100);
+    EXPECT_TRUE(system.messages().empty());
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    system.runUntilIdle();
+    EXPECT_EQ(system.messages().front().tick, 100U);
+    EXPECT_EQ(system.messages().back().tick, 150U);
+}
+
+TEST(VirtualMidiSystem, RequeuedBufferPlaysAgainOnAStartedStream)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok) << "a started stream plays what is queued";
+    system.runUntilIdle();
+    ASSERT_EQ(open.receiver.dispatched().back(), N::Done);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok) << "restarting a started stream changes nothing";
+    system.runUntilIdle();
+    EXPECT_EQ(open.receiver.dispatched(),
+              (std::vector{N::Open, N::PositionCallback, N::Done, N::PositionCallback, N::Done}));
+    ASSERT_EQ(system.messages().size(), 8U);
+    EXPECT_EQ(system.messages()[4].tick, 50U) << "the second pass starts where the first ended";
+    EXPECT_EQ(system.messages()[7].tick, 100U);
+}
+
+TEST(VirtualMidiSystem, StopReturnsTheBufferAndEndsEveryNote)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    system.advance(10);
+    ASSERT_EQ(system.soundingNotes(), (std::vector<SoundingNote>{{-1, 0, 48}}));
+    ASSERT_EQ(open.stream->stop(), MidiResult::Ok);
+    EXPECT_TRUE(system.soundingNotes().empty());
+    EXPECT_FALSE(system.isBusy()) << "nothing is left scheduled";
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
+    EXPECT_EQ(open.receiver.headers.back(), &open.header);
+    EXPECT_EQ(system.messages().back(), (RecordedMessage{-1, 10, 0x007BBF})) << "all notes off on channel 16";
+
+    ASSERT_EQ(open.stream->stop(), MidiResult::Ok) << "a stopped stream stops again";
+    EXPECT_EQ(open.receiver.dispatched().size(), 3U) << "no second Done without a buffer";
+    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+}
+
+TEST(VirtualMidiSystem, ResetReturnsTheBufferAndResetsTheControllers)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    system.advance(1);
+    system.clearMessages();
+    ASSERT_EQ(open.stream->reset(), MidiResult::Ok);
+    EXPECT_EQ(open.receiver.dispatched().back(), N::Done);
+    ASSERT_EQ(system.messages().size(), 48U) << "sustain off, all notes off and reset all controllers on 16 channels";
+    EXPECT_EQ(system.messages()[0].message, 0x0040B0U);
+    EXPECT_EQ(system.messages()[1].message, 0x007BB0U);
+    EXPECT_EQ(system.messages()[47].message, 0x0079BFU);
+}
+
+TEST(VirtualMidiSystem, RefusesOperationsOutOfOrder)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    MidiHeader unprepared{open.bytes.bytes()};
+    EXPECT_EQ(open.stream->queue(unprepared), MidiResult::Unprepared);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    EXPECT_EQ(open.stream->queue(open.header), MidiResult::StillPlaying);
+    EXPECT_EQ(open.stream->unprepareHeader(open.header), MidiResult::StillPlaying);
+    EXPECT_EQ(open.stream->close(), MidiResult::StillPlaying);
+    ASSERT_EQ(open.stream->stop(), MidiResult::Ok);
+    EXPECT_EQ(open.stream->unprepareHeader(open.header), MidiResult::Ok);
+    EXPECT_EQ(open.stream->queue(open.header), MidiResult::Unprepared) << "unprepared again";
+    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+
+    EXPECT_EQ(open.stream->close(), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->restart(), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->stop(), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->reset(), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->setTimeDivision(50), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->prepareHeader(open.header), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::Done, N::Close}));
+}
+
+TEST(VirtualMidiSystem, RefusesBuffersAndDivisionsItCannotPlay)
+{
+    VirtualMidiSystem system;
+    OpenStream open(system);
+    const std::vector<std::uint8_t> thirteen(13, 0);
+    struct Case {
+        const char* what;
+        std::span<const std::uint8_t> data;
+    } const cases[] = {{"empty", {}}, {"not a multiple of 12 bytes", thirteen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MidiHeader header{c.data};
+        EXPECT_EQ(open.stream->prepareHeader(header), MidiResult::InvalidParameter);
+    }
+    EXPECT_EQ(open.stream->setTimeDivision(0), MidiResult::InvalidParameter);
+    EXPECT_EQ(open.stream->setTimeDivision(0x8000), MidiResult::InvalidParameter) << "SMPTE time is not played";
+    EXPECT_EQ(open.stream->setTimeDivision(0x7FFF), MidiResult::Ok);
+}
+
+TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
+{
+    struct Case {
+        const char* what;
+        bool VirtualMidiFaults::*fault;
+    } const cases[] = {
+        {"time division", &VirtualMidiFaults::timeDivisionFails},
+        {"prepare", &VirtualMidiFaults::prepareFails},
+        {"queue", &VirtualMidiFaults::queueFails},
+        {"restart", &VirtualMidiFaults::restartFails},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualMidiSystem system;
+        system.faults().*c.fault = true;
+        NotificationRecorder receiver;
+        std::unique_ptr<MidiStream> stream;
+        ASSERT_EQ(system.openStream(-1, &receiver, stream), MidiResult::Ok);
+        const std::vector<std::uint8_t> bytes = StreamBytes().noteOn(0, 60).noteOff(10, 60).bytes();
+        MidiHeader header{bytes};
+        const MidiResult division = stream->setTimeDivision(50);
+        const MidiResult prepare = stream->prepareHeader(header);
+        const MidiResult queue = stream->queue(header);
+        const MidiResult restart = stream->restart();
+        EXPECT_EQ(division == MidiResult::Ok, c.fault != &VirtualMidiFaults::timeDivisionFails);
+        EXPECT_EQ(prepare == MidiResult::Ok, c.fault != &VirtualMidiFaults::prepareFails);
+        if (c.fault == &VirtualMidiFaults::prepareFails)
+            EXPECT_EQ(queue, MidiResult::Unprepared);
+        else
+            EXPECT_EQ(queue == MidiResult::Ok, c.fault != &VirtualMidiFaults::queueFails);
+        EXPECT_EQ(restart == MidiResult::Ok, c.fault != &VirtualMidiFaults::restartFails);
+        system.runUntilIdle();
+        EXPECT_EQ(system.messages().empty(), c.fault != &VirtualMidiFaults::timeDivisionFails);
+        (void)stream->stop();
+        (void)stream->unprepareHeader(header);
+        EXPECT_EQ(stream->close(), MidiResult::Ok) << "a stream whose set-up failed still closes";
+    }
+}
+
+TEST(VirtualMidiSystem, OpenAndProbeAnswerForEachDevice)
+{
+    VirtualMidiSystem system(2);
+    NotificationRecorder receiver;
+    std::unique_ptr<MidiStream> stream;
+    EXPECT_EQ(system.outputDeviceCount(), 2);
+    EXPECT_EQ(system.probe(-1), MidiResult::Ok);
+    EXPECT_EQ(system.probe(1), MidiResult::Ok);
+    EXPECT_EQ(system.probe(2), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.probe(-2), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.openStream(2, &receiver, stream), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.openStream(0, nullptr, stream), MidiResult::InvalidParameter);
+    EXPECT_FALSE(system.unavailableReason(2).isEmpty());
+    system.faults().probeFails = true;
+    EXPECT_EQ(system.probe(0), MidiResult::NotAvailable);
+    system.faults().openFails = true;
+    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::NotAvailable);
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_TRUE(receiver.dispatched().empty()) << "a failed open posts nothing";
+    EXPECT_EQ(system.openStreamCount(), 0);
+}
+
+TEST(VirtualMidiSystem, InstantTimingPlaysTheBufferWhenStarted)
+{
+    VirtualMidiSystem system(0, VirtualMidiSystem::Timing::Instant);
+    OpenStream open(system);
+    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    EXPECT_EQ(system.now(), 50U);
+    EXPECT_EQ(system.messages().size(), 4U);
+    EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
+}
+
+TEST(VirtualMidiSystem, DestroyingAnOpenStreamSilencesItWithoutClose)
+{
+    VirtualMidiSystem system;
+    auto open = std::make_unique<OpenStream>(system);
+    ASSERT_EQ(open->stream->queue(open->header), MidiResult::Ok);
+    ASSERT_EQ(open->stream->restart(), MidiResult::Ok);
+    system.advance(5);
+    open->stream.reset();
+    EXPECT_TRUE(system.soundingNotes().empty());
+    EXPECT_FALSE(system.isBusy());
+    EXPECT_EQ(open->receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}));
+}
+
+TEST(VirtualMidiSystem, TwoStreamsPlayTogetherInTimeOrder)
+{
+    VirtualMidiSystem system(1);
+    OpenStream first(system, -1);
+    OpenStream second(system, 0);
+    ASSERT_EQ(first.stream->queue(first.header), MidiResult::Ok);
+    ASSERT_EQ(first.stream->restart(), MidiResult::Ok);
+    system.advance(20);
+    ASSERT_EQ(second.stream->queue(second.header), MidiResult::Ok);
+    ASSERT_EQ(second.stream->restart(), MidiResult::Ok);
+    system.runUntilIdle();
+    std::vector<std::pair<int, std::uint64_t>> order;
+    for (const RecordedMessage& message : system.messages())
+        order.emplace_back(message.deviceId, message.tick);
+    const std::vector<std::pair<int, std::uint64_t>> expected{
+        {-1, 0}, {-1, 0}, {-1, 0}, {0, 20}, {0, 20}, {0, 20}, {-1, 50}, {0, 70}};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(MidiSystem, InstalledSystemServesTheProcessUntilRemoved)
+{
+    VirtualMidiSystem system(3);
+    MidiSystem& before = MidiSystem::instance();
+    {
+        const ScopedMidiSystem use(system);
+        EXPECT_EQ(&MidiSystem::instance(), &system);
+        EXPECT_EQ(MidiSystem::instance().outputDeviceCount(), 3);
+    }
+    EXPECT_EQ(&MidiSystem::instance(), &before);
+}
+
+} // namespace
+} // namespace tonvista::midigen

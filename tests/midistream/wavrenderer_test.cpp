@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/wavrenderer.h"
+
+#include "midigen/synthconfig.h"
+#include "tests/midistream/streambytes.h"
+#include "tests/midistream/wavfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::midigen {
+namespace {
+
+using testing::StreamBytes;
+using testing::WavFile;
+
+constexpr std::size_t kBlock = 64;
+
+class WavRenderer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
+            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        ASSERT_TRUE(m_directory.isValid());
+    }
+
+    QString path(const QString& name) const { return m_directory.filePath(name); }
+
+    QTemporaryDir m_directory;
+};
+
+// A C major arpeggio whose notes start off the 64-frame grid: ticks 7, 27 and 47.
+StreamBytes cMajorArpeggio(const std::vector<std::uint8_t>& keys = {60, 64, 67})
+{
+    StreamBytes bytes;
+    bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
+    std::uint32_t delta = 7;
+    for (const std::uint8_t key : keys) {
+        bytes.noteOn(delta, key);
+        delta = 20;
+    }
+    bytes.noteOff(60, keys.back());
+    for (std::size_t index = keys.size() - 1; index-- > 0;)
+        bytes.noteOff(0, keys[index]);
+    return bytes;
+}
+
+// The arpeggio's pass lasts 7 + 20 + 20 + 60 ticks.
+constexpr std::uint64_t kPassTicks = 107;
+
+TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
+{
+    const QString file = path(QStringLiteral("arpeggio.wav"));
+    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const WavFile wav = WavFile::read(file);
+    ASSERT_TRUE(wav.opened);
+    EXPECT_EQ(wav.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(wav.info.channels, 2);
+    EXPECT_EQ(wav.info.samplerate, 44100);
+    EXPECT_EQ(static_cast<std::uint64_t>(wav.info.frames), 2 * kPassTicks * 441 + 44100);
+    EXPECT_EQ(wavFrameCount(cMajorArpeggio().bytes(), 2), 2 * kPassTicks * 441 + 44100);
+    EXPECT_LE(wav.peak(0, 7 * 441), 1) << "silence before the first note";
+    EXPECT_GT(wav.peak(7 * 441, 27 * 441), 1000) << "the first note sounds";
+    EXPECT_GT(wav.peak((kPassTicks + 7) * 441, (kPassTicks + 27) * 441), 1000) << "and again in the second pass";
+    const QStringList left = QDir(m_directory.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("arpeggio.wav")}) << "no temporary file is left";
+}
+
+// The first frame at which two renderings differ.
+std::size_t firstDifference(const WavFile& a, const WavFile& b)
+{
+    const std::size_t length = std::min(a.samples.size(), b.samples.size());
+    for (std::size_t index = 0; index < length; ++index) {
+        if (a.samples[index] != b.samples[index])
+            return index / 2;
+    }
+    return SIZE_MAX;
+}
+
+// Rendering is deterministic, so the arpeggio with and without one of its notes are the same up to
+// the frame where that note starts: that frame is its onset, exactly. An event is played at the
+// start of the first block at or after its tick, and its voice sounds from the next block on, so
+// every onset lies one block late, the same for all: the onsets keep the grid's spacing to within
+// one block.
+TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> onsets; // tick, frame
+    const std::vector<std::uint8_t> keys{60, 64, 67};
+    const QString fullPath = path(QStringLiteral("full.wav"));
+    ASSERT_TRUE(renderWavFile(fullPath, cMajorArpeggio(keys).bytes(), 2).ok);
+    const WavFile full = WavFile::read(fullPath);
+    ASSERT_TRUE(full.opened);
+
+    for (std::size_t left = 0; left < keys.size(); ++left) {
+        SCOPED_TRACE(left);
+        // The same ticks, with a silent stand-in (a controller on another channel) for note `left`.
+        StreamBytes bytes;
+        bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
+        std::uint32_t delta = 7;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (index == left)
+                bytes.message(delta, 0xB2, 7, 0);
+            else
+                bytes.noteOn(delta, keys[index]);
+            delta = 20;
+        }
+        bytes.noteOff(60, keys.back());
+        for (std::size_t index = keys.size() - 1; index-- > 0;)
+            bytes.noteOff(0, keys[index]);
+        const QString withoutPath = path(QStringLiteral("without.wav"));
+        ASSERT_TRUE(renderWavFile(withoutPath, bytes.bytes(), 2).ok);
+        onsets.emplace_back(7 + 20 * left, firstDifference(full, WavFile::read(withoutPath)));
+    }
+
+    // One pass against two: they part where the second pass's first note starts.
+    const QString onePassPath = path(QStringLiteral("one.wav"));
+    ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio(keys).bytes(), 1).ok);
+    onsets.emplace_back(kPassTicks + 7, firstDifference(full, WavFile::read(onePassPath)));
+
+    const auto [firstTick, firstFrame] = onsets.front();
+    for (const auto& [tick, frame] : onsets) {
+        SCOPED_TRACE(tick);
+        // The sample's first frames can be too quiet to differ; the voice starts on the block before.
+        const std::size_t voiceStart = frame / kBlock * kBlock;
+        EXPECT_GE(voiceStart, tick * 441 + kBlock) << "played on its tick's block, sounding from the next";
+        EXPECT_LT(voiceStart, tick * 441 + 2 * kBlock);
+        const auto grid = static_cast<double>((tick - firstTick) * 441);
+        EXPECT_LT(std::abs(static_cast<double>(frame - firstFrame) - grid), static_cast<double>(kBlock))
+            << "on the 10 ms grid counted from the first onset";
+    }
+}
+
+TEST_F(WavRenderer, RefusesAnEndlessPieceAndWritesNothing)
+{
+    const QString file = path(QStringLiteral("endless.wav"));
+    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(WavRenderer, AFailedRenderingKeepsTheOldFile)
+{
+    const QString file = path(QStringLiteral("old.wav"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 1, path(QStringLiteral("none.sf2")));
+    EXPECT_FALSE(result.ok);
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.wav")});
+
+    const FileOutputResult unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
+    EXPECT_FALSE(unwritable.ok);
+    EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("cannot write "))) << unwritable.error.toStdString();
+}
+
+} // namespace
+} // namespace tonvista::midigen
