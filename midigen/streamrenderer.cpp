@@ -74,10 +74,11 @@ Note encodeNote(const NoteEvent& event, std::uint8_t request)
     return {event.channel, std::min(static_cast<std::uint32_t>(event.value), kHighestKey)};
 }
 
-// The stream's delta has 32 bits: a longer gap (only instrument items on
-// the percussion channel, which advance the time without making events, can
-// open one) is cut to the longest delta rather than wrapping round to a
-// short one, and an event before the one before it plays at once.
+// The stream's delta has 32 bits. A longer gap (in a parsed piece only
+// instrument items on the percussion channel, which advance the time without
+// making events, can open one) is cut to the longest delta rather than
+// wrapping round to a short one; an event before the one before it plays at
+// once.
 std::uint32_t streamDelta(std::int64_t time, std::int64_t previous)
 {
     if (time <= previous)
