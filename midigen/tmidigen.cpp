@@ -3,6 +3,7 @@
 #include "midigen/tmidigen.h"
 
 #include "midigen/limitvalue.h"
+#include "midigen/midistream.h"
 #include "midigen/playnoterecords.h"
 #include "midigen/playstringparser.h"
 #include "midigen/streamrenderer.h"
@@ -14,6 +15,8 @@
 namespace tonvista::midigen {
 
 namespace {
+
+constexpr std::int32_t kEmbeddedSynthesizer = -1;
 
 void logMessage(const QString& caption, const QString& text)
 {
@@ -126,6 +129,73 @@ void TMidiGen::AddShortEvent(std::uint32_t delta, std::uint8_t channel, std::uin
 void TMidiGen::AddPitchBend(std::uint32_t delta, std::uint8_t channel)
 {
     midigen::AddPitchBend(m_eventBuffer, m_properties, delta, channel);
+}
+
+bool TMidiGen::SetDevice(std::int32_t device)
+{
+    m_deviceId = device;
+    // The embedded synthesizer stands beside the ports and exists whether or not any port does.
+    if (device == kEmbeddedSynthesizer)
+        return true;
+    return device >= 0 && device < MidiSystem::instance().outputDeviceCount();
+}
+
+bool TMidiGen::MidiAvailable()
+{
+    if (IsPlaying())
+        return true;
+    return MidiSystem::instance().probe(m_deviceId) == MidiResult::Ok;
+}
+
+bool TMidiGen::Play() { return PlayNote(playNoteNumber()); }
+
+bool TMidiGen::PlayNote(std::int32_t noteNumber)
+{
+    if (!PrepareToPlay())
+        return false;
+    std::vector<NoteEvent> events = playNoteRecords(noteNumber);
+    return endRequest(PlayEvents(true, events));
+}
+
+bool TMidiGen::PlayString(std::string_view text)
+{
+    if (!PrepareToPlay())
+        return false;
+    takeRequestChannel();
+    std::vector<NoteEvent> events;
+    const bool chord = ParsePlayString(text, events);
+    return endRequest(!events.empty() && PlayEvents(chord, events));
+}
+
+void TMidiGen::Stop() { m_playback.Stop(); }
+
+bool TMidiGen::PrepareToPlay()
+{
+    if (!m_playback.readyForRequest())
+        return false;
+    if (!MidiAvailable())
+        return false;
+    m_playback.beginRequest();
+    return true;
+}
+
+bool TMidiGen::PlayEvents(bool allowBend, std::vector<NoteEvent>& events)
+{
+    if (!m_playback.mayOpenStream()) {
+        events.clear();
+        return false;
+    }
+    RenderEvents(allowBend, events);
+    events.clear();
+    return m_playback.startStream(m_deviceId, m_eventBuffer.bytes());
+}
+
+// A request that fails after PrepareToPlay has no stream left that could make it ready again.
+bool TMidiGen::endRequest(bool started)
+{
+    if (!started)
+        m_playback.requestFailed();
+    return started;
 }
 
 } // namespace tonvista::midigen

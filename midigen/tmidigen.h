@@ -5,6 +5,7 @@
 #include "midigen/midigenproperties.h"
 #include "midigen/noteevent.h"
 #include "midigen/streambuffer.h"
+#include "midigen/streamplayback.h"
 #include "midigen/tmgchannel.h"
 #include "midigen/tmginstrument.h"
 #include "midigen/tmgnote.h"
@@ -23,7 +24,10 @@ namespace tonvista::midigen {
 /// The MIDI tone generator: a non-visual component that plays single notes
 /// and play strings. Its sound settings are Qt properties with declared
 /// defaults (each has a RESET to it); writers limit out-of-range values and
-/// only store, nothing is sent until a play request renders them.
+/// only store, nothing is sent until a play request renders them. A play
+/// request returns once its stream has started; the stream's notifications
+/// arrive as posted events, so the thread that owns the component must run
+/// an event loop (or processEvents()) for playback to go on.
 class TMidiGen : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Volume READ Volume WRITE setVolume RESET resetVolume)
@@ -72,7 +76,7 @@ public:
     [[nodiscard]] TMGChannel Channel() const { return m_properties.channel; }
     [[nodiscard]] std::uint32_t Loops() const { return m_properties.loops; }
     /// A stream of this component is open.
-    [[nodiscard]] bool IsPlaying() const { return m_isPlaying; }
+    [[nodiscard]] bool IsPlaying() const { return m_playback.isPlaying(); }
     /// All sound settings at once, as the parser and the renderer read them.
     [[nodiscard]] const MidiGenProperties& properties() const { return m_properties; }
 
@@ -125,6 +129,39 @@ public:
     [[nodiscard]] std::int32_t LimitValue(std::int32_t lowest, std::int32_t highest,
                                           std::int32_t value) const;
 
+    /// Selects the MIDI output device of later streams: -1 the embedded
+    /// synthesizer, 0 .. N-1 the MIDI output ports. Returns whether that
+    /// device exists (-1 always does); the number is selected either way.
+    bool SetDevice(std::int32_t device);
+    /// Whether a stream could be played on the selected device now; true
+    /// without asking while a stream of this component is open.
+    [[nodiscard]] bool MidiAvailable();
+    /// Plays Note in Octave for Duration ticks. False when refused or failed.
+    bool Play();
+    /// Plays note number `noteNumber` (limited to 0..127) for Duration ticks.
+    bool PlayNote(std::int32_t noteNumber);
+    /// Plays a piece written in the play-string language.
+    bool PlayString(std::string_view text);
+    /// Ends playback; a playing stream is stopped, without waiting for it.
+    void Stop();
+
+    /// Playback state. readyForRequest is false from the start of a request
+    /// until its stream has played its first event; a request meanwhile is
+    /// refused.
+    [[nodiscard]] bool readyForRequest() const { return m_playback.readyForRequest(); }
+    [[nodiscard]] bool streamOpen() const { return m_playback.streamOpen(); }
+    [[nodiscard]] bool repeatEnabled() const { return m_playback.repeatEnabled(); }
+    /// Passes still to play, counting the current one; 0 without end.
+    [[nodiscard]] std::uint32_t loopsLeft() const { return m_playback.loopsLeft(); }
+    /// Serial number of the component, from 1 in the order of creation.
+    [[nodiscard]] std::uint32_t instanceNumber() const { return m_playback.instanceNumber(); }
+    /// The instanceNumber of the component that first opened a stream in
+    /// this process, 0 while none has; only that one plays from then on.
+    [[nodiscard]] static std::uint32_t midiOwner() { return StreamPlayback::midiOwner(); }
+    /// Forgets that owner, as at the start of a process; for test programs
+    /// that create many components.
+    static void forgetMidiOwner() { StreamPlayback::forgetMidiOwner(); }
+
     /// MIDI output device for later streams; -1 is the default device.
     [[nodiscard]] std::int32_t deviceId() const { return m_deviceId; }
     /// The Channel property as taken at the start of the current play request.
@@ -164,12 +201,21 @@ private:
         return LimitValue(range.lowest, range.highest, value);
     }
 
+    /// The first step of every request: false refuses it; true means no
+    /// stream of this component is open any longer.
+    bool PrepareToPlay();
+    /// Renders the records, which it consumes, and starts their stream.
+    bool PlayEvents(bool allowBend, std::vector<NoteEvent>& events);
+    /// The result of a request that passed PrepareToPlay.
+    bool endRequest(bool started);
+
     MidiGenProperties m_properties;
-    bool m_isPlaying = false;
     bool m_designMode = false;
     std::int32_t m_deviceId = -1;
     std::uint8_t m_currentChannel = 0;
     StreamBuffer m_eventBuffer;
+    // Last: it stops and waits for its stream before the buffer it plays goes.
+    StreamPlayback m_playback{*this, m_eventBuffer, m_properties};
 };
 
 } // namespace tonvista::midigen

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/streamplayback.h"
+
+#include "midigen/midigenproperties.h"
+#include "midigen/standardmidifile.h"
+#include "midigen/streambuffer.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <atomic>
+
+namespace tonvista::midigen {
+
+namespace {
+
+std::atomic<std::uint32_t> g_nextInstanceNumber{1};
+std::atomic<std::uint32_t> g_midiOwner{0};
+
+// The hidden receiver of a playback's stream notifications, a child of the component.
+class NotifyWindow final : public QObject {
+public:
+    NotifyWindow(QObject& component, StreamPlayback& playback) : QObject(&component), m_playback(playback) {}
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != MidiNotificationEvent::eventType())
+            return QObject::event(event);
+        m_playback.HandleMidiMessage(static_cast<const MidiNotificationEvent*>(event)->notification());
+        return true;
+    }
+
+private:
+    StreamPlayback& m_playback;
+};
+
+} // namespace
+
+StreamPlayback::StreamPlayback(QObject& component, StreamBuffer& buffer, const MidiGenProperties& properties)
+    : m_buffer(buffer)
+    , m_properties(properties)
+    , m_instanceNumber(g_nextInstanceNumber.fetch_add(1))
+    , m_notifyWindow(std::make_unique<NotifyWindow>(component, *this))
+{
+    m_readyForRequest = true;
+}
+
+StreamPlayback::~StreamPlayback()
+{
+    Stop();
+    processEventsUntil([this] { return !m_streamOpen; });
+    m_streamHandle.reset();
+}
+
+std::uint32_t StreamPlayback::nextInstanceNumber() { return g_nextInstanceNumber.load(); }
+
+std::uint32_t StreamPlayback::midiOwner() { return g_midiOwner.load(); }
+
+void StreamPlayback::forgetMidiOwner() { g_midiOwner.store(0); }
+
+// The notifications come as posted events; waiting for more sleeps until the next one is posted.
+template <class Condition>
+void StreamPlayback::processEventsUntil(Condition condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void StreamPlayback::beginRequest()
+{
+    m_readyForRequest = false;
+    m_repeatEnabled = false;
+    if (!m_streamOpen)
+        return;
+    // The Done that the stop returns finishes and closes the stream.
+    if (m_streamHandle)
+        (void)m_streamHandle->stop();
+    processEventsUntil([this] { return !m_streamOpen; });
+}
+
+bool StreamPlayback::mayOpenStream() const
+{
+    const std::uint32_t owner = g_midiOwner.load();
+    return owner == 0 || owner == m_instanceNumber;
+}
+
+bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> bytes)
+{
+    processEventsUntil([this] { return !m_streamOpen; });
+    if (MidiSystem::instance().openStream(deviceId, m_notifyWindow.get(), m_streamHandle) != MidiResult::Ok) {
+        m_streamHandle.reset();
+        m_buffer.clear(); // no stream will play it
+        return false;
+    }
+    processEventsUntil([this] { return m_streamOpen; });
+    g_midiOwner.store(m_instanceNumber);
+    (void)m_streamHandle->reset();
+    m_streamHeader = MidiHeader{bytes};
+    const bool started = m_streamHandle->setTimeDivision(kStreamTimeDivision) == MidiResult::Ok
+        && m_streamHandle->prepareHeader(m_streamHeader) == MidiResult::Ok
+        && m_streamHandle->queue(m_streamHeader) == MidiResult::Ok
+        && m_streamHandle->restart() == MidiResult::Ok;
+    if (!started)
+        releaseFailedStream();
+    return started;
+}
+
+void StreamPlayback::requestFailed() { m_readyForRequest = true; }
+
+void StreamPlayback::Stop()
+{
+    m_repeatEnabled = false;
+    if (m_streamOpen && m_readyForRequest && m_streamHandle)
+        (void)m_streamHandle->stop();
+}
+
+void StreamPlayback::HandleMidiMessage(MidiNotification notification)
+{
+    switch (notification) {
+    case MidiNotification::Open:
+        m_streamOpen = true;
+        m_isPlaying = true;
+        m_repeatEnabled = true;
+        m_loopsLeft = m_properties.loops;
+        break;
+    case MidiNotification::PositionCallback:
+        m_readyForRequest = true;
+        break;
+    case MidiNotification::Done:
+        if (m_repeatEnabled && (m_loopsLeft == 0 || m_loopsLeft > 1))
+            repeatPass();
+        else
+            finishStream();
+        break;
+    case MidiNotification::Close:
+        m_streamOpen = false;
+        m_isPlaying = false;
+        m_repeatEnabled = false;
+        m_streamHandle.reset();
+        break;
+    }
+}
+
+void StreamPlayback::repeatPass()
+{
+    if (!m_streamHandle)
+        return;
+    const bool queued = m_streamHandle->queue(m_streamHeader) == MidiResult::Ok;
+    const bool restarted = queued && m_streamHandle->restart() == MidiResult::Ok;
+    if (restarted) {
+        if (m_loopsLeft > 1)
+            --m_loopsLeft;
+        return;
+    }
+    // A pass that cannot be repeated ends the stream, or nothing would ever finish it: without a
+    // queued buffer no Done comes, and a queued one that does not play is returned by the stop.
+    m_repeatEnabled = false;
+    if (m_streamHandle->hasQueuedBuffer())
+        (void)m_streamHandle->stop();
+    else
+        finishStream();
+}
+
+void StreamPlayback::finishStream()
+{
+    if (!m_streamHandle)
+        return;
+    (void)m_streamHandle->unprepareHeader(m_streamHeader);
+    (void)m_streamHandle->stop();
+    (void)m_streamHandle->reset();
+    m_buffer.clear();
+    (void)m_streamHandle->close();
+}
+
+// A stream whose set-up failed after the open would wait for a Done that never comes; it is
+// closed here and the request waits for its Close, so the flags are clear when it returns.
+void StreamPlayback::releaseFailedStream()
+{
+    m_repeatEnabled = false;
+    (void)m_streamHandle->stop(); // a queued buffer that did not start comes back
+    (void)m_streamHandle->unprepareHeader(m_streamHeader);
+    m_buffer.clear();
+    if (m_streamHandle->close() == MidiResult::Ok)
+        processEventsUntil([this] { return !m_streamOpen; });
+    else
+        discardStream();
+}
+
+// Closes the stream without its notifications, those still pending included.
+void StreamPlayback::discardStream()
+{
+    m_streamHandle.reset();
+    QCoreApplication::removePostedEvents(m_notifyWindow.get(), MidiNotificationEvent::eventType());
+    m_streamOpen = false;
+    m_isPlaying = false;
+    m_repeatEnabled = false;
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "midigen/midistream.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QObject;
+
+namespace tonvista::midigen {
+
+struct MidiGenProperties;
+class StreamBuffer;
+
+/// The stream playback of one tone generator: its open stream, the stream's one header, the flags
+/// of the playback state machine and the hidden receiver of the stream's notifications.
+///
+/// States: idle (no stream, readyForRequest) -> preparing (a request has begun, readyForRequest
+/// false) -> open (the Open notification handled, IsPlaying) -> playing (the first event played,
+/// readyForRequest again) -> between passes (Done requeues while passes remain) -> finishing (Done
+/// with no pass left, or after Stop or a new request) -> closed (the Close notification clears the
+/// flags) -> idle. Everything runs on the component's thread; the waits process pending events, so
+/// other handlers, and this component's own requests, can run inside them.
+class StreamPlayback {
+public:
+    /// Playback for `component`, which becomes the parent of the receiver of the notifications.
+    /// `buffer` is the component's event buffer, released when a stream is finished, and
+    /// `properties` its settings, whose Loops the Open notification takes.
+    StreamPlayback(QObject& component, StreamBuffer& buffer, const MidiGenProperties& properties);
+    /// Stops a playing stream and waits until it has closed.
+    ~StreamPlayback();
+
+    StreamPlayback(const StreamPlayback&) = delete;
+    StreamPlayback& operator=(const StreamPlayback&) = delete;
+
+    [[nodiscard]] bool streamOpen() const { return m_streamOpen; }
+    [[nodiscard]] bool isPlaying() const { return m_isPlaying; }
+    [[nodiscard]] bool repeatEnabled() const { return m_repeatEnabled; }
+    [[nodiscard]] std::uint32_t loopsLeft() const { return m_loopsLeft; }
+    [[nodiscard]] bool readyForRequest() const { return m_readyForRequest; }
+    [[nodiscard]] std::uint32_t instanceNumber() const { return m_instanceNumber; }
+
+    /// The instance number the next playback gets.
+    [[nodiscard]] static std::uint32_t nextInstanceNumber();
+    /// The instance number of the playback that first opened a stream in this process; 0 while none has.
+    [[nodiscard]] static std::uint32_t midiOwner();
+    /// Forgets the owner, as at the start of a process: for test programs that create many components.
+    static void forgetMidiOwner();
+
+    /// A request begins (readyForRequest already checked): refuses later requests until its stream
+    /// plays, and cuts off a stream that is still open, waiting until it has closed.
+    void beginRequest();
+
+    /// Whether this playback may open a stream: no other one of the process has opened one before.
+    [[nodiscard]] bool mayOpenStream() const;
+
+    /// Opens a stream on `deviceId`, sets the time division and queues and starts `bytes` (which must
+    /// stay unchanged until the stream is finished). False when any step fails; the buffer is
+    /// released then, and a stream that was opened is closed again with its header unprepared.
+    [[nodiscard]] bool startStream(int deviceId, std::span<const std::uint8_t> bytes);
+
+    /// A request that had begun failed before its stream played: ready for the next one.
+    void requestFailed();
+
+    /// Ends playback: no further pass, and a stream that is playing is stopped. Does not wait.
+    void Stop();
+
+    /// Acts on one stream notification.
+    void HandleMidiMessage(MidiNotification notification);
+
+private:
+    template <class Condition>
+    void processEventsUntil(Condition condition);
+    void repeatPass();
+    void finishStream();
+    void releaseFailedStream();
+    void discardStream();
+
+    StreamBuffer& m_buffer;
+    const MidiGenProperties& m_properties;
+    std::unique_ptr<MidiStream> m_streamHandle;
+    MidiHeader m_streamHeader;
+    bool m_streamOpen = false;
+    bool m_isPlaying = false;
+    bool m_repeatEnabled = false;
+    std::uint32_t m_loopsLeft = 0;
+    bool m_readyForRequest = false;
+    std::uint32_t m_instanceNumber = 0;
+    std::unique_ptr<QObject> m_notifyWindow;
+};
+
+} // namespace tonvista::midigen
