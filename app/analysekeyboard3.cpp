@@ -3,6 +3,7 @@
 #include "app/analysekeyboard3.h"
 
 #include "app/colorfile.h"
+#include "app/playcommands.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
 #include "chords/notetables.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(QString colorFilePath, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>())
     , m_colorFilePath(std::move(colorFilePath))
+    , m_playCommands(std::make_unique<PlayCommands>(*this, m_workbench))
 {
     ui->setupUi(this);
     dialogs::applyLayoutFonts(this);
@@ -61,8 +63,12 @@ TForm1::TForm1(QString colorFilePath, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // First, while the window is whole: the tone generator waits for its stream to close.
+    m_playCommands.reset();
     qApp->removeEventFilter(this);
 }
+
+midigen::TMidiGen& TForm1::MidiGen1() { return m_playCommands->MidiGen1(); }
 
 void TForm1::setUpControls()
 {
@@ -304,12 +310,12 @@ void TForm1::Akkoordkleuren1Click()
 
 void TForm1::BlockplaybuttonClick()
 {
-    // Playing the lit keys as a block chord on the tone generator goes here.
+    m_playCommands->play(PlayCommands::Style::Block, ui->Instrumentbox->currentIndex());
 }
 
 void TForm1::ArpplaybuttonClick()
 {
-    // Playing the lit keys as an arpeggio on the tone generator goes here.
+    m_playCommands->play(PlayCommands::Style::Arpeggio, ui->Instrumentbox->currentIndex());
 }
 
 } // namespace tonvista::app

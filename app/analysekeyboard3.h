@@ -25,7 +25,13 @@ class TInfoform;
 class Tcolorform;
 } // namespace tonvista::dialogs
 
+namespace tonvista::midigen {
+class TMidiGen;
+}
+
 namespace tonvista::app {
+
+class PlayCommands;
 
 /// The main window. Its handlers forward each click to the chord workbench
 /// and show what the workbench then holds: the chord name, the tones, the
@@ -45,6 +51,8 @@ public:
 
     [[nodiscard]] chords::ChordWorkbench& workbench() { return m_workbench; }
     [[nodiscard]] const QString& colorFilePath() const { return m_colorFilePath; }
+    /// The window's tone generator, which the play commands use.
+    [[nodiscard]] midigen::TMidiGen& MidiGen1();
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -84,6 +92,7 @@ private:
     QString m_colorFilePath;
     chords::ChordWorkbench m_workbench;
     std::unique_ptr<chords::QImageCanvas> m_canvas;
+    std::unique_ptr<PlayCommands> m_playCommands;
     std::array<QAbstractButton*, chords::kRootButtonCount> m_rootButtons{};
     std::array<QAbstractButton*, 5> m_blackRootButtons{};
     QButtonGroup* m_rootGroup = nullptr;

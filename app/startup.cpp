@@ -10,6 +10,7 @@
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
+#include "midigen/midistream.h"
 #include "resources/resources.h"
 
 namespace tonvista::app {
@@ -30,6 +31,8 @@ Windows createWindows(const QString& colorFilePath)
 int runTonvista(int argc, char** argv)
 {
     TonvistaApplication application(argc, argv);
+    // On a worker thread while the windows come up, so the first click already sounds.
+    midigen::MidiSystem::instance().startLoading();
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     dialogs::installFontSubstitutes();
     TonvistaApplication::setWindowIcon(resources::programIcon());

@@ -3,6 +3,7 @@
 #include "tests/app/apptests.h"
 
 #include "app/tonvistaapplication.h"
+#include "midigen/virtualmidisystem.h"
 #include "tests/dialogs/guitestmain.h"
 
 namespace tonvista::app::testing {
@@ -14,6 +15,10 @@ int runAppTests(int argc, char** argv)
     TonvistaApplication::setErrorBoxHook([](const QString& message) {
         ADD_FAILURE() << "unexpected error box: " << message.toStdString();
     });
+    // Never a real sound device: a click on a play button plays through at once on a virtual one,
+    // unless a test installs its own.
+    midigen::VirtualMidiSystem virtualMidi(0, midigen::VirtualMidiSystem::Timing::Instant);
+    const midigen::ScopedMidiSystem use(virtualMidi);
     return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv);
 }
 

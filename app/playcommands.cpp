@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/playcommands.h"
+
+#include "chords/chordworkbench.h"
+#include "chords/notetables.h"
+#include "chords/playstrings.h"
+#include "midigen/midistream.h"
+#include "midigen/tmidigen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+
+#include <algorithm>
+#include <string>
+
+namespace tonvista::app {
+
+namespace {
+
+constexpr int kReverb = 100;
+
+// A busy cursor for as long as a play command waits for the synthesizer to load.
+class BusyWhileLoading {
+public:
+    BusyWhileLoading() : m_busy(midigen::MidiSystem::instance().isLoading())
+    {
+        if (!m_busy)
+            return;
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        // Lets the cursor reach the screen before the wait; clicks wait for after it.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~BusyWhileLoading()
+    {
+        if (m_busy)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyWhileLoading(const BusyWhileLoading&) = delete;
+    BusyWhileLoading& operator=(const BusyWhileLoading&) = delete;
+
+private:
+    bool m_busy;
+};
+
+} // namespace
+
+PlayCommands::PlayCommands(QMainWindow& window, const chords::ChordWorkbench& workbench)
+    : m_workbench(workbench), m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(window)
+{
+    m_midiGen1->setObjectName(QStringLiteral("MidiGen1"));
+    m_midiGen1->setReverb(kReverb);
+    m_midiGen1->setSustain(true);
+}
+
+PlayCommands::~PlayCommands() { delete m_midiGen1; }
+
+void PlayCommands::play(Style style, int instrumentPosition)
+{
+    const chords::KeyFlags& keyflags = m_workbench.state().keyflags;
+    const bool block = style == Style::Block;
+    const std::string text = block ? chords::blockPlayString(keyflags) : chords::arpeggioPlayString(keyflags);
+    const auto position = static_cast<std::size_t>(std::clamp(instrumentPosition, 0, static_cast<int>(chords::instrumentmap.size()) - 1));
+    m_midiGen1->setInstrument(chords::instrumentmap[position]);
+    m_midiGen1->setDuration(block ? chords::kBlockDuration : chords::kArpeggioDuration);
+
+    bool played = false;
+    {
+        const BusyWhileLoading busy;
+        played = m_midiGen1->PlayString(text);
+    }
+    // A refused request (one still being prepared) is no sign of missing output.
+    if (played)
+        m_soundStatus.showSound();
+    else if (!m_midiGen1->MidiAvailable())
+        m_soundStatus.showNoSound(midigen::MidiSystem::instance().unavailableReason(m_midiGen1->deviceId()));
+}
+
+} // namespace tonvista::app
