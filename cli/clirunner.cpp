@@ -4,7 +4,9 @@
 
 #include "chords/notetables.h"
 #include "cli/chordcommand.h"
+#include "cli/devicescommand.h"
 #include "cli/parsecommand.h"
+#include "cli/playcommand.h"
 #include "cli/rendercommand.h"
 
 #include <array>
@@ -26,6 +28,10 @@ constexpr std::array kCommands{
             &runParseCommand},
     Command{"render", "[PROPS] [--raw] (PLAYSTRING | --note N)  print the MIDI stream events",
             &runRenderCommand},
+    Command{"play", "[PROPS] [--device N] [--wav FILE] [--mid FILE] (PLAYSTRING | --note N)\n"
+                    "         play it, or write it to a WAV or MIDI file",
+            &runPlayCommand},
+    Command{"devices", "list the MIDI output devices", &runDevicesCommand},
 };
 
 QString overview()
@@ -37,7 +43,7 @@ QString overview()
         "\n"
         "Commands:\n");
     for (const Command& command : kCommands)
-        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(command.name), -6).arg(QLatin1String(command.summary));
+        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(command.name), -7).arg(QLatin1String(command.summary));
     text += QStringLiteral(
         "\n"
         "Options:\n"

@@ -3,11 +3,29 @@
 #include "cli/playcommandline.h"
 
 #include "cli/commandline.h"
+#include "midigen/tmidigen.h"
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace tonvista::cli {
+
+bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request)
+{
+    std::vector<midigen::NoteEvent> events;
+    bool allowBend = true;
+    if (request.note) {
+        events = midiGen.playNoteRecords(*request.note);
+    } else {
+        midiGen.takeRequestChannel();
+        allowBend = midiGen.ParsePlayString(request.playString, events);
+        if (events.empty())
+            return false;
+    }
+    midiGen.RenderEvents(allowBend, events);
+    return true;
+}
 
 PlayCommandLine::PlayCommandLine(QString command, bool withNote)
     : m_command(std::move(command)), m_props(m_parser)

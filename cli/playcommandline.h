@@ -25,6 +25,12 @@ struct PlayRequest {
     std::optional<std::int32_t> note;
 };
 
+/// Renders `request` into the component's event buffer exactly as a play
+/// request would: a play string parsed, then rendered with the chord flag as
+/// the bend permission; a note as PlayNote's records. False, with nothing
+/// rendered, for a play string that gives no events.
+[[nodiscard]] bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request);
+
 /// The command line of a command that plays or renders:
 /// [PROPS] PLAYSTRING, or with `withNote` [PROPS] (PLAYSTRING | --note N).
 /// A PLAYSTRING of "-" is all of standard input.

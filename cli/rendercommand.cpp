@@ -10,7 +10,6 @@
 #include <QByteArray>
 
 #include <cstdio>
-#include <vector>
 
 namespace tonvista::cli {
 
@@ -60,17 +59,8 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
     if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
         return *done;
 
-    std::vector<midigen::NoteEvent> events;
-    bool allowBend = true;
-    if (request.note) {
-        events = midiGen.playNoteRecords(*request.note);
-    } else {
-        midiGen.takeRequestChannel();
-        allowBend = midiGen.ParsePlayString(request.playString, events);
-        if (events.empty())
-            return context.failure(QStringLiteral("the play string gives no events"));
-    }
-    midiGen.RenderEvents(allowBend, events);
+    if (!renderPlayRequest(midiGen, request))
+        return context.failure(QStringLiteral("the play string gives no events"));
 
     if (commandLine.parser().isSet(rawOption)) {
         const auto bytes = midiGen.eventBuffer();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/embeddedsynth.h"
 
+#include "midigen/alsaports.h"
 #include "midigen/synthconfig.h"
 #include "midigen/synthscheduler.h"
 
@@ -97,6 +98,7 @@ SynthScheduler& EmbeddedSynth::scheduler()
 void EmbeddedSynth::load()
 {
     silenceFluidSynthLog();
+    silenceAlsaLog(); // FluidSynth's ALSA driver would print alsa-lib's messages; the reason says it all
     QString reason;
     const auto fail = [this](const QString& why) {
         m_driver.reset();

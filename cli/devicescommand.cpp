@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/devicescommand.h"
+
+#include "cli/commandline.h"
+#include "midigen/midistream.h"
+
+#include <QCommandLineParser>
+
+namespace tonvista::cli {
+
+namespace {
+
+constexpr int kEmbeddedSynthesizer = -1;
+
+const QString kHelp = QStringLiteral(
+    "Usage: tonvista-cli devices\n"
+    "\n"
+    "Lists the MIDI output devices, one a line: its number, a tab, its name.\n"
+    "First -1, the embedded synthesizer (FluidSynth with a General MIDI\n"
+    "SoundFont, the default of play), named with its SoundFont; then 0, 1, ...\n"
+    "the ALSA sequencer ports that take MIDI, each as \"client:port\". The\n"
+    "numbers change when hardware comes or goes; play --device takes the name\n"
+    "as well.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  Show this help.\n");
+
+} // namespace
+
+std::vector<OutputDevice> outputDevices(midigen::MidiSystem& system)
+{
+    std::vector<OutputDevice> devices{{kEmbeddedSynthesizer, system.deviceName(kEmbeddedSynthesizer)}};
+    const int count = system.outputDeviceCount();
+    for (int number = 0; number < count; ++number)
+        devices.push_back({number, system.deviceName(number)});
+    return devices;
+}
+
+QString outputDeviceSummary(const std::vector<OutputDevice>& devices)
+{
+    QStringList items;
+    for (const OutputDevice& device : devices)
+        items.append(QStringLiteral("%1 (%2)").arg(device.number).arg(device.name));
+    return items.join(QStringLiteral(", "));
+}
+
+int runDevicesCommand(const QStringList& arguments, const CliContext& context)
+{
+    QCommandLineParser parser;
+    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        return context.usageError(QStringLiteral("devices takes no arguments (see --help)"));
+    QString text;
+    for (const OutputDevice& device : outputDevices(midigen::MidiSystem::instance()))
+        text += QStringLiteral("%1\t%2\n").arg(device.number).arg(device.name);
+    context.print(text);
+    return kExitOk;
+}
+
+} // namespace tonvista::cli

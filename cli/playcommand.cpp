@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/playcommand.h"
+
+#include "cli/commandline.h"
+#include "cli/devicescommand.h"
+#include "cli/playcommandline.h"
+#include "cli/propsoptions.h"
+#include "cli/stopsignals.h"
+#include "midigen/midistream.h"
+#include "midigen/standardmidifile.h"
+#include "midigen/tmidigen.h"
+#include "midigen/wavrenderer.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace tonvista::cli {
+
+namespace {
+
+using midigen::TMidiGen;
+
+QString help()
+{
+    return QStringLiteral(
+               "Usage: tonvista-cli play [PROPS] [--device N] [--wav FILE] [--mid FILE]\n"
+               "                         (PLAYSTRING | --note N)\n"
+               "\n"
+               "Plays a piece, or one note, as the tone generator plays it, and waits\n"
+               "until it has ended. Ctrl+C stops it with its notes silenced.\n"
+               "\n"
+               "PLAYSTRING   a play string as for parse; \"-\" reads it from standard input\n"
+               "--note N     one note as PlayNote plays it (N is limited to 0..127)\n"
+               "--device N   the MIDI output device, by number or by name as\n"
+               "             tonvista-cli devices lists them (default -1, the embedded\n"
+               "             synthesizer)\n"
+               "--wav FILE   render to a WAV file instead (16-bit, 44,100 Hz, stereo):\n"
+               "             every pass that --loops asks for, then one second to ring\n"
+               "             out; faster than real time, no sound device needed\n"
+               "--mid FILE   write a Standard MIDI File of one pass instead (format 0,\n"
+               "             50 ticks per quarter note at 500,000 us per quarter note)\n"
+               "\n"
+               "--wav and --mid may be given together; then nothing is played live.\n"
+               "\n")
+        + PropsOptions::help()
+        + QStringLiteral("  -h, --help      Show this help.\n");
+}
+
+// A device by its number, or a port by its name.
+std::optional<int> findDevice(const QString& text, midigen::MidiSystem& system)
+{
+    if (const auto number = parseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()))
+        return static_cast<int>(*number);
+    const int count = system.outputDeviceCount();
+    for (int number = 0; number < count; ++number)
+        if (system.deviceName(number) == text)
+            return number;
+    return std::nullopt;
+}
+
+int unknownDevice(const QString& text, const CliContext& context)
+{
+    return context.usageError(QStringLiteral("there is no MIDI output device \"%1\"; accepted: %2")
+                                  .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
+}
+
+int writeFiles(const QString& wavPath, const QString& midPath, TMidiGen& midiGen, const PlayRequest& request,
+               const CliContext& context)
+{
+    if (!renderPlayRequest(midiGen, request))
+        return context.failure(QStringLiteral("the play string gives no events"));
+    if (!midPath.isNull()) {
+        const midigen::FileOutputResult written = midigen::writeStandardMidiFile(midPath, midiGen.eventBuffer());
+        if (!written.ok)
+            return context.failure(written.error);
+    }
+    if (!wavPath.isNull()) {
+        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, midiGen.eventBuffer(), midiGen.Loops());
+        if (!written.ok)
+            return context.failure(written.error);
+    }
+    return kExitOk;
+}
+
+// Whether the request has anything to play, found without touching a device or the event buffer.
+bool givesEvents(TMidiGen& midiGen, const PlayRequest& request)
+{
+    if (request.note)
+        return true;
+    midiGen.takeRequestChannel();
+    std::vector<midigen::NoteEvent> events;
+    (void)midiGen.ParsePlayString(request.playString, events);
+    return !events.empty();
+}
+
+int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& context)
+{
+    if (!givesEvents(midiGen, request))
+        return context.failure(QStringLiteral("the play string gives no events"));
+    StopSignals stopSignals([&midiGen] { midiGen.Stop(); });
+    const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
+    if (!played) {
+        QString why;
+        if (!midiGen.MidiAvailable())
+            why = midigen::MidiSystem::instance().unavailableReason(midiGen.deviceId());
+        if (why.isEmpty())
+            why = QStringLiteral("MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
+        return context.failure(why);
+    }
+    while (midiGen.IsPlaying())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    stopSignals.endAsSignalled();
+    return kExitOk;
+}
+
+} // namespace
+
+int runPlayCommand(const QStringList& arguments, const CliContext& context)
+{
+    PlayCommandLine commandLine(QStringLiteral("play"), true);
+    const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("Output device."),
+                                          QStringLiteral("N"));
+    const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
+    const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
+    commandLine.parser().addOptions({deviceOption, wavOption, midOption});
+    TMidiGen midiGen;
+    PlayRequest request;
+    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+        return *done;
+
+    const QCommandLineParser& parser = commandLine.parser();
+    QString wavPath;
+    QString midPath;
+    for (const auto& [option, path] : {std::pair{&wavOption, &wavPath}, std::pair{&midOption, &midPath}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *path = parser.value(*option);
+        if (path->isEmpty())
+            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
+    }
+    if (!wavPath.isNull() && midiGen.Loops() == 0)
+        return context.usageError(
+            QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
+    if (!wavPath.isNull() || !midPath.isNull())
+        return writeFiles(wavPath, midPath, midiGen, request, context);
+
+    if (parser.isSet(deviceOption)) {
+        const QString text = parser.value(deviceOption);
+        const std::optional<int> device = findDevice(text, midigen::MidiSystem::instance());
+        if (!device || !midiGen.SetDevice(*device))
+            return unknownDevice(text, context);
+    }
+    return playLive(midiGen, request, context);
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tonvista-cli play and devices, in-process on the virtual-time device.
+#include "clirun.h"
+
+#include "midigen/standardmidifile.h"
+#include "midigen/tmidigen.h"
+#include "midigen/virtualmidisystem.h"
+#include "tests/midigen/playbackfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::cli {
+namespace {
+
+using midigen::testing::HeardNote;
+using midigen::testing::heardNotes;
+using testing::runInProcess;
+
+// Devices -1, 0 and 1, each buffer played through at once.
+class PlayCommand : public ::testing::Test {
+protected:
+    PlayCommand() { midigen::TMidiGen::forgetMidiOwner(); }
+
+    /// Runs play as a new program would, with no component owning MIDI output yet.
+    testing::CliResult play(const QStringList& arguments, const QByteArray& input = {})
+    {
+        midigen::TMidiGen::forgetMidiOwner();
+        return runInProcess(QStringList{"play"} + arguments, input);
+    }
+
+    [[nodiscard]] std::vector<HeardNote> notes() const { return heardNotes(m_system.messages()); }
+    [[nodiscard]] QString path(const char* name) const { return m_directory.filePath(QLatin1String(name)); }
+
+    midigen::VirtualMidiSystem m_system{2, midigen::VirtualMidiSystem::Timing::Instant};
+    QTemporaryDir m_directory;
+
+private:
+    midigen::ScopedMidiSystem m_use{m_system};
+};
+
+TEST_F(PlayCommand, PlaysAndReturnsOnceTheStreamHasClosed)
+{
+    const auto result = play({"C4,20;E4"});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.isEmpty());
+    EXPECT_EQ(notes(), (std::vector<HeardNote>{{0, 0, 48, true}, {20, 0, 52, true}, {50, 0, 48, false},
+                                               {70, 0, 52, false}}));
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    EXPECT_FALSE(m_system.isBusy());
+
+    m_system.clearMessages();
+    EXPECT_EQ(play({"--note", "60", "--duration", "10", "--loops", "3"}).code, 0);
+    const std::vector<HeardNote> heard = notes();
+    ASSERT_EQ(heard.size(), 6U) << "three passes";
+    EXPECT_EQ(heard.back().tick - heard.front().tick, 30U);
+
+    m_system.clearMessages();
+    EXPECT_EQ(play({"-"}, "G4").code, 0);
+    ASSERT_EQ(notes().size(), 2U);
+    EXPECT_EQ(notes().front().key, 55);
+}
+
+TEST_F(PlayCommand, ChoosesTheDeviceByNumberOrName)
+{
+    struct Case {
+        QStringList options;
+        int device;
+    } const cases[] = {
+        {{}, -1},
+        {{"--device", "-1"}, -1},
+        {{"--device=1"}, 1},
+        {{"--device", "0"}, 0},
+        {{"--device", "Virtual port 1"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        m_system.clearMessages();
+        const auto result = play(c.options + QStringList{"C4"});
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        ASSERT_FALSE(m_system.messages().empty());
+        for (const midigen::RecordedMessage& message : m_system.messages())
+            EXPECT_EQ(message.deviceId, c.device);
+    }
+}
+
+TEST_F(PlayCommand, RefusesAnUnknownDeviceListingTheDevices)
+{
+    for (const char* device : {"2", "-2", "Virtual port", "virtual port 1", ""}) {
+        SCOPED_TRACE(device);
+        const auto result = play({"--device", device, "C4"});
+        EXPECT_EQ(result.code, 2);
+        EXPECT_EQ(result.err, QByteArray("tonvista-cli: there is no MIDI output device \"") + device
+                                  + "\"; accepted: -1 (Virtual synthesizer), 0 (Virtual port 0), 1 (Virtual port 1)\n");
+        EXPECT_TRUE(m_system.messages().empty());
+    }
+}
+
+TEST_F(PlayCommand, SaysWhyNothingPlayed)
+{
+    auto result = play({"H4,20"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "tonvista-cli: the play string gives no events\n");
+
+    m_system.faults().probeFails = true;
+    result = play({"C4"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "tonvista-cli: The virtual MIDI device has been told to fail.\n");
+
+    m_system.faults() = {};
+    m_system.faults().restartFails = true;
+    result = play({"--device", "1", "C4"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "tonvista-cli: MIDI output device 1 could not play the stream\n");
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    EXPECT_TRUE(notes().empty());
+}
+
+TEST_F(PlayCommand, RefusesBadUsage)
+{
+    const QStringList cases[] = {
+        {},
+        {"--note", "60", "C4"},
+        {"--wav", "", "C4"},
+        {"--mid=", "C4"},
+        {"--wav", "endless.wav", "--loops", "0", "C4"},
+        {"--wav", "endless.wav", "--mid", "endless.mid", "--loops", "0", "C4"},
+        {"--device"},
+        {"C4", "E4"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto result = play(arguments);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_TRUE(result.err.startsWith("tonvista-cli: ")) << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1);
+    }
+    EXPECT_TRUE(m_system.messages().empty());
+    EXPECT_TRUE(QDir(m_directory.path()).isEmpty()) << "no file written";
+}
+
+TEST_F(PlayCommand, WritesTheMidiFileOfOnePassInsteadOfPlaying)
+{
+    const auto raw = runInProcess({"render", "--raw", "--loops", "0", "--pan", "-40", "C4,20;E4"});
+    ASSERT_EQ(raw.code, 0);
+    const auto result = play({"--mid", path("piece.mid"), "--loops", "0", "--pan", "-40", "C4,20;E4"});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    QFile file(path("piece.mid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::vector<std::uint8_t> expected = midigen::standardMidiFile(
+        {reinterpret_cast<const std::uint8_t*>(raw.out.constData()), static_cast<std::size_t>(raw.out.size())});
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
+    EXPECT_TRUE(m_system.messages().empty()) << "nothing played live";
+}
+
+TEST_F(PlayCommand, WritesNoFileForAPieceWithoutEvents)
+{
+    for (const QStringList& files : {QStringList{"--mid", path("none.mid")}, QStringList{"--wav", path("none.wav")}}) {
+        SCOPED_TRACE(files.join(' ').toStdString());
+        const auto result = play(files + QStringList{"H4"});
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, "tonvista-cli: the play string gives no events\n");
+    }
+    EXPECT_TRUE(QDir(m_directory.path()).isEmpty());
+}
+
+TEST_F(PlayCommand, SaysWhyAFileCannotBeWritten)
+{
+    const QString missing = path("missing/piece.mid");
+    const auto result = play({"--mid", missing, "C4"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.startsWith(("tonvista-cli: cannot write " + missing).toUtf8())) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1);
+}
+
+TEST_F(PlayCommand, DevicesListsTheSynthesizerFirst)
+{
+    auto result = runInProcess({"devices"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "-1\tVirtual synthesizer\n0\tVirtual port 0\n1\tVirtual port 1\n");
+    EXPECT_TRUE(result.err.isEmpty());
+
+    m_system.setDeviceCount(0);
+    EXPECT_EQ(runInProcess({"devices"}).out, "-1\tVirtual synthesizer\n");
+    EXPECT_EQ(runInProcess({"devices", "extra"}).code, 2);
+    EXPECT_TRUE(runInProcess({"devices", "--help"}).out.startsWith("Usage: tonvista-cli devices"));
+}
+
+// A MIDI system that fails the test when anything asks it for anything.
+class UntouchableMidiSystem final : public midigen::MidiSystem {
+public:
+    int outputDeviceCount() override { return touched(), 0; }
+    midigen::MidiResult probe(int) override { return touched(), midigen::MidiResult::NotAvailable; }
+    midigen::MidiResult openStream(int, QObject*, std::unique_ptr<midigen::MidiStream>&) override
+    {
+        return touched(), midigen::MidiResult::NotAvailable;
+    }
+    QString deviceName(int) override { return touched(), QString(); }
+    QString unavailableReason(int) override { return touched(), QString(); }
+    void startLoading() override { touched(); }
+    bool isLoading() override { return touched(), false; }
+    void waitUntilLoaded() override { touched(); }
+
+private:
+    static void touched() { ADD_FAILURE() << "the MIDI system was asked"; }
+};
+
+TEST(ComputingCommands, NeverAskTheMidiSystem)
+{
+    UntouchableMidiSystem untouchable;
+    const midigen::ScopedMidiSystem use(untouchable);
+    QTemporaryDir directory;
+    const QStringList commands[] = {
+        {"chord", "C", "maj"},
+        {"parse", "C4,E4"},
+        {"render", "--note", "60"},
+        {"play", "--mid", directory.filePath(QStringLiteral("a.mid")), "C4,E4"},
+        {"play", "--help"},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(runInProcess(arguments).code, 0);
+    }
+}
+
+} // namespace
+} // namespace tonvista::cli
