@@ -25,9 +25,13 @@ CliResult runInProcess(const QStringList& arguments, const QByteArray& input)
     return result;
 }
 
-CliResult runProgram(const QStringList& arguments, const QByteArray& input)
+CliResult runProgram(const QStringList& arguments, const QByteArray& input,
+                     const QProcessEnvironment& environment, const QString& directory)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!directory.isEmpty())
+        process.setWorkingDirectory(directory);
     process.start(QStringLiteral(TONVISTA_CLI_PATH), arguments);
     CliResult result;
     if (!process.waitForStarted())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace tonvista::cli::testing {
@@ -15,7 +16,9 @@ struct CliResult {
 
 /// Runs the tool in-process with these arguments and standard input.
 CliResult runInProcess(const QStringList& arguments, const QByteArray& input = {});
-/// Runs the built tonvista-cli program.
-CliResult runProgram(const QStringList& arguments, const QByteArray& input = {});
+/// Runs the built tonvista-cli program, in `directory` unless that is empty.
+CliResult runProgram(const QStringList& arguments, const QByteArray& input = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                     const QString& directory = {});
 
 } // namespace tonvista::cli::testing

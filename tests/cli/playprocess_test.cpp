@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built tonvista-cli on the embedded synthesizer: devices, --wav and --mid files, and live
+// playback through FluidSynth's file audio driver and through a private PulseAudio server.
+#include "clirun.h"
+
+#include "midigen/alsaports.h"
+#include "midigen/streamevent.h"
+#include "midigen/synthconfig.h"
+#include "tests/midistream/privatepulseaudio.h"
+#include "tests/midistream/wavfile.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <memory>
+
+namespace tonvista::cli {
+namespace {
+
+using midigen::testing::WavFile;
+using testing::runProgram;
+
+constexpr std::size_t kBlock = 64;
+constexpr std::size_t kFramesPerTick = 441;
+
+class PlayProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (midigen::locateSoundFont(midigen::systemSoundFontSearch()).path.isEmpty())
+            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        ASSERT_TRUE(m_directory.isValid());
+    }
+
+    [[nodiscard]] QString path(const QString& name) const { return m_directory.filePath(name); }
+
+    /// The piece rendered to a WAV file by the tool, read back.
+    WavFile wav(const QString& name, const QStringList& arguments)
+    {
+        const auto result = runProgram(QStringList{"play", "--wav", path(name)} + arguments);
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        return WavFile::read(path(name));
+    }
+
+    QTemporaryDir m_directory;
+};
+
+TEST_F(PlayProgram, DevicesNameTheSynthesizerWithItsSoundFont)
+{
+    const auto result = runProgram({"devices"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    const QString soundFont = QFileInfo(QFileInfo(midigen::locateSoundFont(midigen::systemSoundFontSearch()).path)
+                                            .canonicalFilePath())
+                                  .fileName();
+    const QList<QByteArray> lines = result.out.split('\n');
+    EXPECT_EQ(lines.front(), ("-1\tEmbedded synthesizer (FluidSynth, " + soundFont + ")").toUtf8());
+    for (qsizetype index = 1; index + 1 < lines.size(); ++index)
+        EXPECT_TRUE(lines[index].startsWith(QByteArray::number(index - 1) + '\t')) << lines[index].toStdString();
+}
+
+// The first frame from which two renderings differ.
+std::size_t firstDifference(const WavFile& a, const WavFile& b)
+{
+    const std::size_t length = std::min(a.samples.size(), b.samples.size());
+    for (std::size_t index = 0; index < length; ++index)
+        if (a.samples[index] != b.samples[index])
+            return index / 2;
+    return SIZE_MAX;
+}
+
+// Rendering is deterministic, so the arpeggio and the arpeggio with one note replaced by a silent
+// instrument change part exactly where that note begins to sound: one block after the block in
+// which its tick falls, the same for every note.
+TEST_F(PlayProgram, WavOnsetsLieInTheBlocksOfTheirTicks)
+{
+    const QStringList notes{"C4", "E4", "G4", "C5"};
+    const auto piece = [&notes](qsizetype silent) {
+        QStringList items;
+        for (qsizetype index = 0; index < notes.size(); ++index)
+            items.append((index == 0 ? QStringLiteral("7;") : QStringLiteral("20;"))
+                         + (index == silent ? QStringLiteral("I0") : notes[index]));
+        return items.join(QLatin1Char(','));
+    };
+    const WavFile full = wav(QStringLiteral("full.wav"), {"--loops", "2", piece(-1)});
+    ASSERT_TRUE(full.opened);
+    EXPECT_EQ(full.info.samplerate, 44100);
+    EXPECT_EQ(full.info.channels, 2);
+    EXPECT_EQ(full.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    // Two passes of 7 + 3 x 20 + 50 ticks, then one second.
+    EXPECT_EQ(static_cast<std::size_t>(full.info.frames), 2 * 117 * kFramesPerTick + 44100);
+
+    std::vector<std::pair<std::size_t, std::size_t>> onsets; // tick, frame
+    for (qsizetype index = 0; index < notes.size(); ++index) {
+        const WavFile without = wav(QStringLiteral("without.wav"), {"--loops", "2", piece(index)});
+        onsets.emplace_back(7 + 20 * index, firstDifference(full, without));
+    }
+    const WavFile onePass = wav(QStringLiteral("one.wav"), {piece(-1)});
+    onsets.emplace_back(117 + 7, firstDifference(full, onePass));
+
+    const auto [firstTick, firstFrame] = onsets.front();
+    for (const auto& [tick, frame] : onsets) {
+        SCOPED_TRACE(tick);
+        const std::size_t voiceStart = frame / kBlock * kBlock;
+        EXPECT_GE(voiceStart, tick * kFramesPerTick + kBlock);
+        EXPECT_LT(voiceStart, tick * kFramesPerTick + 2 * kBlock);
+        const auto grid = static_cast<double>((tick - firstTick) * kFramesPerTick);
+        EXPECT_LT(std::abs(static_cast<double>(frame - firstFrame) - grid), static_cast<double>(kBlock));
+    }
+}
+
+// One MIDI event as a player delivers it: its tick and its short message, a note off written as a
+// note on with velocity 0.
+struct TimedMessage {
+    int tick = 0;
+    std::uint32_t message = 0;
+    friend bool operator==(const TimedMessage&, const TimedMessage&) = default;
+    friend void PrintTo(const TimedMessage& timed, std::ostream* out)
+    {
+        *out << timed.tick << ":" << std::hex << timed.message << std::dec;
+    }
+};
+
+std::uint32_t shortMessage(int status, int data1, int data2)
+{
+    if ((status & 0xF0) == 0x80) // the same note off as a note on with velocity 0
+        return static_cast<std::uint32_t>((status & 0x0F) | 0x90 | data1 << 8);
+    return static_cast<std::uint32_t>(status | data1 << 8 | data2 << 16);
+}
+
+// The channel messages of a MIDI file as FluidSynth's own player plays them, with their ticks.
+std::vector<TimedMessage> playedByFluidSynth(const QString& file)
+{
+    struct Player {
+        fluid_player_t* player = nullptr;
+        std::vector<TimedMessage> messages;
+    } heard;
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
+                                                                                       &delete_fluid_settings);
+    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
+                                                                              &delete_fluid_synth);
+    const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()),
+                                                                                 &delete_fluid_player);
+    heard.player = player.get();
+    fluid_player_set_playback_callback(
+        player.get(),
+        [](void* data, fluid_midi_event_t* event) {
+            auto* state = static_cast<Player*>(data);
+            const int type = fluid_midi_event_get_type(event);
+            if (type < 0x80 || type >= 0xF0)
+                return FLUID_OK; // the tempo, which the player keeps itself
+            const int status = type | fluid_midi_event_get_channel(event);
+            int data1 = fluid_midi_event_get_key(event);
+            int data2 = fluid_midi_event_get_velocity(event);
+            if (type == 0xC0) {
+                data1 = fluid_midi_event_get_program(event);
+                data2 = 0;
+            } else if (type == 0xE0) {
+                const int pitch = fluid_midi_event_get_pitch(event);
+                data1 = pitch & 0x7F;
+                data2 = pitch >> 7;
+            } else if (type == 0xB0) {
+                data1 = fluid_midi_event_get_control(event);
+                data2 = fluid_midi_event_get_value(event);
+            }
+            state->messages.push_back({fluid_player_get_current_tick(state->player), shortMessage(status, data1, data2)});
+            return FLUID_OK;
+        },
+        &heard);
+    if (fluid_player_add(player.get(), QFile::encodeName(file).constData()) != FLUID_OK
+        || fluid_player_play(player.get()) != FLUID_OK)
+        return {};
+    std::vector<float> block(2 * kBlock);
+    for (int guard = 0; fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING && guard < 1'000'000; ++guard)
+        fluid_synth_write_float(synth.get(), static_cast<int>(kBlock), block.data(), 0, 2, block.data(), 1, 2);
+    return heard.messages;
+}
+
+// The stream events the tool renders, with their ticks.
+std::vector<TimedMessage> renderedBy(const QStringList& arguments)
+{
+    const auto result = runProgram(QStringList{"render", "--raw"} + arguments);
+    EXPECT_EQ(result.code, 0);
+    std::vector<TimedMessage> messages;
+    int tick = 0;
+    for (const midigen::StreamEvent& event : midigen::decodeStreamEvents(
+             {reinterpret_cast<const std::uint8_t*>(result.out.constData()), static_cast<std::size_t>(result.out.size())})) {
+        tick += static_cast<int>(event.delta);
+        messages.push_back({tick, event.shortMessage()});
+    }
+    return messages;
+}
+
+TEST_F(PlayProgram, AMidiFileSoundsInFluidSynthsPlayerAsTheStreamDoes)
+{
+    const QStringList pieces[] = {
+        {"C4,20;E4,20;G4,20;"},
+        {"--pitchbend", "-60", "--pbdelay", "20", "--volume", "70", "--pan", "-100", "C4,E4,G4,"},
+        {"--channel", "10", "--loops", "0", "N36,25;N38,25;N42;10"},
+        {"--instrument", "19", "--reverb", "100", "--sustain", "1", "--duration", "300", "I5,A3,20;I40,C#5;5"},
+    };
+    for (const QStringList& arguments : pieces) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const QString file = path(QStringLiteral("piece.mid"));
+        const auto result = runProgram(QStringList{"play", "--mid", file} + arguments);
+        ASSERT_EQ(result.code, 0) << result.err.toStdString();
+        const std::vector<TimedMessage> played = playedByFluidSynth(file);
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(played, renderedBy(arguments));
+    }
+}
+
+// Live through FluidSynth's file audio driver, which needs no sound server: the real synthesizer
+// and stream, timed as by a sound card.
+QProcessEnvironment fileDriverEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("file"));
+    return environment;
+}
+
+TEST_F(PlayProgram, PlaysLiveUntilThePieceHasEnded)
+{
+    const auto result = runProgram({"play", "C4,20;E4,20;G4"}, {}, fileDriverEnvironment(), m_directory.path());
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    const WavFile played = WavFile::read(path(QStringLiteral("fluidsynth.wav")));
+    ASSERT_TRUE(played.opened) << "the file driver wrote what was played";
+    EXPECT_GT(played.peak(), 1000) << "the notes sounded";
+    EXPECT_GE(static_cast<std::size_t>(played.info.frames), 90 * kFramesPerTick) << "for the whole piece";
+}
+
+TEST_F(PlayProgram, SaysWhyThereIsNoSound)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("nosuchdriver"));
+    auto result = runProgram({"play", "C4"}, {}, environment);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.startsWith("tonvista-cli: The audio driver \"nosuchdriver\" named in TONVISTA_AUDIO_DRIVER"))
+        << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1) << "one line";
+
+    environment.insert(QStringLiteral("TONVISTA_SOUNDFONT"), path(QStringLiteral("none.sf2")));
+    result = runProgram({"play", "C4"}, {}, environment);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.contains("TONVISTA_SOUNDFONT")) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1);
+}
+
+// An endless piece ends with Ctrl+C: the stream is stopped and closed, and the program ends as
+// the signal asks.
+TEST_F(PlayProgram, AnInterruptStopsAnEndlessPiece)
+{
+    QProcess play;
+    play.setProcessEnvironment(fileDriverEnvironment());
+    play.setWorkingDirectory(m_directory.path());
+    play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--loops", "0", "C4,E4,G4"});
+    ASSERT_TRUE(play.waitForStarted());
+    // Once the file driver has written half a second, the piece is playing.
+    QFileInfo output(path(QStringLiteral("fluidsynth.wav")));
+    const QDeadlineTimer guard(60'000); // only against a hang
+    while (!guard.hasExpired() && (!output.exists() || output.size() < 100'000)) {
+        QThread::msleep(20);
+        output.refresh();
+    }
+    ::kill(static_cast<pid_t>(play.processId()), SIGINT);
+    ASSERT_TRUE(play.waitForFinished(60'000));
+    EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(play.exitCode(), SIGINT);
+    EXPECT_TRUE(play.readAllStandardError().isEmpty());
+}
+
+// The arpeggio through a private PulseAudio server's null sink, recorded: three notes 200 ms apart.
+TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
+{
+    midigen::testing::PrivatePulseAudio pulse;
+    QString why;
+    if (!pulse.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    const QString recording = path(QStringLiteral("recording.wav"));
+    QProcess parec;
+    ASSERT_TRUE(pulse.startRecording(parec, recording));
+    QThread::msleep(500); // parec records silence before the first note
+
+    QProcessEnvironment environment = pulse.environment();
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("pulseaudio"));
+    environment.insert(QStringLiteral("TONVISTA_PERIOD_SIZE"), QStringLiteral("512"));
+    const auto result = runProgram({"play", "C4,20;E4,20;G4,20;"}, {}, environment);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    QThread::msleep(700); // the last note rings out into the recording
+    ASSERT_TRUE(midigen::testing::PrivatePulseAudio::stopRecording(parec));
+
+    const WavFile heard = WavFile::read(recording);
+    ASSERT_TRUE(heard.opened) << "parec wrote no recording";
+    EXPECT_GT(heard.peak(), 1000) << "the notes are heard";
+    const std::vector<double> onsets = midigen::testing::onsetSeconds(recording);
+    ASSERT_EQ(onsets.size(), 3U) << "three notes heard";
+    EXPECT_NEAR(onsets[1] - onsets[0], 0.2, 0.03);
+    EXPECT_NEAR(onsets[2] - onsets[1], 0.2, 0.03);
+}
+
+// A receiving ALSA port of the test's own: listed by devices, chosen by name, given the notes at
+// their ticks.
+TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
+{
+    const midigen::AlsaPortList present = midigen::listAlsaOutputPorts();
+    if (!present.error.isEmpty())
+        GTEST_SKIP() << present.error.toStdString();
+    snd_seq_t* receiver = nullptr;
+    ASSERT_GE(snd_seq_open(&receiver, "default", SND_SEQ_OPEN_INPUT, 0), 0);
+    const std::unique_ptr<snd_seq_t, decltype(&snd_seq_close)> closeReceiver(receiver, &snd_seq_close);
+    snd_seq_set_client_name(receiver, "Tonvista test receiver");
+    ASSERT_GE(snd_seq_create_simple_port(receiver, "in", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION),
+              0);
+
+    const auto devices = runProgram({"devices"});
+    ASSERT_EQ(devices.code, 0);
+    QByteArray number;
+    for (const QByteArray& line : devices.out.split('\n'))
+        if (line.endsWith("\tTonvista test receiver:in"))
+            number = line.left(line.indexOf('\t'));
+    ASSERT_FALSE(number.isEmpty()) << "our port is listed: " << devices.out.toStdString();
+    EXPECT_NE(number, "-1");
+
+    QProcess play;
+    play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--device", "Tonvista test receiver:in", "C4,20;E4;30"});
+    ASSERT_TRUE(play.waitForStarted());
+    std::vector<std::pair<int, unsigned int>> notes; // velocity (0 for a note off), tick
+    while (notes.size() < 4) {
+        snd_seq_event_t* event = nullptr;
+        ASSERT_GE(snd_seq_event_input(receiver, &event), 0);
+        if (event->type == SND_SEQ_EVENT_NOTEON || event->type == SND_SEQ_EVENT_NOTEOFF)
+            notes.emplace_back(event->type == SND_SEQ_EVENT_NOTEON ? event->data.note.velocity : 0, event->time.tick);
+    }
+    ASSERT_TRUE(play.waitForFinished(60'000));
+    EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
+    const unsigned int start = notes.front().second;
+    EXPECT_EQ(notes[1].second - start, 20U);
+    EXPECT_EQ(notes[2].second - start, 50U);
+    EXPECT_EQ(notes[3].second - start, 50U);
+}
+
+} // namespace
+} // namespace tonvista::cli
