@@ -239,6 +239,31 @@ TEST_F(PlayProgram, PlaysLiveUntilThePieceHasEnded)
     EXPECT_GE(static_cast<std::size_t>(played.info.frames), 90 * kFramesPerTick) << "for the whole piece";
 }
 
+// The file driver writes every frame the synthesizer renders, so its file shows the sample clock:
+// the first note lies on the same 10 ms grid as the later ones, within one block.
+TEST_F(PlayProgram, LiveNotesKeepTheGridFromTheFirst)
+{
+    const auto result = runProgram({"play", "--instrument", "115", "--duration", "10", "C5,20;C5,20;C5,20;C5"}, {},
+                                   fileDriverEnvironment(), m_directory.path());
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    const WavFile played = WavFile::read(path(QStringLiteral("fluidsynth.wav")));
+    ASSERT_TRUE(played.opened);
+    // The same woodblock note four times: its waveform crosses the threshold at the same offset.
+    std::vector<std::size_t> onsets;
+    for (std::size_t frame = 0; 2 * frame < played.samples.size(); ++frame) {
+        if (std::abs(static_cast<int>(played.samples[2 * frame])) > 1500) {
+            onsets.push_back(frame);
+            frame += 15 * kFramesPerTick;
+        }
+    }
+    ASSERT_EQ(onsets.size(), 4U);
+    for (std::size_t index = 1; index < onsets.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto grid = static_cast<double>(index * 20 * kFramesPerTick);
+        EXPECT_LT(std::abs(static_cast<double>(onsets[index] - onsets[0]) - grid), static_cast<double>(kBlock));
+    }
+}
+
 TEST_F(PlayProgram, SaysWhyThereIsNoSound)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
