@@ -73,15 +73,6 @@ std::optional<WavFile> renderWithTool(const QString& file, const QString& piece)
     return WavFile::read(file);
 }
 
-std::size_t firstDifference(const WavFile& a, const WavFile& b)
-{
-    const std::size_t length = std::min(a.samples.size(), b.samples.size());
-    for (std::size_t index = 0; index < length; ++index)
-        if (a.samples[index] != b.samples[index])
-            return index / 2;
-    return SIZE_MAX;
-}
-
 // The frames at which the left channel first rises above the threshold, one per note.
 std::vector<double> thresholdOnsets(const std::vector<std::int16_t>& interleaved, std::size_t from = 0)
 {
@@ -157,7 +148,7 @@ const Reference& reference()
                 return Reference{};
             // The voice starts on the block in which the renderings part; its first frames may be
             // too quiet to differ.
-            const std::size_t parting = firstDifference(*r.wav, *without);
+            const std::size_t parting = r.wav->firstDifference(*without);
             r.exact.push_back(static_cast<double>(parting / static_cast<std::size_t>(kBlock) * static_cast<std::size_t>(kBlock)));
         }
         const std::vector<double> crossings = thresholdOnsets(r.wav->samples);
@@ -301,6 +292,17 @@ testing::PrivatePulseAudio* livePulse()
     return started ? &pulse : nullptr;
 }
 
+bool liveOrSkip(benchmark::State& state)
+{
+    if (!soundFontOrSkip(state))
+        return false;
+    if (livePulse() == nullptr) {
+        state.SkipWithError("no private PulseAudio server, or the synthesizer cannot play into it");
+        return false;
+    }
+    return true;
+}
+
 void waitUntilClosed(const TMidiGen& midiGen)
 {
     while (midiGen.IsPlaying())
@@ -309,12 +311,8 @@ void waitUntilClosed(const TMidiGen& midiGen)
 
 void LiveOnsetsAgainstTheGrid(benchmark::State& state)
 {
-    if (!soundFontOrSkip(state))
+    if (!liveOrSkip(state))
         return;
-    if (livePulse() == nullptr) {
-        state.SkipWithError("no private PulseAudio server, or the synthesizer cannot play into it");
-        return;
-    }
     const Reference& r = reference();
     if (r.bias.size() != kNotes) {
         state.SkipWithError("the WAV renderings failed");
@@ -360,12 +358,8 @@ BENCHMARK(LiveOnsetsAgainstTheGrid)->UseManualTime()->Iterations(1)->Unit(benchm
 
 void FirstSoundAfterPlayString(benchmark::State& state)
 {
-    if (!soundFontOrSkip(state))
+    if (!liveOrSkip(state))
         return;
-    if (livePulse() == nullptr) {
-        state.SkipWithError("no private PulseAudio server, or the synthesizer cannot play into it");
-        return;
-    }
     Recorder recorder;
     if (!recorder.start()) {
         state.SkipWithError("parec did not start");

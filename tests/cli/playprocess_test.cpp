@@ -66,16 +66,6 @@ TEST_F(PlayProgram, DevicesNameTheSynthesizerWithItsSoundFont)
         EXPECT_TRUE(lines[index].startsWith(QByteArray::number(index - 1) + '\t')) << lines[index].toStdString();
 }
 
-// The first frame from which two renderings differ.
-std::size_t firstDifference(const WavFile& a, const WavFile& b)
-{
-    const std::size_t length = std::min(a.samples.size(), b.samples.size());
-    for (std::size_t index = 0; index < length; ++index)
-        if (a.samples[index] != b.samples[index])
-            return index / 2;
-    return SIZE_MAX;
-}
-
 // Rendering is deterministic, so the arpeggio and the arpeggio with one note replaced by a silent
 // instrument change part exactly where that note begins to sound: one block after the block in
 // which its tick falls, the same for every note.
@@ -100,10 +90,10 @@ TEST_F(PlayProgram, WavOnsetsLieInTheBlocksOfTheirTicks)
     std::vector<std::pair<std::size_t, std::size_t>> onsets; // tick, frame
     for (qsizetype index = 0; index < notes.size(); ++index) {
         const WavFile without = wav(QStringLiteral("without.wav"), {"--loops", "2", piece(index)});
-        onsets.emplace_back(7 + 20 * index, firstDifference(full, without));
+        onsets.emplace_back(7 + 20 * index, full.firstDifference(without));
     }
     const WavFile onePass = wav(QStringLiteral("one.wav"), {piece(-1)});
-    onsets.emplace_back(117 + 7, firstDifference(full, onePass));
+    onsets.emplace_back(117 + 7, full.firstDifference(onePass));
 
     const auto [firstTick, firstFrame] = onsets.front();
     for (const auto& [tick, frame] : onsets) {

@@ -31,6 +31,16 @@ struct WavFile {
         return wav;
     }
 
+    /// The first frame from which this and another recording differ; SIZE_MAX when they do not.
+    [[nodiscard]] std::size_t firstDifference(const WavFile& other) const
+    {
+        const std::size_t length = std::min(samples.size(), other.samples.size());
+        for (std::size_t index = 0; index < length; ++index)
+            if (samples[index] != other.samples[index])
+                return index / static_cast<std::size_t>(info.channels);
+        return SIZE_MAX;
+    }
+
     /// The loudest sample of the frames [first, last), over all channels.
     [[nodiscard]] int peak(std::size_t first = 0, std::size_t last = SIZE_MAX) const
     {

@@ -71,17 +71,6 @@ TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
     EXPECT_EQ(left, QStringList{QStringLiteral("arpeggio.wav")}) << "no temporary file is left";
 }
 
-// The first frame at which two renderings differ.
-std::size_t firstDifference(const WavFile& a, const WavFile& b)
-{
-    const std::size_t length = std::min(a.samples.size(), b.samples.size());
-    for (std::size_t index = 0; index < length; ++index) {
-        if (a.samples[index] != b.samples[index])
-            return index / 2;
-    }
-    return SIZE_MAX;
-}
-
 // Rendering is deterministic, so the arpeggio with and without one of its notes are the same up to
 // the frame where that note starts: that frame is its onset, exactly. An event is played at the
 // start of the first block at or after its tick, and its voice sounds from the next block on, so
@@ -114,13 +103,13 @@ TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
             bytes.noteOff(0, keys[index]);
         const QString withoutPath = path(QStringLiteral("without.wav"));
         ASSERT_TRUE(renderWavFile(withoutPath, bytes.bytes(), 2).ok);
-        onsets.emplace_back(7 + 20 * left, firstDifference(full, WavFile::read(withoutPath)));
+        onsets.emplace_back(7 + 20 * left, full.firstDifference(WavFile::read(withoutPath)));
     }
 
     // One pass against two: they part where the second pass's first note starts.
     const QString onePassPath = path(QStringLiteral("one.wav"));
     ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio(keys).bytes(), 1).ok);
-    onsets.emplace_back(kPassTicks + 7, firstDifference(full, WavFile::read(onePassPath)));
+    onsets.emplace_back(kPassTicks + 7, full.firstDifference(WavFile::read(onePassPath)));
 
     const auto [firstTick, firstFrame] = onsets.front();
     for (const auto& [tick, frame] : onsets) {
