@@ -112,6 +112,9 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
             why = QStringLiteral("MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
     }
+    // A stop that came while the stream was opening was lost to the open; it counts now.
+    if (stopSignals.caught() != 0)
+        midiGen.Stop();
     while (midiGen.IsPlaying())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     stopSignals.endAsSignalled();

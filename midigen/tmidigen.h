@@ -136,9 +136,15 @@ public:
     /// Whether a stream could be played on the selected device now; true
     /// without asking while a stream of this component is open.
     [[nodiscard]] bool MidiAvailable();
-    /// Plays Note in Octave for Duration ticks. False when refused or failed.
+    /// The play requests. Each cuts off a piece of this component that is
+    /// still sounding and returns true once the new stream has started, Loops
+    /// times over (0: until Stop); false when it is refused (no MIDI output, a
+    /// request of this component still being prepared, another component owns
+    /// MIDI output, nothing to play) or the stream cannot be started.
+    ///
+    /// Play sounds Note in Octave for Duration ticks.
     bool Play();
-    /// Plays note number `noteNumber` (limited to 0..127) for Duration ticks.
+    /// Sounds note number `noteNumber` (limited to 0..127) for Duration ticks.
     bool PlayNote(std::int32_t noteNumber);
     /// Plays a piece written in the play-string language.
     bool PlayString(std::string_view text);
