@@ -4,6 +4,7 @@
 
 #include "chords/notetables.h"
 #include "cli/chordcommand.h"
+#include "cli/findcommand.h"
 #include "cli/parsecommand.h"
 #include "cli/rendercommand.h"
 
@@ -26,6 +27,8 @@ constexpr std::array kCommands{
             &runParseCommand},
     Command{"render", "[PROPS] [--raw] (PLAYSTRING | --note N)  print the MIDI stream events",
             &runRenderCommand},
+    Command{"find", "[--flats] NOTE...  name the chords that notes make, as JSON",
+            &runFindCommand},
 };
 
 QString overview()
