@@ -3,6 +3,7 @@
 #include "app/analysekeyboard3.h"
 
 #include "app/colorfile.h"
+#include "app/optionsmenu.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
 #include "chords/notetables.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(QString colorFilePath, QWidget* parent)
 {
     ui->setupUi(this);
     dialogs::applyLayoutFonts(this);
+    m_options = std::make_unique<OptionsMenu>(*this, m_workbench, [this] { showWorkbench(); });
     setUpControls();
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
@@ -188,9 +190,14 @@ void TForm1::showWorkbench()
     for (std::size_t i = 0; i < captions.size(); ++i)
         m_blackRootButtons[i]->setText(fromView(captions[i]));
     showPicture();
+    m_options->chordShown();
 }
 
-void TForm1::showPicture() { ui->Image1->setPicture(m_canvas->image()); }
+void TForm1::showPicture()
+{
+    ui->Image1->setPicture(m_canvas->image());
+    m_options->pictureShown();
+}
 
 void TForm1::drawPictureAt(qreal devicePixelRatio)
 {

@@ -27,6 +27,8 @@ class Tcolorform;
 
 namespace tonvista::app {
 
+class OptionsMenu;
+
 /// The main window. Its handlers forward each click to the chord workbench
 /// and show what the workbench then holds: the chord name, the tones, the
 /// black-key captions and the keyboard picture.
@@ -45,6 +47,8 @@ public:
 
     [[nodiscard]] chords::ChordWorkbench& workbench() { return m_workbench; }
     [[nodiscard]] const QString& colorFilePath() const { return m_colorFilePath; }
+    /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
+    [[nodiscard]] OptionsMenu& options() { return *m_options; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -93,6 +97,8 @@ private:
     bool m_activated = false;
     bool m_centred = false;
     bool m_closed = false;
+    // Last, so it goes first: it works on the controls above.
+    std::unique_ptr<OptionsMenu> m_options;
 };
 
 } // namespace tonvista::app

@@ -5,12 +5,17 @@
 #include "app/analysekeyboard3.h"
 #include "app/applicationid.h"
 #include "app/colorfile.h"
+#include "app/interfacelanguage.h"
+#include "app/optionsfile.h"
+#include "app/optionsmenu.h"
 #include "app/terminationsignals.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
 #include "resources/resources.h"
+
+#include <QLocale>
 
 namespace tonvista::app {
 
@@ -33,8 +38,12 @@ int runTonvista(int argc, char** argv)
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     dialogs::installFontSubstitutes();
     TonvistaApplication::setWindowIcon(resources::programIcon());
+    installInterfaceTranslation(QLocale::system());
     const Windows windows =
         createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
+    OptionsMenu& options = windows.Form1->options();
+    options.useSettingsFile(optionsFilePath());
+    options.openMidiInput();
     // A request to end from outside closes the main window as its close box
     // does, so the colours are written as at every close.
     TerminationSignals termination;
