@@ -68,11 +68,11 @@ void MidiKeyboard::disconnectSource()
 
 void MidiKeyboard::deliver(std::span<const midigen::MidiInputEvent> events)
 {
-    bool changed = false;
+    // Each change on its own, so a key struck and released within one read
+    // is still seen.
     for (const midigen::MidiInputEvent& event : events)
-        changed = m_held.apply(event) || changed;
-    if (changed)
-        emit heldNotesChanged(m_held.notes());
+        if (m_held.apply(event))
+            emit heldNotesChanged(m_held.notes());
 }
 
 void MidiKeyboard::readPort()
