@@ -215,7 +215,7 @@ TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
     };
     for (const Case& c : {Case{"a value that is not true", "[Spelling]\nByDegree=banana\n"},
                           Case{"a list for the port", "[Output]\nPort=a, b\n"},
-                          Case{"bytes that are no settings", QByteArray("\x00\xff[[[\n=\n", 10)},
+                          Case{"bytes that are no settings", QByteArray("\x00\xff[[[\n=\n", 8)},
                           Case{"an empty file", ""}}) {
         SCOPED_TRACE(c.what);
         QFile file(path);
