@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/alsainputport.h"
 
+#include <QFileInfo>
+
 #include <poll.h>
 
 #include <algorithm>
@@ -20,6 +22,13 @@ std::optional<MidiInputEvent> noteEvent(MidiInputEvent::Kind kind, const snd_seq
     if (note.channel > 15 || note.note > kHighest)
         return std::nullopt;
     return MidiInputEvent{kind, note.channel, note.note, byte(note.velocity)};
+}
+
+QString unavailable(int error)
+{
+    return QStringLiteral("The ALSA sequencer cannot be opened (%1): MIDI keyboard input needs the "
+                          "kernel module snd-seq (/dev/snd/seq).")
+        .arg(QString::fromLocal8Bit(snd_strerror(error)));
 }
 
 QString sequencerError(const char* what, int error)
@@ -55,11 +64,17 @@ std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event)
 
 std::unique_ptr<AlsaInputPort> AlsaInputPort::open(const QString& name, QString* error)
 {
+    // Without the kernel's sequencer, alsa-lib would still read its whole
+    // configuration (and ask a sound server about itself) only to fail.
+    if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq"))) {
+        *error = unavailable(-ENOENT);
+        return nullptr;
+    }
     silenceAlsaLog();
     snd_seq_t* sequencer = nullptr;
     const int result = snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
     if (result < 0) {
-        *error = alsaSequencerError(result);
+        *error = unavailable(result);
         return nullptr;
     }
     const QByteArray utf8 = name.toUtf8();
