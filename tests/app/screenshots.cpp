@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots of Tonvista's windows for a person to look at:
-//   screenshots OUTDIR   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
+//   screenshots OUTDIR [--english]   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
 #include "app/analysekeyboard3.h"
 #include "app/findermode.h"
 #include "app/interfacelanguage.h"
@@ -72,14 +72,17 @@ int main(int argc, char** argv)
 {
     tonvista::app::TonvistaApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots OUTDIR\n");
+        std::fprintf(stderr, "usage: screenshots OUTDIR [--english]\n");
         return 2;
     }
     g_outdir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_outdir);
     tonvista::dialogs::installFontSubstitutes();
     tonvista::app::TonvistaApplication::setWindowIcon(tonvista::resources::programIcon());
-    tonvista::app::installInterfaceTranslation(QLocale::system());
+    // The windows in English on request only, so a picture taken for the
+    // README shows the Dutch interface whatever the machine's language.
+    if (argc > 2 && QByteArray(argv[2]) == "--english")
+        tonvista::app::installInterfaceTranslation(QLocale(QLocale::English));
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =
         tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
