@@ -3,6 +3,7 @@
 #include "app/analysekeyboard3.h"
 
 #include "app/colorfile.h"
+#include "app/optionsmenu.h"
 #include "app/playcommands.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
@@ -50,10 +51,11 @@ TForm1::TForm1(QString colorFilePath, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>())
     , m_colorFilePath(std::move(colorFilePath))
-    , m_playCommands(std::make_unique<PlayCommands>(*this, m_workbench))
+    , m_playCommands(std::make_unique<PlayCommands>(*this))
 {
     ui->setupUi(this);
     dialogs::applyLayoutFonts(this);
+    m_options = std::make_unique<OptionsMenu>(*this, m_workbench, [this] { showWorkbench(); });
     setUpControls();
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
@@ -194,9 +196,14 @@ void TForm1::showWorkbench()
     for (std::size_t i = 0; i < captions.size(); ++i)
         m_blackRootButtons[i]->setText(fromView(captions[i]));
     showPicture();
+    m_options->chordShown();
 }
 
-void TForm1::showPicture() { ui->Image1->setPicture(m_canvas->image()); }
+void TForm1::showPicture()
+{
+    ui->Image1->setPicture(m_canvas->image());
+    m_options->pictureShown();
+}
 
 void TForm1::drawPictureAt(qreal devicePixelRatio)
 {
@@ -310,12 +317,14 @@ void TForm1::Akkoordkleuren1Click()
 
 void TForm1::BlockplaybuttonClick()
 {
-    m_playCommands->play(PlayCommands::Style::Block, ui->Instrumentbox->currentIndex());
+    m_playCommands->play(PlayCommands::Style::Block, m_options->playedKeys(m_workbench.state().keyflags),
+                         ui->Instrumentbox->currentIndex(), m_options->outputDevice());
 }
 
 void TForm1::ArpplaybuttonClick()
 {
-    m_playCommands->play(PlayCommands::Style::Arpeggio, ui->Instrumentbox->currentIndex());
+    m_playCommands->play(PlayCommands::Style::Arpeggio, m_options->playedKeys(m_workbench.state().keyflags),
+                         ui->Instrumentbox->currentIndex(), m_options->outputDevice());
 }
 
 } // namespace tonvista::app

@@ -31,6 +31,7 @@ class TMidiGen;
 
 namespace tonvista::app {
 
+class OptionsMenu;
 class PlayCommands;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] const QString& colorFilePath() const { return m_colorFilePath; }
     /// The window's tone generator, which the play commands use.
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
+    /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
+    [[nodiscard]] OptionsMenu& options() { return *m_options; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -102,6 +105,8 @@ private:
     bool m_activated = false;
     bool m_centred = false;
     bool m_closed = false;
+    // Last, so it goes first: it works on the controls above.
+    std::unique_ptr<OptionsMenu> m_options;
 };
 
 } // namespace tonvista::app

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/playcommands.h"
 
-#include "chords/chordworkbench.h"
 #include "chords/notetables.h"
 #include "chords/playstrings.h"
 #include "midigen/midistream.h"
@@ -46,8 +45,8 @@ private:
 
 } // namespace
 
-PlayCommands::PlayCommands(QMainWindow& window, const chords::ChordWorkbench& workbench)
-    : m_workbench(workbench), m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(window)
+PlayCommands::PlayCommands(QMainWindow& window)
+    : m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(window)
 {
     m_midiGen1->setObjectName(QStringLiteral("MidiGen1"));
     m_midiGen1->setReverb(kReverb);
@@ -56,11 +55,13 @@ PlayCommands::PlayCommands(QMainWindow& window, const chords::ChordWorkbench& wo
 
 PlayCommands::~PlayCommands() { delete m_midiGen1; }
 
-void PlayCommands::play(Style style, int instrumentPosition)
+void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device)
 {
-    const chords::KeyFlags& keyflags = m_workbench.state().keyflags;
     const bool block = style == Style::Block;
-    const std::string text = block ? chords::blockPlayString(keyflags) : chords::arpeggioPlayString(keyflags);
+    const std::string text = block ? chords::blockPlayString(keys) : chords::arpeggioPlayString(keys);
+    // The output chosen in the options menu; a stream that plays keeps its own.
+    if (device != m_midiGen1->deviceId())
+        (void)m_midiGen1->SetDevice(device);
     const auto position = static_cast<std::size_t>(std::clamp(instrumentPosition, 0, static_cast<int>(chords::instrumentmap.size()) - 1));
     m_midiGen1->setInstrument(chords::instrumentmap[position]);
     m_midiGen1->setDuration(block ? chords::kBlockDuration : chords::kArpeggioDuration);

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "app/soundstatus.h"
+#include "chords/chordstate.h"
 
 class QMainWindow;
-
-namespace tonvista::chords {
-class ChordWorkbench;
-}
 
 namespace tonvista::midigen {
 class TMidiGen;
@@ -16,32 +13,30 @@ class TMidiGen;
 
 namespace tonvista::app {
 
-/// The play commands of the main window: the keys lit on the keyboard,
-/// struck together or one after another from the lowest up, on the window's
-/// tone generator MidiGen1 (Reverb 100, Sustain on, the other properties at
-/// their defaults).
+/// The play commands of the main window: the lit keys struck together or one
+/// after another from the lowest up, on the window's tone generator MidiGen1
+/// (Reverb 100, Sustain on, the other properties at their defaults).
 class PlayCommands {
 public:
     enum class Style { Block, Arpeggio };
 
-    /// MidiGen1 becomes a child of `window`; `workbench` holds the lit keys.
-    PlayCommands(QMainWindow& window, const chords::ChordWorkbench& workbench);
+    /// MidiGen1 becomes a child of `window`.
+    explicit PlayCommands(QMainWindow& window);
     /// Destroys MidiGen1, which first stops its stream and waits for it to close.
     ~PlayCommands();
 
     PlayCommands(const PlayCommands&) = delete;
     PlayCommands& operator=(const PlayCommands&) = delete;
 
-    /// Plays the lit keys with the instrument at `instrumentPosition` (0..9)
-    /// of the instrument list. A click before the synthesizer has loaded
-    /// waits for it under a busy cursor; without MIDI output the status bar
-    /// says why.
-    void play(Style style, int instrumentPosition);
+    /// Plays the keys lit in `keys` with the instrument at
+    /// `instrumentPosition` (0..9) of the instrument list on MIDI output
+    /// `device`. A click before the synthesizer has loaded waits for it under
+    /// a busy cursor; without MIDI output the status bar says why.
+    void play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device);
 
     [[nodiscard]] midigen::TMidiGen& MidiGen1() { return *m_midiGen1; }
 
 private:
-    const chords::ChordWorkbench& m_workbench;
     midigen::TMidiGen* m_midiGen1;
     SoundStatus m_soundStatus;
 };

@@ -5,6 +5,9 @@
 #include "app/analysekeyboard3.h"
 #include "app/applicationid.h"
 #include "app/colorfile.h"
+#include "app/interfacelanguage.h"
+#include "app/optionsfile.h"
+#include "app/optionsmenu.h"
 #include "app/terminationsignals.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
@@ -12,6 +15,8 @@
 #include "dialogs/layoutfonts.h"
 #include "midigen/midistream.h"
 #include "resources/resources.h"
+
+#include <QLocale>
 
 namespace tonvista::app {
 
@@ -36,8 +41,12 @@ int runTonvista(int argc, char** argv)
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     dialogs::installFontSubstitutes();
     TonvistaApplication::setWindowIcon(resources::programIcon());
+    installInterfaceTranslation(QLocale::system());
     const Windows windows =
         createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
+    OptionsMenu& options = windows.Form1->options();
+    options.useSettingsFile(optionsFilePath());
+    options.openMidiInput();
     // A request to end from outside closes the main window as its close box
     // does, so the colours are written as at every close.
     TerminationSignals termination;

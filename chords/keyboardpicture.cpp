@@ -39,4 +39,23 @@ void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
     drawKeys(1, blackkeycolor, kBlack, kBlackKeyWidth, kBlackKeyHeight);
 }
 
+int keyAt(int x, int y)
+{
+    if (x < 0 || x >= kPictureWidth || y < 0 || y >= kPictureHeight)
+        return -1;
+    const auto covers = [x](std::size_t key, int width) {
+        return x >= keyx[key] && x < keyx[key] + width;
+    };
+    if (y < kBlackKeyHeight) {
+        for (std::size_t key = 0; key < kKeyCount; ++key)
+            if (blackkeys[key] == 1 && covers(key, kBlackKeyWidth))
+                return static_cast<int>(key);
+    }
+    int found = -1;
+    for (std::size_t key = 0; key < kKeyCount; ++key)
+        if (blackkeys[key] == 0 && covers(key, kWhiteKeyWidth))
+            found = static_cast<int>(key);
+    return found;
+}
+
 } // namespace tonvista::chords

@@ -23,4 +23,10 @@ inline constexpr int kBlackKeyHeight = 100;
 void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
                   Color blackkeycolor);
 
+/// The key shown at pixel (x, y) of the picture, as drawKeyboard draws it: a
+/// black key above row 100 where one lies over the white keys, else the white
+/// key (at a border column shared by two, the right one, which is drawn last);
+/// -1 outside the picture.
+[[nodiscard]] int keyAt(int x, int y);
+
 } // namespace tonvista::chords

@@ -5,6 +5,7 @@
 #include "chords/notetables.h"
 #include "cli/chordcommand.h"
 #include "cli/devicescommand.h"
+#include "cli/findcommand.h"
 #include "cli/parsecommand.h"
 #include "cli/playcommand.h"
 #include "cli/rendercommand.h"
@@ -32,6 +33,8 @@ constexpr std::array kCommands{
                     "         play it, or write it to a WAV or MIDI file",
             &runPlayCommand},
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
+    Command{"find", "[--flats] NOTE...  name the chords that notes make, as JSON",
+            &runFindCommand},
 };
 
 QString overview()

@@ -4,6 +4,8 @@
 
 #include <alsa/asoundlib.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <mutex>
 
@@ -21,6 +23,48 @@ void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*functio
 }
 
 constexpr unsigned int kWritable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+constexpr unsigned int kReadable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+
+// The ports with these capabilities, of clients other than the system's and
+// this process's own (its keyboard input port would otherwise be offered as
+// an output, and playing into it would light the keys it plays).
+AlsaPortList listAlsaPorts(unsigned int wanted)
+{
+    silenceAlsaLog();
+    AlsaPortList list;
+    snd_seq_t* opened = nullptr;
+    const int error = snd_seq_open(&opened, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
+    if (error < 0) {
+        list.error = alsaSequencerError(error);
+        return list;
+    }
+    const std::unique_ptr<snd_seq_t, SequencerCloser> sequencer(opened);
+    const int ownClient = snd_seq_client_id(sequencer.get());
+    const int ownProcess = static_cast<int>(getpid());
+
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(sequencer.get(), client) >= 0) {
+        const int clientId = snd_seq_client_info_get_client(client);
+        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == ownClient
+            || snd_seq_client_info_get_pid(client) == ownProcess)
+            continue;
+        snd_seq_port_info_set_client(port, clientId);
+        snd_seq_port_info_set_port(port, -1);
+        while (snd_seq_query_next_port(sequencer.get(), port) >= 0) {
+            const unsigned int capability = snd_seq_port_info_get_capability(port);
+            if ((capability & wanted) != wanted || (capability & SND_SEQ_PORT_CAP_NO_EXPORT) != 0)
+                continue;
+            list.ports.push_back({clientId, snd_seq_port_info_get_port(port),
+                                  QStringLiteral("%1:%2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
+                                                              QString::fromUtf8(snd_seq_port_info_get_name(port)))});
+        }
+    }
+    return list;
+}
 
 } // namespace
 
@@ -37,40 +81,8 @@ QString alsaSequencerError(int error)
         .arg(QString::fromLocal8Bit(snd_strerror(error)));
 }
 
-AlsaPortList listAlsaOutputPorts()
-{
-    silenceAlsaLog();
-    AlsaPortList list;
-    snd_seq_t* opened = nullptr;
-    const int error = snd_seq_open(&opened, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
-    if (error < 0) {
-        list.error = alsaSequencerError(error);
-        return list;
-    }
-    const std::unique_ptr<snd_seq_t, SequencerCloser> sequencer(opened);
-    const int ownClient = snd_seq_client_id(sequencer.get());
+AlsaPortList listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
 
-    snd_seq_client_info_t* client = nullptr;
-    snd_seq_port_info_t* port = nullptr;
-    snd_seq_client_info_alloca(&client);
-    snd_seq_port_info_alloca(&port);
-    snd_seq_client_info_set_client(client, -1);
-    while (snd_seq_query_next_client(sequencer.get(), client) >= 0) {
-        const int clientId = snd_seq_client_info_get_client(client);
-        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == ownClient)
-            continue;
-        snd_seq_port_info_set_client(port, clientId);
-        snd_seq_port_info_set_port(port, -1);
-        while (snd_seq_query_next_port(sequencer.get(), port) >= 0) {
-            const unsigned int capability = snd_seq_port_info_get_capability(port);
-            if ((capability & kWritable) != kWritable || (capability & SND_SEQ_PORT_CAP_NO_EXPORT) != 0)
-                continue;
-            list.ports.push_back({clientId, snd_seq_port_info_get_port(port),
-                                  QStringLiteral("%1:%2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
-                                                              QString::fromUtf8(snd_seq_port_info_get_name(port)))});
-        }
-    }
-    return list;
-}
+AlsaPortList listAlsaInputSources() { return listAlsaPorts(kReadable); }
 
 } // namespace tonvista::midigen

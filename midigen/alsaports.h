@@ -8,7 +8,7 @@
 
 namespace tonvista::midigen {
 
-/// A writable ALSA sequencer port of another program or of hardware.
+/// An ALSA sequencer port of another program or of hardware.
 struct AlsaPort {
     int client = 0;
     int port = 0;
@@ -22,8 +22,12 @@ struct AlsaPortList {
 };
 
 /// The writable ports present now, in client and port order: those others may write to and subscribe
-/// to, without the system client. Our own stream ports take no subscriptions and so are not listed.
+/// to, without the system client and without the ports of this process (its streams, its input port).
 [[nodiscard]] AlsaPortList listAlsaOutputPorts();
+
+/// The readable ports present now, in client and port order: those others may read from and
+/// subscribe to (keyboards, sequencers), without the system client and this process's ports.
+[[nodiscard]] AlsaPortList listAlsaInputSources();
 
 /// Keeps alsa-lib's messages off stderr; our callers report failures themselves.
 void silenceAlsaLog();

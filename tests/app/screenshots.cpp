@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots of Tonvista's windows for a person to look at:
-//   screenshots OUTDIR   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
+//   screenshots OUTDIR [--english]   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
 #include "app/analysekeyboard3.h"
+#include "app/findermode.h"
+#include "app/interfacelanguage.h"
+#include "app/optionsfile.h"
+#include "app/optionsmenu.h"
 #include "app/startup.h"
+#include "chords/findersession.h"
+#include "chords/notetables.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
@@ -11,8 +17,12 @@
 #include "resources/resources.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -62,13 +72,17 @@ int main(int argc, char** argv)
 {
     tonvista::app::TonvistaApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots OUTDIR\n");
+        std::fprintf(stderr, "usage: screenshots OUTDIR [--english]\n");
         return 2;
     }
     g_outdir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_outdir);
     tonvista::dialogs::installFontSubstitutes();
     tonvista::app::TonvistaApplication::setWindowIcon(tonvista::resources::programIcon());
+    // The windows in English on request only, so a picture taken for the
+    // README shows the Dutch interface whatever the machine's language.
+    if (argc > 2 && QByteArray(argv[2]) == "--english")
+        tonvista::app::installInterfaceTranslation(QLocale(QLocale::English));
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =
         tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
@@ -98,6 +112,49 @@ int main(int argc, char** argv)
     click(form, "Aisbutton");
     QTest::qWait(200);
     save(form->grab(), "main-maj11sus2.png");
+
+    // The additions of the options menu.
+    tonvista::app::OptionsMenu& options = form->options();
+    QMenu* menu = child<QMenu>(form, "Opties1");
+    menu->popup(form->mapToGlobal(form->menuBar()->geometry().bottomLeft()));
+    QTest::qWait(300);
+    saveScreen("screen-options-menu.png");
+    menu->hide();
+
+    options.finderAction()->trigger();
+    QTest::qWait(200);
+    save(form->grab(), "main-finder-start.png");
+    // Put out the keys of the chord the mode began with, then light others.
+    QWidget* picture = child<QWidget>(form, "Image1");
+    const auto clickKeys = [picture](std::initializer_list<int> keys) {
+        for (const int key : keys) {
+            const auto k = static_cast<std::size_t>(key);
+            const bool black = tonvista::chords::blackkeys[k] == 1;
+            QTest::mouseClick(picture, Qt::LeftButton, {},
+                              QPoint(tonvista::chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150));
+        }
+        QTest::qWait(200);
+    };
+    for (const int key : tonvista::chords::litKeyIndices(options.finder().keyflags()))
+        clickKeys({key});
+    clickKeys({4, 7, 12, 21});
+    save(form->grab(), "main-finder.png");
+    clickKeys({4, 7, 12, 21, 8, 13, 17});
+    options.setSpellByDegree(true);
+    QTest::qWait(200);
+    save(form->grab(), "main-finder-harmony.png");
+    clickKeys({8, 13, 17, 0, 1, 2});
+    save(form->grab(), "main-finder-nochord.png");
+    options.finder().setActive(false);
+    QTest::qWait(200);
+    save(form->grab(), "main-harmony.png");
+    // A port chosen in an earlier run that has gone since.
+    const QString settings = QDir(g_outdir).filePath(QStringLiteral("options.conf"));
+    QFile::remove(settings);
+    (void)tonvista::app::saveOptions(settings, {true, QStringLiteral("Gone Synth:Synth Port 1")});
+    options.useSettingsFile(settings);
+    QTest::qWait(200);
+    save(form->grab(), "main-output-gone.png");
     form->close();
     return 0;
 }

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/chordfinder.h"
+#include "chords/chordworkbench.h"
+#include "chords/findersession.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMainWindow;
+
+namespace tonvista::app {
+
+class KeyboardView;
+
+/// The finder mode of the main window: the keyboard picture becomes the
+/// input, a click lights a key or puts it out, the chord name and the tones
+/// field show the best chord of the lit keys, and a small list beside the
+/// picture holds every answer (a click on one shows it). The chord chosen with
+/// the window's controls is left alone: a press on one of them ends the mode
+/// and shows that chord again before the press acts.
+class FinderMode : public QObject {
+    Q_OBJECT
+
+public:
+    /// Works on the controls of `window`; `showChord` shows the window's own
+    /// chord again (its name, tones and picture).
+    FinderMode(QMainWindow& window, const chords::ChordWorkbench& workbench,
+               std::function<void()> showChord);
+    ~FinderMode() override;
+
+    FinderMode(const FinderMode&) = delete;
+    FinderMode& operator=(const FinderMode&) = delete;
+
+    [[nodiscard]] bool isActive() const { return m_active; }
+    /// Begins the mode with the keys the picture shows, or ends it.
+    void setActive(bool active);
+    /// Spells the answers by harmony, or by the classic table.
+    void setSpellByDegree(bool byDegree);
+
+    /// A click on key 0..24 of the picture.
+    void toggleKey(int key);
+    /// The notes a MIDI keyboard holds now become the lit keys.
+    void showHeldNotes(const std::vector<int>& notes);
+
+    /// The keys the finder lights.
+    [[nodiscard]] const chords::KeyFlags& keyflags() const { return m_session.keyflags(); }
+    /// Every chord of the lit keys, best first, as the list shows them.
+    [[nodiscard]] const std::vector<chords::ChordMatch>& answers() const { return m_answers; }
+
+    /// Shows the finder's chord in place of the window's: its name, its
+    /// tones, the list and the picture.
+    void present();
+    /// Shows the finder's picture in place of the window's.
+    void presentPicture();
+
+signals:
+    void activeChanged(bool active);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createList();
+    void fillList();
+    void showAnswer(int index);
+    [[nodiscard]] bool isChordControl(const QObject* object) const;
+
+    QMainWindow& m_window;
+    const chords::ChordWorkbench& m_workbench;
+    std::function<void()> m_showChord;
+    KeyboardView* m_picture;
+    QLabel* m_label;
+    QLineEdit* m_edit;
+    QListWidget* m_list = nullptr;
+    std::vector<QWidget*> m_chordControls;
+    chords::FinderSession m_session;
+    std::vector<chords::ChordMatch> m_answers;
+    int m_shown = 0;
+    bool m_active = false;
+    bool m_byDegree = false;
+};
+
+} // namespace tonvista::app

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/midikeyboard.h"
+
+#include "midigen/alsainputport.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+namespace tonvista::app {
+
+MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
+
+MidiKeyboard::~MidiKeyboard()
+{
+    // The notifiers watch the port's descriptors: they go first.
+    qDeleteAll(m_notifiers);
+    m_notifiers.clear();
+}
+
+bool MidiKeyboard::open(const QString& name)
+{
+    if (m_port)
+        return true;
+    m_port = midigen::AlsaInputPort::open(name, &m_reason);
+    if (!m_port)
+        return false;
+    m_reason.clear();
+    for (const int fd : m_port->pollDescriptors()) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &MidiKeyboard::readPort);
+        m_notifiers.push_back(notifier);
+    }
+    return true;
+}
+
+std::vector<midigen::AlsaPort> MidiKeyboard::sources() const
+{
+    if (!m_port)
+        return {};
+    return midigen::listAlsaInputSources().ports;
+}
+
+bool MidiKeyboard::connectSource(const midigen::AlsaPort& source, QString* error)
+{
+    if (!m_port) {
+        *error = m_reason;
+        return false;
+    }
+    disconnectSource();
+    if (!m_port->connectFrom(source, error))
+        return false;
+    m_source = source;
+    return true;
+}
+
+void MidiKeyboard::disconnectSource()
+{
+    if (!m_source)
+        return;
+    if (m_port)
+        m_port->disconnectFrom(*m_source);
+    m_source.reset();
+    // Keys held on the keyboard that left would stay lit for good.
+    const midigen::MidiInputEvent reset{midigen::MidiInputEvent::Kind::Reset, 0, 0, 0};
+    deliver(std::span(&reset, 1));
+}
+
+void MidiKeyboard::deliver(std::span<const midigen::MidiInputEvent> events)
+{
+    // Each change on its own, so a key struck and released within one read
+    // is still seen.
+    for (const midigen::MidiInputEvent& event : events)
+        if (m_held.apply(event))
+            emit heldNotesChanged(m_held.notes());
+}
+
+void MidiKeyboard::readPort()
+{
+    deliver(m_port->readEvents());
+    // Events already taken from the kernel no longer wake the notifier.
+    if (m_port->hasPendingEvents())
+        QTimer::singleShot(0, this, &MidiKeyboard::readPort);
+}
+
+} // namespace tonvista::app

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Tonvista v0.5</source>
+        <translation>Tonvista v0.5</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Akkoordtonen:</source>
+        <translation>Chord tones:</translation>
+    </message>
+    <message>
+        <source>Omkeringen</source>
+        <translation>Inversions</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Grondtoon</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Afspelen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Opties</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Akkoordkleuren</source>
+        <translation>Chord colours</translation>
+    </message>
+</context>
+<context>
+    <name>Infoform</name>
+    <message>
+        <source>Tonvista</source>
+        <translation>Tonvista</translation>
+    </message>
+    <message>
+        <source>Tonvista v0.5</source>
+        <translation>Tonvista v0.5</translation>
+    </message>
+    <message>
+        <source>door het Tonvista-team</source>
+        <translation>by the Tonvista team</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SoundStatus</name>
+    <message>
+        <source>Geen geluid: %1</source>
+        <translation>No sound: %1</translation>
+    </message>
+</context>
+<context>
+    <name>colorform</name>
+    <message>
+        <source>Akkoordkleuren</source>
+        <translation>Chord colours</translation>
+    </message>
+    <message>
+        <source>Voorbeeld:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Klik om een nieuwe kleur te selecteren:</source>
+        <translation>Click to choose a new colour:</translation>
+    </message>
+    <message>
+        <source>Witte toetsen</source>
+        <translation>White keys</translation>
+    </message>
+    <message>
+        <source>Zwarte toetsen</source>
+        <translation>Black keys</translation>
+    </message>
+    <message>
+        <source>Standaardkleuren</source>
+        <translation>Default colours</translation>
+    </message>
+    <message>
+        <source>Toepassen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ongedaan maken</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::FinderMode</name>
+    <message>
+        <source>Klik op een toets om hem aan of uit te zetten.</source>
+        <translation>Click a key to light it or put it out.</translation>
+    </message>
+    <message>
+        <source>Geen akkoord</source>
+        <translation>No chord</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::OptionsMenu</name>
+    <message>
+        <source>De MIDI-uitvoer &quot;%1&quot; is er niet meer; de ingebouwde synthesizer speelt.</source>
+        <translation>The MIDI output &quot;%1&quot; is gone; the embedded synthesizer plays.</translation>
+    </message>
+    <message>
+        <source>Akkoord zoeken</source>
+        <translation>Find chord</translation>
+    </message>
+    <message>
+        <source>Spelling volgens de harmonieleer</source>
+        <translation>Spelling by harmony</translation>
+    </message>
+    <message>
+        <source>MIDI-uitvoer</source>
+        <translation>MIDI output</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer</source>
+        <translation>MIDI input</translation>
+    </message>
+    <message>
+        <source>Ingebouwde synthesizer</source>
+        <translation>Embedded synthesizer</translation>
+    </message>
+    <message>
+        <source>Geen</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>(geen poorten gevonden)</source>
+        <translation>(no ports found)</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer: %1</source>
+        <translation>MIDI input: %1</translation>
+    </message>
+    <message>
+        <source>De keuzes van Opties zijn niet bewaard: %1</source>
+        <translation>The choices of Options were not kept: %1</translation>
+    </message>
+</context>
+</TS>

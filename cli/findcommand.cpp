@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/findcommand.h"
+
+#include "chords/chordfinder.h"
+#include "chords/formulatable.h"
+#include "cli/commandline.h"
+#include "cli/jsonwriter.h"
+#include "midigen/midigenproperties.h"
+#include "midigen/playstringparser.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace tonvista::cli {
+
+namespace {
+
+constexpr int kHighestNote = 127;
+
+const QString kHelp = QStringLiteral(
+    "Usage: tonvista-cli find [--flats] NOTE...\n"
+    "\n"
+    "Names the chords whose tones have exactly the pitch classes of the notes,\n"
+    "and prints them as one JSON array, best first: chords in root position\n"
+    "(the lowest note is the root), then inversions as slash chords (Am7/C);\n"
+    "within each, in the order of the formula list, then by root from C up.\n"
+    "Each answer has root, formula, name, bass (the lowest note), inversion (0\n"
+    "in root position, else the bass's place among the tones) and tones.\n"
+    "Without an answer it prints [] and exits with 1.\n"
+    "\n"
+    "NOTE  a note name with its octave as a play string writes it (C4, F#4,\n"
+    "      B-3: a flat is written \"-\"), or a MIDI note number 0 to 127 (C4 is\n"
+    "      48); the notes have at least two different pitch classes\n"
+    "\n"
+    "Options:\n"
+    "  --flats     Name black-key roots with flats (Db, Eb, Gb, Ab, Bb).\n"
+    "  -h, --help  Show this help.\n");
+
+const QString kAcceptedNotes = QStringLiteral(
+    "accepted: a note name with its octave 0 to 10 (C4, F#4, B-3; a flat is written \"-\"; up to "
+    "G10) or a MIDI note number 0 to 127");
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The shape of a note name with its octave and nothing else: a letter (not
+// the I and N items), visible characters without the item separators, and
+// the octave's digit last.
+bool looksLikeNoteName(const QString& text)
+{
+    if (text.size() < 2 || !isDigit(text.back()))
+        return false;
+    const QChar first = text.front().toUpper();
+    if (first < QLatin1Char('A') || first > QLatin1Char('Z') || first == QLatin1Char('I')
+        || first == QLatin1Char('N'))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7F && c != QLatin1Char(',')
+            && c != QLatin1Char(';');
+    });
+}
+
+QString answersJson(const std::vector<chords::ChordMatch>& matches)
+{
+    QStringList items;
+    for (const chords::ChordMatch& match : matches) {
+        QStringList tones;
+        for (int i = 0; i < match.tonecount; ++i)
+            tones.append(jsonString(match.tones[static_cast<std::size_t>(i)]));
+        items.append(JsonObjectWriter()
+                         .add("root", jsonString(match.rootname))
+                         .add("formula",
+                              jsonString(chords::formulas[static_cast<std::size_t>(match.formula)].text))
+                         .add("name", jsonString(match.name))
+                         .add("bass", jsonString(match.bass))
+                         .add("inversion", jsonNumber(match.inversion))
+                         .add("tones", jsonArray(tones))
+                         .text());
+    }
+    return jsonArray(items);
+}
+
+} // namespace
+
+std::optional<int> readNoteArgument(const QString& text)
+{
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit)) {
+        const auto number = parseInteger(text, 0, kHighestNote);
+        return number ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
+    }
+    if (!looksLikeNoteName(text))
+        return std::nullopt;
+    // One item of a play string: the tone generator's own reading of names,
+    // sharps and flats, and octaves.
+    const midigen::ParseResult parsed =
+        midigen::ParsePlayString(text.toStdString(), midigen::MidiGenProperties{}, 0);
+    const auto on = std::find_if(parsed.events.begin(), parsed.events.end(),
+                                 [](const midigen::NoteEvent& event) {
+                                     return event.kind == midigen::kNoteOnKind;
+                                 });
+    if (on == parsed.events.end())
+        return std::nullopt;
+    return on->value;
+}
+
+int runFindCommand(const QStringList& arguments, const CliContext& context)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption flatsOption(QStringLiteral("flats"),
+                                         QStringLiteral("Name black-key roots with flats."));
+    parser.addOption(flatsOption);
+    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
+        return *done;
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return context.usageError(QStringLiteral("find takes at least two notes (see --help)"));
+    std::vector<int> notes;
+    std::set<int> pitchClasses;
+    for (const QString& argument : positional) {
+        const std::optional<int> note = readNoteArgument(argument);
+        if (!note)
+            return context.usageError(
+                QStringLiteral("\"%1\" is not a note; %2").arg(argument, kAcceptedNotes));
+        notes.push_back(*note);
+        pitchClasses.insert(*note % 12);
+    }
+    if (pitchClasses.size() < 2)
+        return context.usageError(
+            QStringLiteral("find takes notes of at least two different pitch classes (see --help)"));
+
+    const auto matches = chords::findChords(notes, parser.isSet(flatsOption));
+    context.print(answersJson(matches) + QLatin1Char('\n'));
+    return matches.empty() ? kExitFailed : kExitOk;
+}
+
+} // namespace tonvista::cli

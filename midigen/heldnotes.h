@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tonvista::midigen {
+
+/// One message from a MIDI keyboard, as far as the held notes depend on it.
+struct MidiInputEvent {
+    enum class Kind : std::uint8_t {
+        NoteOn,     ///< velocity 0 counts as a note off
+        NoteOff,
+        Controller, ///< sustain pedal, all notes off, all sound off, reset all controllers
+        Reset,      ///< the keyboard is gone or reset: nothing is held any more
+    };
+    Kind kind = Kind::NoteOn;
+    std::uint8_t channel = 0; ///< 0..15
+    std::uint8_t number = 0;  ///< note or controller, 0..127
+    std::uint8_t value = 0;   ///< velocity or controller value, 0..127
+
+    friend bool operator==(const MidiInputEvent&, const MidiInputEvent&) = default;
+};
+
+/// The notes a MIDI keyboard holds: keys that are down, and keys released
+/// while the sustain pedal of their channel is down, until it comes up.
+class HeldNotes {
+public:
+    /// Applies one event; returns whether the held notes changed.
+    bool apply(const MidiInputEvent& event);
+    /// The held note numbers over all channels, ascending, each once.
+    [[nodiscard]] std::vector<int> notes() const;
+    [[nodiscard]] bool empty() const;
+
+private:
+    struct Channel {
+        std::bitset<128> down;      // keys pressed
+        std::bitset<128> sustained; // keys released while the pedal was down
+        bool pedal = false;
+    };
+    [[nodiscard]] std::bitset<128> held() const;
+
+    std::array<Channel, 16> m_channels{};
+};
+
+/// The notes held after `events`, starting from none.
+[[nodiscard]] std::vector<int> heldNotesAfter(std::span<const MidiInputEvent> events);
+
+} // namespace tonvista::midigen

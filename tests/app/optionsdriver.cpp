@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/app/optionsdriver.h"
+
+#include "app/optionsmenu.h"
+#include "chords/notetables.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::app::testing {
+
+OptionsMenu& options(MainWindowDriver& tonvista) { return tonvista.form().options(); }
+
+QMenu* openOptionsMenu(MainWindowDriver& tonvista)
+{
+    QMenuBar* bar = tonvista.form().menuBar();
+    auto* menu = tonvista.control<QMenu>("Opties1");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    return menu;
+}
+
+void clickEntry(QMenu* menu, QAction* entry)
+{
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+}
+
+QStringList openSubmenu(QMenu* submenu)
+{
+    submenu->popup(QPoint(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+    QStringList texts;
+    for (const QAction* action : submenu->actions())
+        texts << action->text();
+    return texts;
+}
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QPoint keyCentre(int key)
+{
+    const auto k = static_cast<std::size_t>(key);
+    const bool black = chords::blackkeys[k] == 1;
+    return {chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150};
+}
+
+void clickKey(MainWindowDriver& tonvista, int key)
+{
+    QTest::mouseClick(tonvista.control("Image1"), Qt::LeftButton, {}, keyCentre(key));
+}
+
+QString optionsPath(const MainWindowDriver& tonvista)
+{
+    return QFileInfo(tonvista.colorFilePath()).dir().filePath(QStringLiteral("options.conf"));
+}
+
+} // namespace tonvista::app::testing

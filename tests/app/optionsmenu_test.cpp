@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/findermode.h"
+#include "app/midikeyboard.h"
+#include "app/optionsfile.h"
+#include "app/optionsmenu.h"
+#include "chords/formulatable.h"
+#include "midigen/virtualmidisystem.h"
+#include "tests/app/optionsdriver.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::app {
+namespace {
+
+using midigen::MidiInputEvent;
+using testing::clickEntry;
+using testing::entry;
+using testing::MainWindowDriver;
+using testing::openOptionsMenu;
+using testing::openSubmenu;
+using testing::options;
+using testing::optionsPath;
+
+const QByteArray kDefaultColourFile("15907497\r\n10577236\r\n");
+
+MidiInputEvent on(int note) { return {MidiInputEvent::Kind::NoteOn, 0, std::uint8_t(note), 100}; }
+MidiInputEvent off(int note) { return {MidiInputEvent::Kind::NoteOff, 0, std::uint8_t(note), 0}; }
+MidiInputEvent pedal(bool down)
+{
+    return {MidiInputEvent::Kind::Controller, 0, 64, std::uint8_t(down ? 127 : 0)};
+}
+
+void play(MainWindowDriver& tonvista, std::initializer_list<MidiInputEvent> events)
+{
+    options(tonvista).keyboard().deliver(std::vector<MidiInputEvent>(events));
+}
+
+TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
+{
+    MainWindowDriver tonvista;
+    tonvista.click("molbutton");
+    tonvista.click("Cisbutton");
+    EXPECT_EQ(tonvista.field(), "Db F G#        ");
+    QMenu* menu = openOptionsMenu(tonvista);
+    QAction* spelling = tonvista.control<QAction>("Harmonieleer1");
+    EXPECT_FALSE(spelling->isChecked());
+    clickEntry(menu, spelling);
+    EXPECT_TRUE(spelling->isChecked());
+    EXPECT_EQ(tonvista.field(), "Db F Ab        ");
+    EXPECT_EQ(tonvista.label(), "Db");
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{1, 5, 8}));
+    // The inversions rotate the names exactly as they rotate the classic ones.
+    tonvista.click("rightbutton");
+    EXPECT_EQ(tonvista.field(), "F Ab Db ");
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{5, 8, 13}));
+    EXPECT_EQ(tonvista.form().workbench().state().chordtones[1], "G#"); // what is lit and played
+    tonvista.clickFormula(chords::formulaIndex("9"));
+    EXPECT_EQ(tonvista.tones(), "Db F Ab Cb Eb");
+    options(tonvista).setSpellByDegree(false);
+    EXPECT_EQ(tonvista.tones(), "Db F G# B D#");
+}
+
+TEST(SpellingByHarmony, SpellsTheFindersAnswers)
+{
+    MainWindowDriver tonvista;
+    options(tonvista).setSpellByDegree(true);
+    tonvista.click("molbutton");
+    tonvista.click("Cisbutton");
+    tonvista.click("leftbutton"); // G# Db F: the classic names; Ab Db F by harmony
+    EXPECT_EQ(tonvista.field(), "Ab Db F ");
+    options(tonvista).finder().setActive(true);
+    EXPECT_EQ(tonvista.label(), "Db/Ab");
+    EXPECT_EQ(tonvista.field(), "Ab Db F ");
+    options(tonvista).setSpellByDegree(false);
+    EXPECT_EQ(tonvista.label(), "Db/G#");
+}
+
+TEST(MidiKeyboardInput, LightsAndNamesTheHeldNotesLive)
+{
+    MainWindowDriver tonvista;
+    EXPECT_FALSE(options(tonvista).keyboard().isOpen()); // no port unless asked for
+    play(tonvista, {on(52), on(55)});
+    EXPECT_TRUE(options(tonvista).finder().isActive()); // playing names what is played
+    play(tonvista, {on(60)});
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{4, 7, 12}));
+    EXPECT_EQ(tonvista.label(), "C/E");
+    // The pedal holds the E after its key is up, until the pedal comes up.
+    play(tonvista, {pedal(true), off(52)});
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{4, 7, 12}));
+    play(tonvista, {pedal(false)});
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{7, 12}));
+    play(tonvista, {off(55), off(60)});
+    EXPECT_EQ(tonvista.litKeys(), std::vector<int>{});
+    EXPECT_EQ(tonvista.label(), "");
+    // Clicks go on from the held keys; leaving shows the chosen chord.
+    testing::clickKey(tonvista, 0);
+    EXPECT_EQ(tonvista.litKeys(), std::vector<int>{0});
+    options(tonvista).finder().setActive(false);
+    EXPECT_EQ(tonvista.label(), "C");
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 4, 7}));
+    play(tonvista, {on(62), off(62)}); // a note released at once still starts the finder
+    EXPECT_TRUE(options(tonvista).finder().isActive());
+}
+
+TEST(MidiKeyboardInput, WithoutASequencerOnlyTheMenuEntryIsDisabled)
+{
+    MainWindowDriver tonvista;
+    QAction* input = options(tonvista).inputMenu()->menuAction();
+    EXPECT_FALSE(input->isEnabled()); // no port before it is asked for
+    options(tonvista).openMidiInput();
+    if (QFileInfo::exists(QStringLiteral("/dev/snd/seq"))) {
+        EXPECT_TRUE(input->isEnabled());
+        EXPECT_TRUE(openSubmenu(options(tonvista).inputMenu()).startsWith("Geen"));
+        return;
+    }
+    EXPECT_FALSE(options(tonvista).keyboard().isOpen());
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_TRUE(input->toolTip().contains("ALSA sequencer")) << input->toolTip().toStdString();
+    EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
+    EXPECT_EQ(tonvista.control<QLabel>("Statusregel"), nullptr);
+}
+
+class OutputChoice : public ::testing::Test {
+protected:
+    midigen::VirtualMidiSystem m_system{2};
+    midigen::ScopedMidiSystem m_use{m_system};
+};
+
+TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
+{
+    MainWindowDriver tonvista;
+    options(tonvista).useSettingsFile(optionsPath(tonvista));
+    EXPECT_FALSE(QFile::exists(optionsPath(tonvista))); // nothing written until a choice
+    QMenu* menu = options(tonvista).outputMenu();
+    EXPECT_EQ(openSubmenu(menu), QStringList({"Ingebouwde synthesizer", "Virtual port 0", "Virtual port 1"}));
+    EXPECT_TRUE(entry(menu, "Ingebouwde synthesizer")->isChecked());
+    EXPECT_EQ(entry(menu, "Ingebouwde synthesizer")->toolTip(), "Virtual synthesizer");
+    clickEntry(menu, entry(menu, "Virtual port 1"));
+    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    openSubmenu(menu);
+    EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
+    EXPECT_FALSE(entry(menu, "Ingebouwde synthesizer")->isChecked());
+    menu->hide();
+    EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{false, "Virtual port 1"}));
+    EXPECT_TRUE(tonvista.colorFile().isNull());
+    tonvista.form().close();
+    EXPECT_EQ(tonvista.colorFile(), kDefaultColourFile); // the colour file as it always was
+}
+
+TEST_F(OutputChoice, TheNextRunTakesTheKeptChoices)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.conf"));
+    ASSERT_EQ(saveOptions(path, {true, "Virtual port 1"}), QString());
+    MainWindowDriver tonvista(QByteArray(), dir.path());
+    options(tonvista).useSettingsFile(path);
+    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    EXPECT_TRUE(options(tonvista).spellingAction()->isChecked());
+    tonvista.click("molbutton");
+    tonvista.click("Cisbutton");
+    EXPECT_EQ(tonvista.tones(), "Db F Ab");
+    EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
+}
+
+TEST_F(OutputChoice, APortGoneAtStartFallsBackToTheEmbeddedSynthesizerWithANote)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.conf"));
+    ASSERT_EQ(saveOptions(path, {false, "Gone Synth:Port 1"}), QString());
+    MainWindowDriver tonvista(QByteArray(), dir.path());
+    options(tonvista).useSettingsFile(path);
+    EXPECT_EQ(options(tonvista).outputDevice(), -1);
+    EXPECT_EQ(options(tonvista).statusNote(),
+              "De MIDI-uitvoer \"Gone Synth:Port 1\" is er niet meer; de ingebouwde synthesizer speelt.");
+    const auto* note = tonvista.control<QLabel>("Statusregel");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    // In the free strip: clear of every control the window always had.
+    for (const char* name : {"grondtoonbox", "GroupBox1", "GroupBox2"})
+        EXPECT_FALSE(note->geometry().intersects(tonvista.control(name)->geometry())) << name;
+    EXPECT_EQ(tonvista.control("GroupBox1")->geometry(), QRect(14, 379, 796, 252));
+    // The file keeps the port for a run where it is back.
+    EXPECT_EQ(loadOptions(path).outputPort, "Gone Synth:Port 1");
+    QMenu* menu = options(tonvista).outputMenu();
+    openSubmenu(menu);
+    EXPECT_TRUE(entry(menu, "Ingebouwde synthesizer")->isChecked());
+    clickEntry(menu, entry(menu, "Virtual port 0"));
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deeper/options.conf"));
+    EXPECT_EQ(loadOptions(path), OptionChoices{}); // no file
+    const OptionChoices choices{true, QString::fromUtf8("Synth, \"Nr 2\" \u00e9:Port=1;x")};
+    ASSERT_EQ(saveOptions(path, choices), QString());
+    EXPECT_EQ(loadOptions(path), choices);
+    ASSERT_EQ(saveOptions(path, {false, QString()}), QString());
+    EXPECT_EQ(loadOptions(path), OptionChoices{});
+    EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Output/Port"));
+
+    struct Case {
+        const char* what;
+        QByteArray file;
+    };
+    for (const Case& c : {Case{"a value that is not true", "[Spelling]\nByDegree=banana\n"},
+                          Case{"a list for the port", "[Output]\nPort=a, b\n"},
+                          Case{"bytes that are no settings", QByteArray("\x00\xff[[[\n=\n", 8)},
+                          Case{"an empty file", ""}}) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.file);
+        file.close();
+        EXPECT_EQ(loadOptions(path), OptionChoices{});
+    }
+}
+
+TEST(OptionsFile, LivesInTheConfigurationDirectoryUnderItsOwnName)
+{
+    QTemporaryDir dir;
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(optionsFilePath(), dir.filePath(QStringLiteral("tonvista/options.conf")));
+    qputenv("XDG_CONFIG_HOME", previous);
+}
+
+TEST(OptionsFile, AChoiceThatCannotBeKeptIsANoteNotAnError)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MainWindowDriver tonvista;
+    testing::ErrorBoxWatcher errors;
+    options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("file/options.conf")));
+    options(tonvista).setSpellByDegree(true);
+    EXPECT_TRUE(options(tonvista).spellByDegree()); // it holds for this run
+    EXPECT_TRUE(options(tonvista).statusNote().startsWith("De keuzes van Opties zijn niet bewaard: "))
+        << options(tonvista).statusNote().toStdString();
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+} // namespace
+} // namespace tonvista::app

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play commands with the options menu's choices: the keys of the finder, the chosen output.
+#include "app/findermode.h"
+#include "app/optionsmenu.h"
+#include "tests/app/optionsdriver.h"
+#include "tests/midigen/playbackfixture.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::app {
+namespace {
+
+using midigen::testing::HeardNote;
+using testing::clickEntry;
+using testing::clickKey;
+using testing::entry;
+using testing::MainWindowDriver;
+using testing::openSubmenu;
+using testing::options;
+
+class PlayWithOptions : public midigen::testing::PlaybackTest {
+protected:
+    /// The keys a click on a play button sounds, each with the device it sounds on.
+    std::vector<std::pair<int, int>> heardOnClick(MainWindowDriver& tonvista, const char* button)
+    {
+        m_system.clearMessages();
+        tonvista.click(button);
+        playToEnd(tonvista.form().MidiGen1());
+        std::vector<std::pair<int, int>> keys;
+        for (const midigen::RecordedMessage& message : m_system.messages())
+            if ((message.message & 0xF0U) == 0x90 && (message.message >> 16 & 0x7FU) != 0)
+                keys.emplace_back(static_cast<int>(message.message >> 8 & 0x7FU), message.deviceId);
+        return keys;
+    }
+};
+
+TEST_F(PlayWithOptions, PlaysOnTheChosenOutput)
+{
+    MainWindowDriver tonvista;
+    QMenu* menu = options(tonvista).outputMenu();
+    openSubmenu(menu);
+    clickEntry(menu, entry(menu, "Virtual port 1"));
+    EXPECT_EQ(heardOnClick(tonvista, "Blockplaybutton"), (std::vector<std::pair<int, int>>{{48, 1}, {52, 1}, {55, 1}}));
+    EXPECT_EQ(tonvista.form().MidiGen1().deviceId(), 1);
+
+    openSubmenu(menu);
+    clickEntry(menu, entry(menu, "Ingebouwde synthesizer"));
+    EXPECT_EQ(heardOnClick(tonvista, "Arpplaybutton"), (std::vector<std::pair<int, int>>{{48, -1}, {52, -1}, {55, -1}}));
+}
+
+TEST_F(PlayWithOptions, InFinderModeThePickedKeysPlay)
+{
+    MainWindowDriver tonvista;
+    QMenu* menu = testing::openOptionsMenu(tonvista);
+    clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
+    ASSERT_TRUE(options(tonvista).finder().isActive());
+    clickKey(tonvista, 2);  // D joins C major's keys
+    clickKey(tonvista, 24); // and the highest C, which no chord lights
+    EXPECT_EQ(heardOnClick(tonvista, "Blockplaybutton"),
+              (std::vector<std::pair<int, int>>{{48, -1}, {50, -1}, {52, -1}, {55, -1}, {72, -1}}));
+    EXPECT_EQ(heardOnClick(tonvista, "Arpplaybutton"),
+              (std::vector<std::pair<int, int>>{{48, -1}, {50, -1}, {52, -1}, {55, -1}, {72, -1}}));
+}
+
+} // namespace
+} // namespace tonvista::app
