@@ -6,9 +6,9 @@
 // it does not succeed, and print well-formed output when it does.
 //
 // Input: the arguments, each followed by a NUL byte, then what standard
-// input holds. Only the commands that compute run: a first argument
-// that could name another command (a word of lower-case letters) becomes one
-// of them, so no input ever opens a sound device or writes a file.
+// input holds. Only the commands that compute run: a first argument that
+// could name another command (anything but an option) becomes one of them,
+// so no input ever opens a sound device or writes a file.
 
 #include "cli/clirunner.h"
 #include "fuzz/fuzzinput.h"
@@ -39,10 +39,11 @@ void keepToComputingCommands(QStringList& arguments)
 {
     if (arguments.isEmpty())
         return;
+    // Anything but an option could name a command, today's or a later one's.
     QString& command = arguments.first();
-    const bool word = !command.isEmpty()
-        && std::all_of(command.cbegin(), command.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-    if (word && std::find(kComputingCommands.begin(), kComputingCommands.end(), command) == kComputingCommands.end())
+    const bool listed = std::find(kComputingCommands.begin(), kComputingCommands.end(), command)
+        != kComputingCommands.end();
+    if (!listed && !command.startsWith(u'-'))
         command = kComputingCommands[static_cast<std::size_t>(command.size()) % kComputingCommands.size()];
 }
 
