@@ -11,21 +11,26 @@ function(tonvista_add_library name alias)
 endfunction()
 
 # tonvista_add_test(name SOURCES... LIBS libs... [ENVIRONMENT VAR=value...]
-#                   [RUN_SERIAL]): a GoogleTest program run by CTest, one CTest
-# entry per test case. RUN_SERIAL keeps its cases from running beside other
-# tests, for those that measure live sound.
+#                   [RUN_SERIAL] [LABEL label]): a GoogleTest program run by
+# CTest, one CTest entry per test case. RUN_SERIAL keeps its cases from
+# running beside other tests, for those that measure live sound. LABEL marks
+# its cases for `ctest -L`/`-LE` (see TONVISTA_TSAN_BLIND_LABELS).
 function(tonvista_add_test name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   tonvista_set_warnings(${name})
   # The test runs under `cmake -E env`, since the ENVIRONMENT property of
   # discovered tests cannot hold more than one variable.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+  set(emulator "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ${TONVISTA_TEST_SANITIZER_ENVIRONMENT}
+      ${ARG_ENVIRONMENT})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   set(properties "")
   if(ARG_RUN_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  if(ARG_LABEL)
+    list(APPEND properties LABELS ${ARG_LABEL})
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -1,102 +1,125 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a play string, parsed and rendered under a few sets of
-// properties; the results must always be a well-formed piece and a valid
-// MIDI stream. A broken rule aborts, which the fuzzer reports as a crash.
+// Any bytes as a play string, parsed and rendered by the component as a play
+// request does, under a few fixed sets of properties and under properties
+// taken from the input itself; the results must always be a well-formed piece
+// and a valid MIDI stream. A broken rule aborts, which the fuzzer reports as
+// a crash.
+//
+// Input: PLAYSTRING, or PLAYSTRING NUL PROPERTIES. The whole input (NULs
+// included) is parsed under the fixed properties; the text before the last
+// NUL is also parsed under PROPERTIES, which are written through the
+// component's writers in this order, each while bytes are left:
+//   Volume Pan Reverb Chorus Modulation PitchBend PBDelay PBDuration Octave
+//   Instrument Channel  one byte each (see limitedValue)
+//   Sustain             one byte, non-zero is on
+//   Duration            four bytes, little-endian
 
+#include "fuzz/fuzzinput.h"
 #include "midigen/limitvalue.h"
+#include "midigen/midicontrollers.h"
 #include "midigen/playstringparser.h"
 #include "midigen/streamrenderer.h"
+#include "midigen/tmidigen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 using namespace tonvista::midigen;
+using tonvista::fuzz::ByteReader;
+using tonvista::fuzz::require;
 
-void require(bool holds, const char* rule)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken rule: %s\n", rule);
-        std::abort();
-    }
-}
-
-struct Request {
-    MidiGenProperties properties;
-    std::uint8_t currentChannel = 0;
+struct LimitedProperty {
+    ValueRange range;
+    void (TMidiGen::*write)(std::int32_t);
+    std::int32_t (*read)(const TMidiGen&);
 };
 
-// Properties as a writer would store them, chosen by a hash of the input so
-// that the fuzzer also meets unusual combinations.
-Request hashedRequest(std::string_view text)
+const std::array kLimitedProperties{
+    LimitedProperty{kVolumeRange, &TMidiGen::setVolume, [](const TMidiGen& m) { return m.Volume(); }},
+    LimitedProperty{kPanRange, &TMidiGen::setPan, [](const TMidiGen& m) { return m.Pan(); }},
+    LimitedProperty{kReverbRange, &TMidiGen::setReverb, [](const TMidiGen& m) { return m.Reverb(); }},
+    LimitedProperty{kChorusRange, &TMidiGen::setChorus, [](const TMidiGen& m) { return m.Chorus(); }},
+    LimitedProperty{kModulationRange, &TMidiGen::setModulation, [](const TMidiGen& m) { return m.Modulation(); }},
+    LimitedProperty{kPitchBendRange, &TMidiGen::setPitchBend, [](const TMidiGen& m) { return m.PitchBend(); }},
+    LimitedProperty{kPBDelayRange, &TMidiGen::setPBDelay, [](const TMidiGen& m) { return m.PBDelay(); }},
+    LimitedProperty{kPBDurationRange, &TMidiGen::setPBDuration, [](const TMidiGen& m) { return m.PBDuration(); }},
+    LimitedProperty{kOctaveRange, &TMidiGen::setOctave, [](const TMidiGen& m) { return m.Octave(); }},
+    LimitedProperty{kInstrumentRange, &TMidiGen::setInstrument,
+                    [](const TMidiGen& m) { return std::int32_t{m.Instrument()}; }},
+    LimitedProperty{kChannelRange, &TMidiGen::setChannel, [](const TMidiGen& m) { return std::int32_t{m.Channel()}; }},
+};
+
+// One byte gives a value for a writer: 0..250 walk the range from five below
+// its lowest value to past its highest (the widest range has 241 values), the
+// rest are the extremes of a 32-bit value, or four more bytes taken as one.
+std::int32_t limitedValue(std::uint8_t code, ValueRange range, ByteReader& input)
 {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    const auto pick = [&hash](ValueRange range) {
-        const auto span = static_cast<std::uint64_t>(range.highest - range.lowest + 1);
-        const auto value = static_cast<std::int32_t>(hash % span) + range.lowest;
-        hash = hash / span + (hash << 7);
-        return limitValue(range.lowest, range.highest, value);
-    };
-    Request request;
-    MidiGenProperties& p = request.properties;
-    p.volume = pick(kVolumeRange);
-    p.pan = pick(kPanRange);
-    p.reverb = pick(kReverbRange);
-    p.chorus = pick(kChorusRange);
-    p.modulation = pick(kModulationRange);
-    p.pitchBend = pick(kPitchBendRange);
-    p.pbDelay = pick(kPBDelayRange);
-    p.pbDuration = pick(kPBDurationRange);
-    p.octave = pick(kOctaveRange);
-    p.instrument = static_cast<TMGInstrument>(pick(kInstrumentRange));
-    p.channel = static_cast<TMGChannel>(pick(kChannelRange));
-    p.sustain = (hash & 1) != 0;
-    p.duration = static_cast<std::uint32_t>(hash >> 16);
-    request.currentChannel = p.channel;
-    return request;
+    using Limits = std::numeric_limits<std::int32_t>;
+    switch (code) {
+    case 251: return Limits::min();
+    case 252: return Limits::max();
+    case 253: return -1;
+    case 254: return 0;
+    case 255: return static_cast<std::int32_t>(input.word().value_or(0));
+    default: return range.lowest - 5 + code;
+    }
 }
 
-Request fixedRequest(int which)
+// Writes the properties the input gives; the writers must have stored the
+// nearest value of each range.
+void writeProperties(TMidiGen& midiGen, ByteReader input)
 {
-    Request request;
-    MidiGenProperties& p = request.properties;
+    for (const LimitedProperty& property : kLimitedProperties) {
+        const auto code = input.byte();
+        if (!code)
+            return;
+        const std::int32_t value = limitedValue(*code, property.range, input);
+        (midiGen.*property.write)(value);
+        require(property.read(midiGen) == limitValue(property.range.lowest, property.range.highest, value),
+                "a writer stores the value limited to its range");
+    }
+    if (const auto sustain = input.byte())
+        midiGen.setSustain(*sustain != 0);
+    if (const auto duration = input.word())
+        midiGen.setDuration(*duration);
+}
+
+void writeFixedProperties(TMidiGen& midiGen, int which)
+{
     if (which == 1) {
         // A percussion sound on a melodic channel, the top octave, bending.
-        p.instrument = mgHiBongo;
-        p.octave = 10;
-        p.duration = 0;
-        p.pitchBend = 120;
-        p.pbDelay = 10;
-        p.pbDuration = 90;
+        midiGen.setInstrument(mgHiBongo);
+        midiGen.setOctave(10);
+        midiGen.setDuration(0);
+        midiGen.setPitchBend(120);
+        midiGen.setPBDelay(10);
+        midiGen.setPBDuration(90);
     } else if (which == 2) {
         // The percussion channel itself, the lowest octave, the longest notes.
-        p.channel = mgCh10;
-        p.octave = 0;
-        p.duration = 4294967295u;
-        p.pitchBend = -120;
+        midiGen.setChannel(mgCh10);
+        midiGen.setOctave(0);
+        midiGen.setDuration(4294967295u);
+        midiGen.setPitchBend(-120);
     }
-    request.currentChannel = p.channel;
-    return request;
 }
 
-void checkEvents(const ParseResult& result, const Request& request)
+void checkEvents(const std::vector<NoteEvent>& events, std::uint8_t current)
 {
-    const std::uint8_t current = request.currentChannel;
     std::size_t ons = 0;
     std::size_t offs = 0;
-    for (std::size_t i = 0; i < result.events.size(); ++i) {
-        const NoteEvent& e = result.events[i];
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const NoteEvent& e = events[i];
         require(e.time >= 0, "times are never negative");
-        require(i == 0 || CompareEvents(result.events[i - 1], e) <= 0, "events are sorted");
+        require(i == 0 || CompareEvents(events[i - 1], e) <= 0, "events are sorted");
         require(e.channel <= 15, "channels are 0..15");
         if (e.kind == kProgramChangeKind) {
             require(current != kPercussionChannel, "no program change on the percussion channel");
@@ -115,7 +138,30 @@ void checkEvents(const ParseResult& result, const Request& request)
     require(ons == offs, "every note on has its note off");
 }
 
-void checkStream(const StreamBuffer& buffer, const std::vector<NoteEvent>& events, bool bent)
+// The set-up block holds the stored properties, scaled to 7-bit values.
+void checkSetUpBlock(const std::vector<StreamEvent>& events, const MidiGenProperties& p)
+{
+    const std::uint8_t request = p.channel;
+    const auto controller = [&events](std::size_t index, std::uint8_t channel, std::uint8_t number,
+                                      std::int64_t value) {
+        require(value >= 0 && value <= 127, "set-up values are 7 bits");
+        require((events[index].word & 0x00FFFFFF)
+                    == controlChange(channel, number, static_cast<std::uint8_t>(value)),
+                "the set-up block holds the scaled properties");
+    };
+    const std::int64_t pan = 64 + std::int64_t{p.pan} * 63 / 100;
+    controller(7, request, kPan, pan);
+    controller(8, kPercussionChannel, kPan, pan);
+    controller(9, request, kModulationWheel, std::int64_t{p.modulation} * 127 / 100);
+    controller(10, request, kChannelVolume, std::int64_t{p.volume} * 127 / 100);
+    controller(11, kPercussionChannel, kChannelVolume, std::int64_t{p.volume} * 127 / 100);
+    controller(12, request, kSustainPedal, p.sustain ? 127 : 0);
+    controller(13, request, kReverbSend, std::int64_t{p.reverb} * 127 / 100);
+    controller(14, request, kChorusSend, std::int64_t{p.chorus} * 127 / 100);
+}
+
+void checkStream(const StreamBuffer& buffer, const MidiGenProperties& properties,
+                 const std::vector<NoteEvent>& events, bool bent)
 {
     require(buffer.length() == buffer.count() * kStreamEventSize, "12 bytes per event");
     require(buffer.length() <= kMaxStreamBufferBytes, "the buffer keeps its limit");
@@ -125,6 +171,7 @@ void checkStream(const StreamBuffer& buffer, const std::vector<NoteEvent>& event
             "every event is rendered up to the limit");
     std::uint64_t elapsed = 0;
     const std::vector<StreamEvent> streamEvents = buffer.events();
+    checkSetUpBlock(streamEvents, properties);
     for (std::size_t i = 0; i < streamEvents.size(); ++i) {
         const StreamEvent& event = streamEvents[i];
         elapsed += event.delta;
@@ -148,28 +195,45 @@ void checkStream(const StreamBuffer& buffer, const std::vector<NoteEvent>& event
     }
 }
 
-void run(std::string_view text, const Request& request)
+// What PlayString does with the text: take the request's channel, parse,
+// render with the chord flag as the bend permission. The same text is also
+// rendered without the bend, and parsed once more when `twice` asks.
+void play(std::string_view text, TMidiGen& midiGen, bool twice)
 {
-    const ParseResult result = ParsePlayString(text, request.properties, request.currentChannel);
-    require(result == ParsePlayString(text, request.properties, request.currentChannel),
-            "parsing is deterministic");
-    checkEvents(result, request);
-    if (result.events.empty())
-        return;
-    for (const bool allowBend : {false, result.chord}) {
-        StreamBuffer buffer;
-        RenderEvents(buffer, request.properties, allowBend, result.events);
-        checkStream(buffer, result.events, allowBend && request.properties.pitchBend != 0);
+    midiGen.takeRequestChannel();
+    std::vector<NoteEvent> events;
+    const bool chord = midiGen.ParsePlayString(text, events);
+    if (twice) {
+        std::vector<NoteEvent> again;
+        require(chord == midiGen.ParsePlayString(text, again) && events == again, "parsing is deterministic");
     }
+    checkEvents(events, midiGen.currentChannel());
+    if (events.empty())
+        return;
+    const MidiGenProperties& properties = midiGen.properties();
+    midiGen.RenderEvents(chord, events);
+    checkStream(midiGen.streamBuffer(), properties, events, chord && properties.pitchBend != 0);
+    StreamBuffer unbent;
+    RenderEvents(unbent, properties, false, events);
+    checkStream(unbent, properties, events, false);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (int which = 0; which < 3; ++which)
-        run(text, fixedRequest(which));
-    run(text, hashedRequest(text));
+    const std::span<const std::uint8_t> input(data, size);
+    const std::string_view whole = tonvista::fuzz::asText(data, size);
+    for (int which = 0; which < 3; ++which) {
+        TMidiGen midiGen;
+        writeFixedProperties(midiGen, which);
+        play(whole, midiGen, which == 0);
+    }
+    const std::size_t nul = whole.rfind('\0');
+    if (nul == std::string_view::npos)
+        return 0;
+    TMidiGen midiGen;
+    writeProperties(midiGen, ByteReader(input.subspan(nul + 1)));
+    play(whole.substr(0, nul), midiGen, true);
     return 0;
 }

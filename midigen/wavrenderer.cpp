@@ -16,6 +16,7 @@
 #include <sndfile.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace tonvista::midigen {
 
@@ -52,7 +53,14 @@ bool hasFrames(const QString& path, std::uint64_t frames)
 std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint32_t passes)
 {
     const std::uint64_t passTicks = passLength(decodeStreamEvents(streamBytes));
-    return effectivePasses(passTicks, passes) * passTicks * kFramesPerTick + kRingOutFrames;
+    // Loops and the deltas at their limits make far more than 64 bits of frames: the count stops at
+    // the largest value rather than wrapping round to a short file.
+    std::uint64_t frames = 0;
+    if (__builtin_mul_overflow(passTicks, std::uint64_t{kFramesPerTick}, &frames)
+        || __builtin_mul_overflow(frames, std::uint64_t{effectivePasses(passTicks, passes)}, &frames)
+        || __builtin_add_overflow(frames, std::uint64_t{kRingOutFrames}, &frames))
+        return std::numeric_limits<std::uint64_t>::max();
+    return frames;
 }
 
 FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,

@@ -19,7 +19,7 @@ inline constexpr int kFramesPerTick = kWavSampleRate / 100;
 inline constexpr int kRingOutFrames = kWavSampleRate;
 
 /// Frames of a rendering: the passes back to back, then one second of ring-out. A pass of zero
-/// ticks is rendered once, whatever passes says.
+/// ticks is rendered once, whatever passes says. A count beyond 64 bits gives the largest value.
 [[nodiscard]] std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint32_t passes);
 
 /// Renders passes of the stream bytes offline on a synthesizer of its own (no audio driver, faster

@@ -6,12 +6,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <utility>
 
 namespace tonvista::app {
 namespace {
@@ -33,6 +43,60 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets or clears the immutable attribute, which keeps even root from
+// replacing, renaming or writing the file; false where the file system has none.
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// A file that this process may not write: read-only by its mode, or for root,
+// who may write any file whatever its mode, immutable. Undone at the end.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(QString path) : m_path(std::move(path))
+    {
+        m_immutable = geteuid() == 0;
+        m_made = m_immutable ? setImmutable(m_path, true)
+                             : QFile::setPermissions(m_path, QFileDevice::ReadOwner);
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_made && m_immutable)
+            setImmutable(m_path, false);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    [[nodiscard]] bool made() const { return m_made; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_made = false;
+};
+
+// A megabyte of pseudo-random bytes, the same on every run.
+QByteArray garbage(std::uint32_t seed)
+{
+    QByteArray bytes(1024 * 1024, '\0');
+    for (char& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    return bytes;
 }
 
 class ColorFileAccess : public ::testing::Test {
@@ -114,6 +178,111 @@ TEST_F(ColorFileAccess, AReadOnlyFolderKeepsTheOldFileWhole)
     EXPECT_EQ(loadColorFile(path()).whitekeycolor, 255);
 }
 
+TEST_F(ColorFileAccess, AReadOnlyFileIsReportedAndKeptWhole)
+{
+    writeFile(path(), kOldFile);
+    const ReadOnlyFile readOnly(path());
+    if (!readOnly.made())
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    const QString error = saveColorFile(path(), 1, 2);
+    EXPECT_TRUE(error.startsWith("Cannot write the colour file " + path() + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("not writable")) << error.toStdString();
+    EXPECT_EQ(readFile(path()), kOldFile);
+    const ColorFileLoad load = loadColorFile(path());
+    EXPECT_TRUE(load.error.isEmpty());
+    EXPECT_EQ(load.whitekeycolor, 255);
+    EXPECT_EQ(load.blackkeycolor, 65280);
+}
+
+TEST_F(ColorFileAccess, ADirectoryOfThatNameIsReportedAndLeftAsItIs)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("tonvista.config/inside")));
+    const QString error = saveColorFile(path(), 1, 2);
+    EXPECT_TRUE(error.startsWith("Cannot write the colour file " + path() + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("directory")) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_TRUE(QFileInfo(path() + "/inside").isDir());
+}
+
+TEST_F(ColorFileAccess, ASymlinkIsReadAndWrittenThroughToItsTarget)
+{
+    writeFile(path("dotfiles.config"), kOldFile);
+    ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles.config"), path()));
+    const ColorFileLoad load = loadColorFile(path());
+    EXPECT_TRUE(load.exists);
+    EXPECT_EQ(load.whitekeycolor, 255);
+    EXPECT_EQ(saveColorFile(path(), 1, 2), QString());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(readFile(path("dotfiles.config")), "1\r\n2\r\n");
+}
+
+TEST_F(ColorFileAccess, ASymlinkToNothingMeansDefaultsAndIsWrittenThrough)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("not-yet.config"), path()));
+    const ColorFileLoad load = loadColorFile(path());
+    EXPECT_FALSE(load.exists);
+    EXPECT_TRUE(load.error.isEmpty());
+    EXPECT_EQ(saveColorFile(path(), 1, 2), QString());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(readFile(path("not-yet.config")), "1\r\n2\r\n");
+
+    // A link into a folder that does not exist cannot be written: said, and left dangling.
+    const QString nowhere = path(QStringLiteral("nowhere.config"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("no-such-folder/tonvista.config"), nowhere));
+    const QString error = saveColorFile(nowhere, 1, 2);
+    EXPECT_TRUE(error.startsWith("Cannot write the colour file " + nowhere + ": ")) << error.toStdString();
+    EXPECT_EQ(QFileInfo(nowhere).symLinkTarget(), path(QStringLiteral("no-such-folder/tonvista.config")));
+    EXPECT_FALSE(loadColorFile(nowhere).exists);
+}
+
+TEST_F(ColorFileAccess, ASymlinkIntoAReadOnlyPlaceKeepsItsTargetWhole)
+{
+    const QString place = path(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(place));
+    TmpfsMount disk(place, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.error().toStdString();
+    writeFile(place + "/tonvista.config", kOldFile);
+    ASSERT_TRUE(disk.makeReadOnly());
+    ASSERT_TRUE(QFile::link(QStringLiteral("read-only/tonvista.config"), path()));
+    EXPECT_EQ(loadColorFile(path()).blackkeycolor, 65280);
+    const QString error = saveColorFile(path(), 1, 2);
+    EXPECT_TRUE(error.startsWith("Cannot write the colour file " + path() + ": ")) << error.toStdString();
+    EXPECT_EQ(readFile(place + "/tonvista.config"), kOldFile);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+}
+
+TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        chords::Color white;
+        chords::Color black;
+        bool error;
+    };
+    const Case cases[] = {
+        {"random bytes", garbage(1), 0, 0, true},
+        {"random bytes after a good first line", "255\r\n" + garbage(2), 255, 0, true},
+        {"digits only", QByteArray(1024 * 1024, '7'), 0, 0, true},
+        {"blanks and line ends only", QByteArray(512 * 1024, ' ') + QByteArray(512 * 1024, '\n'), 0, 0, false},
+        {"two good lines, then garbage", "255\r\n65280\r\n" + garbage(3), 255, 65280, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path(), c.bytes);
+        const ColorFileLoad load = loadColorFile(path());
+        EXPECT_TRUE(load.exists);
+        EXPECT_EQ(load.whitekeycolor, c.white);
+        EXPECT_EQ(load.blackkeycolor, c.black);
+        EXPECT_EQ(!load.error.isEmpty(), c.error);
+        if (c.error) {
+            EXPECT_TRUE(load.error.contains("is not a whole number")) << load.error.toStdString();
+            EXPECT_LT(load.error.size(), path().size() + 120) << "at most 32 characters of the file are quoted";
+        }
+    }
+}
+
 TEST_F(ColorFileAccess, LivesBesideTheProgramWhenItCanElseInTheConfigFolder)
 {
     const QString program = m_dir.filePath(QStringLiteral("bin"));
@@ -174,6 +343,109 @@ TEST(ColorFileAtClose, AFailedWriteIsReportedAndTheProgramStillEnds)
     ASSERT_EQ(errors.messages.size(), 1);
     EXPECT_TRUE(errors.messages[0].startsWith("Cannot write the colour file"));
     EXPECT_EQ(tonvista.colorFile(), kOldFile);
+}
+
+// At closing each fault shows one error box that names the file and the
+// reason and leaves what was there as it was; the next start opens as usual.
+TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
+{
+    struct Case {
+        const char* what;
+        // Prepares the folder; returns why the case cannot run here, or nothing.
+        std::function<QString(const QString& folder, std::unique_ptr<TmpfsMount>& disk,
+                              std::unique_ptr<ReadOnlyFile>& readOnly)>
+            prepare;
+        const char* reason; // a word of the error box
+        bool oldColoursNextTime;
+    };
+    const QString name = QLatin1String(kColorFileName);
+    const Case cases[] = {
+        {"a read-only file",
+         [&](const QString& folder, auto&, auto& readOnly) {
+             writeFile(QDir(folder).filePath(name), kOldFile);
+             readOnly = std::make_unique<ReadOnlyFile>(QDir(folder).filePath(name));
+             return readOnly->made() ? QString() : QStringLiteral("the file cannot be made read-only here");
+         },
+         "not writable", true},
+        {"a read-only folder",
+         [&](const QString& folder, auto& disk, auto&) {
+             disk = std::make_unique<TmpfsMount>(folder, 64);
+             if (!disk->mounted())
+                 return disk->error();
+             writeFile(QDir(folder).filePath(name), kOldFile);
+             return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
+         },
+         "", true},
+        {"a directory of that name",
+         [&](const QString& folder, auto&, auto&) {
+             QDir(folder).mkpath(name + "/inside");
+             return QString();
+         },
+         "directory", false},
+        {"a symlink into a read-only place",
+         [&](const QString& folder, auto& disk, auto&) {
+             const QString place = QDir(folder).filePath(QStringLiteral("read-only"));
+             QDir().mkpath(place);
+             disk = std::make_unique<TmpfsMount>(place, 64);
+             if (!disk->mounted())
+                 return disk->error();
+             writeFile(QDir(place).filePath(name), kOldFile);
+             QFile::link(QStringLiteral("read-only/") + name, QDir(folder).filePath(name));
+             return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
+         },
+         "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        std::unique_ptr<TmpfsMount> disk;
+        std::unique_ptr<ReadOnlyFile> readOnly;
+        if (const QString skip = c.prepare(dir.path(), disk, readOnly); !skip.isEmpty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << skip.toStdString() << '\n';
+            continue;
+        }
+        const QString file = QDir(dir.path()).filePath(name);
+        const QByteArray before = QFileInfo(file).isDir() ? QByteArray() : readFile(file);
+        {
+            ErrorBoxWatcher errors;
+            MainWindowDriver tonvista(QByteArray(), dir.path());
+            EXPECT_TRUE(errors.messages.isEmpty()) << "the start reads the file or finds none";
+            tonvista.form().workbench().setKeyColors(1, 2);
+            tonvista.click("Closebutton");
+            EXPECT_FALSE(tonvista.form().isVisible());
+            ASSERT_EQ(errors.messages.size(), 1);
+            EXPECT_TRUE(errors.messages[0].startsWith("Cannot write the colour file " + file + ": "))
+                << errors.messages[0].toStdString();
+            EXPECT_TRUE(errors.messages[0].contains(QLatin1String(c.reason))) << errors.messages[0].toStdString();
+        }
+        if (QFileInfo(file).isDir())
+            EXPECT_TRUE(QFileInfo(file + "/inside").isDir());
+        else
+            EXPECT_EQ(readFile(file), before);
+        MainWindowDriver next(QByteArray(), dir.path());
+        EXPECT_EQ(next.form().workbench().state().whitekeycolor,
+                  c.oldColoursNextTime ? 255 : chords::kDefaultWhiteKeyColor);
+        EXPECT_EQ(next.form().workbench().state().blackkeycolor,
+                  c.oldColoursNextTime ? 65280 : chords::kDefaultBlackKeyColor);
+    }
+}
+
+TEST(ColorFileAtStart, GarbageIsReportedAndTheNextStartReadsWhatTheCloseWrote)
+{
+    QTemporaryDir dir;
+    {
+        ErrorBoxWatcher errors;
+        MainWindowDriver tonvista(garbage(7), dir.path());
+        ASSERT_EQ(errors.messages.size(), 1);
+        EXPECT_TRUE(errors.messages[0].contains("is not a whole number"));
+        EXPECT_TRUE(tonvista.form().isVisible());
+        EXPECT_EQ(tonvista.tones(), "C E G");
+        tonvista.form().close();
+        EXPECT_EQ(tonvista.colorFile(), "0\r\n0\r\n");
+    }
+    MainWindowDriver next(QByteArray(), dir.path());
+    EXPECT_EQ(next.form().workbench().state().whitekeycolor, 0);
+    EXPECT_EQ(next.form().workbench().state().blackkeycolor, 0);
 }
 
 } // namespace

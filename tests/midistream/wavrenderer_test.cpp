@@ -133,6 +133,34 @@ TEST_F(WavRenderer, RefusesAnEndlessPieceAndWritesNothing)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// Passes times ticks times frames overflows 64 bits long before Loops and the deltas reach their
+// limits: 2^31 passes of a piece of 2^33 ticks would wrap round to exactly the one second of ring-out.
+TEST_F(WavRenderer, RefusesPiecesTooLongForAFileEvenWhereTheCountWouldWrap)
+{
+    StreamBytes longest;
+    longest.noteOn(0, 60).noteOff(0xFFFFFFFF, 60).message(0xFFFFFFFF, 0xB0, 7, 100).message(2, 0xB0, 7, 100);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t passes;
+    };
+    const Case cases[] = {
+        {"a count that wraps to one second", longest.bytes(), 0x80000000u},
+        {"the most passes of the longest piece", longest.bytes(), 0xFFFFFFFFu},
+        {"the most passes of a short piece", cMajorArpeggio().bytes(), 0xFFFFFFFFu},
+        {"one pass of the longest piece", longest.bytes(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(wavFrameCount(c.bytes, c.passes), std::uint64_t{0xFFFFFFFF} / 4) << "beyond 4 GiB of frames";
+        const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(".wav"));
+        const FileOutputResult result = renderWavFile(file, c.bytes, c.passes);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, QStringLiteral("the piece is too long for a WAV file"));
+        EXPECT_FALSE(QFile::exists(file));
+    }
+}
+
 TEST_F(WavRenderer, AFailedRenderingKeepsTheOldFile)
 {
     const QString file = path(QStringLiteral("old.wav"));

@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded synthesizer's threads at work without a sound server: FluidSynth's file audio driver
+// renders on a thread of its own at the pace of real time, so the loader thread, the sequencer's
+// callbacks on the render thread and the stream state machine on the caller's thread all run as they
+// do live. Built for ThreadSanitizer too (build-tsan), where these are the cases that prove the
+// locking; each case loads this process's one synthesizer, as CTest runs them in processes of their own.
+#include "midigen/defaultmidisystem.h"
+#include "midigen/synthconfig.h"
+
+#include "tests/midistream/notificationrecorder.h"
+#include "tests/midistream/streambytes.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace tonvista::midigen {
+namespace {
+
+using testing::NotificationRecorder;
+using testing::StreamBytes;
+
+// The file driver writes its rendering into the working directory: a temporary one of this case.
+class SynthThreads : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
+            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    }
+
+    void TearDown() override
+    {
+        if (!m_previous.isEmpty())
+            QDir::setCurrent(m_previous);
+    }
+
+    // Loads the synthesizer (once per process); false, with the reason shown, when it cannot play.
+    bool loaded()
+    {
+        m_system.startLoading();
+        if (m_system.probe(-1) == MidiResult::Ok)
+            return true;
+        ADD_FAILURE() << m_system.unavailableReason(-1).toStdString();
+        return false;
+    }
+
+    // Dispatches notifications until `done` holds; false when that takes a minute (a hang).
+    template <class Done>
+    bool waitFor(NotificationRecorder& receiver, Done done)
+    {
+        const QDeadlineTimer guard(60'000);
+        while (!done(receiver.dispatched())) {
+            if (guard.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        return true;
+    }
+
+    DefaultMidiSystem m_system;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+std::size_t countOf(const std::vector<MidiNotification>& notifications, MidiNotification which)
+{
+    return static_cast<std::size_t>(std::count(notifications.begin(), notifications.end(), which));
+}
+
+// Notes one tick (10 ms) apart, the first event with the callback flag.
+StreamBytes notes(int count)
+{
+    StreamBytes bytes;
+    bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
+    for (int i = 0; i < count; ++i) {
+        const auto key = static_cast<std::uint8_t>(48 + i % 24);
+        bytes.noteOn(1, key).noteOff(0, key);
+    }
+    return bytes;
+}
+
+TEST_F(SynthThreads, TheCallerAsksWhileTheWorkerLoads)
+{
+    m_system.startLoading();
+    int questions = 0;
+    while (m_system.isLoading()) {
+        EXPECT_FALSE(m_system.deviceName(-1).isEmpty());
+        ++questions;
+    }
+    EXPECT_EQ(m_system.probe(-1), MidiResult::Ok) << m_system.unavailableReason(-1).toStdString();
+    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+    RecordProperty("QuestionsWhileLoading", questions);
+}
+
+TEST_F(SynthThreads, EveryQueuedBufferComesBackOnceWhateverStopsIt)
+{
+    if (!loaded())
+        return;
+    NotificationRecorder receiver;
+    std::unique_ptr<MidiStream> stream;
+    ASSERT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok);
+    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    const StreamBytes bytes = notes(12);
+    MidiHeader header{bytes.bytes()};
+    constexpr int kRounds = 30;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+        // Cut in at a different point of the piece each round: at once, while it plays, or not at all.
+        QThread::msleep(static_cast<unsigned long>(round % 7) * 20);
+        if (round % 3 == 0) {
+            EXPECT_EQ(stream->stop(), MidiResult::Ok);
+        } else if (round % 3 == 1) {
+            EXPECT_EQ(stream->reset(), MidiResult::Ok);
+        }
+        const std::size_t expected = static_cast<std::size_t>(round) + 1;
+        ASSERT_TRUE(waitFor(receiver, [expected](const std::vector<MidiNotification>& all) {
+            return countOf(all, MidiNotification::Done) == expected;
+        })) << "the buffer came back";
+        EXPECT_FALSE(stream->hasQueuedBuffer());
+        ASSERT_EQ(stream->unprepareHeader(header), MidiResult::Ok);
+    }
+    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(waitFor(receiver, [](const std::vector<MidiNotification>& all) {
+        return !all.empty() && all.back() == MidiNotification::Close;
+    }));
+    const std::vector<MidiNotification>& all = receiver.notifications;
+    EXPECT_EQ(all.front(), MidiNotification::Open);
+    EXPECT_EQ(countOf(all, MidiNotification::Done), static_cast<std::size_t>(kRounds));
+    EXPECT_LE(countOf(all, MidiNotification::PositionCallback), static_cast<std::size_t>(kRounds));
+    EXPECT_EQ(countOf(all, MidiNotification::Close), 1U);
+    // Nothing comes after Close, also not from the render thread.
+    QThread::msleep(100);
+    EXPECT_EQ(receiver.dispatched().back(), MidiNotification::Close);
+}
+
+TEST_F(SynthThreads, AStreamDestroyedWhilePlayingLetsTheNextOneOpen)
+{
+    if (!loaded())
+        return;
+    const StreamBytes bytes = notes(40);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        NotificationRecorder receiver;
+        std::unique_ptr<MidiStream> stream;
+        ASSERT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok);
+        std::unique_ptr<MidiStream> second;
+        EXPECT_EQ(m_system.openStream(-1, &receiver, second), MidiResult::Allocated);
+        ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+        MidiHeader header{bytes.bytes()};
+        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+        QThread::msleep(static_cast<unsigned long>(round % 5) * 15);
+        // The destructor cancels what is scheduled: no callback may reach the stream after it.
+        stream.reset();
+        QThread::msleep(30);
+        receiver.dispatched();
+    }
+}
+
+} // namespace
+} // namespace tonvista::midigen
