@@ -308,7 +308,7 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
 
     QProcessEnvironment environment = pulse.environment();
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("pulseaudio"));
-    environment.insert(QStringLiteral("TONVISTA_PERIOD_SIZE"), QStringLiteral("512"));
+    environment.insert(QStringLiteral("TONVISTA_PERIOD_SIZE"), QStringLiteral("1024"));
     const auto result = runProgram({"play", "C4,20;E4,20;G4,20;"}, {}, environment);
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
     QThread::msleep(700); // the last note rings out into the recording

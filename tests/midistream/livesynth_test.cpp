@@ -40,7 +40,7 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     // busy machine needs.
     qputenv("XDG_RUNTIME_DIR", pulse.runtimeDirectory().toLocal8Bit());
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
-    qputenv("TONVISTA_PERIOD_SIZE", "512");
+    qputenv("TONVISTA_PERIOD_SIZE", "1024");
     DefaultMidiSystem system;
     system.startLoading();
     if (system.probe(-1) != MidiResult::Ok)
