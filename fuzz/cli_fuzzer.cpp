@@ -97,9 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(code == 0 || code == 1 || code == 2, "exit 0, 1 or 2");
     const QByteArray& errors = err.data();
+    // A chord search that finds nothing answers [] and exit 1 without an error.
+    const bool noChordFound = code == 1 && !arguments.isEmpty()
+        && arguments.first() == QLatin1String("find") && out.data() == "[]\n" && errors.isEmpty();
     if (code == 0) {
         require(errors.isEmpty(), "success writes no error");
-    } else {
+    } else if (!noChordFound) {
         require(errors.startsWith("tonvista-cli: ") && errors.endsWith('\n') && errors.count('\n') == 1,
                 "a failure is one line on the error stream");
         return 0;
