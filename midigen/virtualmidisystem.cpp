@@ -27,7 +27,7 @@ public:
     {
         ++m_system.m_openStreams;
     }
-    ~VirtualStreamOutput() override { --m_system.m_openStreams; }
+    ~VirtualStreamOutput() override { m_system.streamClosed(m_deviceId); }
     VirtualStreamOutput(const VirtualStreamOutput&) = delete;
     VirtualStreamOutput& operator=(const VirtualStreamOutput&) = delete;
 
@@ -150,23 +150,34 @@ void VirtualMidiSystem::playDue(std::uint64_t until)
     }
 }
 
+namespace {
+
+using NoteKey = std::tuple<int, int, int>; // device, channel, key
+
+// Applies one played message to the set of sounding notes.
+void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
+{
+    const int status = static_cast<int>(recorded.message & 0xF0U);
+    const int channel = static_cast<int>(recorded.message & 0x0FU);
+    const int data1 = static_cast<int>((recorded.message >> 8) & 0x7FU);
+    const int data2 = static_cast<int>((recorded.message >> 16) & 0x7FU);
+    if (status == 0x90 && data2 > 0)
+        sounding.insert({recorded.deviceId, channel, data1});
+    else if (status == 0x80 || status == 0x90)
+        sounding.erase({recorded.deviceId, channel, data1});
+    else if (status == 0xB0 && (data1 == kAllNotesOff || data1 == kAllSoundOff))
+        std::erase_if(sounding, [&](const NoteKey& note) {
+            return std::get<0>(note) == recorded.deviceId && std::get<1>(note) == channel;
+        });
+}
+
+} // namespace
+
 std::vector<SoundingNote> VirtualMidiSystem::soundingNotes() const
 {
-    std::set<std::tuple<int, int, int>> sounding;
-    for (const RecordedMessage& recorded : m_messages) {
-        const int status = static_cast<int>(recorded.message & 0xF0U);
-        const int channel = static_cast<int>(recorded.message & 0x0FU);
-        const int data1 = static_cast<int>((recorded.message >> 8) & 0x7FU);
-        const int data2 = static_cast<int>((recorded.message >> 16) & 0x7FU);
-        if (status == 0x90 && data2 > 0)
-            sounding.insert({recorded.deviceId, channel, data1});
-        else if (status == 0x80 || status == 0x90)
-            sounding.erase({recorded.deviceId, channel, data1});
-        else if (status == 0xB0 && (data1 == kAllNotesOff || data1 == kAllSoundOff))
-            std::erase_if(sounding, [&](const auto& note) {
-                return std::get<0>(note) == recorded.deviceId && std::get<1>(note) == channel;
-            });
-    }
+    std::set<NoteKey> sounding;
+    for (const RecordedMessage& recorded : m_messages)
+        followNotes(sounding, recorded);
     std::vector<SoundingNote> notes;
     for (const auto& [deviceId, channel, key] : sounding)
         notes.push_back({deviceId, channel, key});
@@ -219,6 +230,16 @@ bool VirtualMidiSystem::exists(int deviceId) const
 void VirtualMidiSystem::record(int deviceId, std::uint32_t message)
 {
     m_messages.push_back({deviceId, m_now, message});
+    followNotes(m_sounding, m_messages.back());
+}
+
+void VirtualMidiSystem::streamClosed(int deviceId)
+{
+    --m_openStreams;
+    ++m_closedStreams;
+    for (const auto& [device, channel, key] : m_sounding)
+        if (device == deviceId)
+            m_soundingAtClose.push_back({device, channel, key});
 }
 
 } // namespace tonvista::midigen

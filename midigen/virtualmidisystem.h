@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace tonvista::midigen {
@@ -72,6 +74,11 @@ public:
     [[nodiscard]] std::vector<SoundingNote> soundingNotes() const;
     /// Streams opened and not yet closed or destroyed.
     [[nodiscard]] int openStreamCount() const { return m_openStreams; }
+    /// Streams closed or destroyed since construction.
+    [[nodiscard]] int closedStreamCount() const { return m_closedStreams; }
+    /// The notes that were still sounding on a stream's device when the stream was closed or destroyed,
+    /// over every stream since construction (clearMessages() does not forget them).
+    [[nodiscard]] const std::vector<SoundingNote>& notesSoundingAtClose() const { return m_soundingAtClose; }
     /// The time division last set on a stream of this system (96 until then).
     [[nodiscard]] std::uint32_t lastTimeDivision() const { return m_lastDivision; }
 
@@ -88,6 +95,7 @@ private:
 
     [[nodiscard]] bool exists(int deviceId) const;
     void record(int deviceId, std::uint32_t message);
+    void streamClosed(int deviceId);
     void playDue(std::uint64_t until);
 
     VirtualMidiFaults m_faults;
@@ -97,6 +105,9 @@ private:
     std::vector<RecordedMessage> m_messages;
     std::vector<std::unique_ptr<Schedule>> m_schedules;
     int m_openStreams = 0;
+    int m_closedStreams = 0;
+    std::set<std::tuple<int, int, int>> m_sounding; // device, channel, key of the notes on now
+    std::vector<SoundingNote> m_soundingAtClose;
     std::uint32_t m_lastDivision = 96;
 };
 
