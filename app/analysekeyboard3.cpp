@@ -176,6 +176,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
     if (std::exchange(m_closed, true))
         return;
+    // A closed window plays no more, even a piece that would repeat for ever.
+    m_playCommands->stop();
     FormClose();
 }
 

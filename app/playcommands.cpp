@@ -55,6 +55,8 @@ PlayCommands::PlayCommands(QMainWindow& window)
 
 PlayCommands::~PlayCommands() { delete m_midiGen1; }
 
+void PlayCommands::stop() { m_midiGen1->Stop(); }
+
 void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device)
 {
     const bool block = style == Style::Block;

@@ -34,6 +34,9 @@ public:
     /// a busy cursor; without MIDI output the status bar says why.
     void play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device);
 
+    /// Ends the piece that plays, if one does.
+    void stop();
+
     [[nodiscard]] midigen::TMidiGen& MidiGen1() { return *m_midiGen1; }
 
 private:

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -168,6 +169,34 @@ TEST_F(PlayButtons, AClickCutsOffThePieceStillSounding)
     const std::vector<HeardNote> heard = notes();
     ASSERT_EQ(heard.size(), 3U + 6U);
     EXPECT_EQ(heard[3], (HeardNote{second, 0, 50, true}));
+}
+
+// A piece that repeats for ever ends with the window: at its close, or when it is destroyed unclosed.
+TEST_F(PlayButtons, APieceRepeatingForEverEndsWithTheWindow)
+{
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "destroyed");
+        auto tonvista = std::make_unique<MainWindowDriver>();
+        TMidiGen::forgetMidiOwner();
+        TMidiGen& midiGen = tonvista->form().MidiGen1();
+        midiGen.setLoops(0);
+        tonvista->click("Arpplaybutton");
+        for (const std::uint64_t ticks : {0U, 150U, 0U, 50U}) // into the second pass
+            advance(ticks);
+        ASSERT_TRUE(midiGen.IsPlaying());
+        ASSERT_FALSE(m_system.soundingNotes().empty());
+        if (close) {
+            tonvista->form().close();
+            dispatch();
+            EXPECT_FALSE(midiGen.IsPlaying());
+            EXPECT_EQ(m_system.openStreamCount(), 0);
+        }
+        tonvista.reset();
+        EXPECT_EQ(m_system.openStreamCount(), 0);
+        EXPECT_TRUE(m_system.soundingNotes().empty());
+        EXPECT_TRUE(m_system.notesSoundingAtClose().empty());
+        EXPECT_FALSE(m_system.isBusy()) << "nothing left to play";
+    }
 }
 
 // A second click while the first waits for the old piece to end is refused, and the first then
