@@ -73,6 +73,12 @@ QString EmbeddedSynth::soundFontName()
     return QFileInfo(canonical.isEmpty() ? choice.path : canonical).fileName();
 }
 
+int EmbeddedSynth::activeVoiceCount()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_state == State::Ready ? fluid_synth_get_active_voice_count(m_synth.get()) : 0;
+}
+
 bool EmbeddedSynth::claim()
 {
     if (!waitUntilLoaded())

@@ -33,6 +33,10 @@ public:
     /// The file name of the SoundFont that is (or would be) loaded, without loading it.
     [[nodiscard]] QString soundFontName();
 
+    /// The voices sounding now (notes, and released notes still dying away); 0 unless loaded. Never
+    /// waits for the loading.
+    [[nodiscard]] int activeVoiceCount();
+
     /// Takes the synthesizer for one stream; false when it is not loaded or a stream has it already.
     [[nodiscard]] bool claim();
     void release();

@@ -6,7 +6,9 @@
 // do live. Built for ThreadSanitizer too (build-tsan), where these are the cases that prove the
 // locking; each case loads this process's one synthesizer, as CTest runs them in processes of their own.
 #include "midigen/defaultmidisystem.h"
+#include "midigen/embeddedsynth.h"
 #include "midigen/synthconfig.h"
+#include "midigen/tmidigen.h"
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
@@ -172,6 +174,41 @@ TEST_F(SynthThreads, AStreamDestroyedWhilePlayingLetsTheNextOneOpen)
         stream.reset();
         QThread::msleep(30);
         receiver.dispatched();
+    }
+}
+
+// A tone generator destroyed while its piece repeats for ever stops and closes its stream before it
+// is gone, at any point of the pass, and the synthesizer falls silent and plays the next piece.
+TEST_F(SynthThreads, AToneGeneratorDestroyedWhileRepeatingForEverEndsItsStream)
+{
+    if (!loaded())
+        return;
+    EmbeddedSynth& synth = EmbeddedSynth::instance();
+    const auto silent = [&synth] {
+        const QDeadlineTimer guard(30'000);
+        while (synth.activeVoiceCount() != 0 && !guard.hasExpired())
+            QThread::msleep(10);
+        return synth.activeVoiceCount() == 0;
+    };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        TMidiGen::forgetMidiOwner();
+        auto midiGen = std::make_unique<TMidiGen>();
+        midiGen->setInstrument(19); // church organ: a note left on would sound for ever
+        midiGen->setLoops(0);
+        midiGen->setDuration(30);
+        ASSERT_TRUE(midiGen->PlayString("C4,E4,G4,"));
+        const QDeadlineTimer playing(20 + round * 55);
+        while (!playing.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(midiGen->IsPlaying());
+        midiGen.reset();
+
+        NotificationRecorder receiver;
+        std::unique_ptr<MidiStream> stream;
+        EXPECT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok) << "the synthesizer is free again";
+        stream.reset();
+        ASSERT_TRUE(silent()) << synth.activeVoiceCount() << " voices still sound";
     }
 }
 
