@@ -12,6 +12,7 @@
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/midistream/synthsilence.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -183,13 +184,6 @@ TEST_F(SynthThreads, AToneGeneratorDestroyedWhileRepeatingForEverEndsItsStream)
 {
     if (!loaded())
         return;
-    EmbeddedSynth& synth = EmbeddedSynth::instance();
-    const auto silent = [&synth] {
-        const QDeadlineTimer guard(30'000);
-        while (synth.activeVoiceCount() != 0 && !guard.hasExpired())
-            QThread::msleep(10);
-        return synth.activeVoiceCount() == 0;
-    };
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         TMidiGen::forgetMidiOwner();
@@ -208,7 +202,8 @@ TEST_F(SynthThreads, AToneGeneratorDestroyedWhileRepeatingForEverEndsItsStream)
         std::unique_ptr<MidiStream> stream;
         EXPECT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok) << "the synthesizer is free again";
         stream.reset();
-        ASSERT_TRUE(silent()) << synth.activeVoiceCount() << " voices still sound";
+        ASSERT_TRUE(testing::waitUntilSynthesizerSilent())
+            << EmbeddedSynth::instance().activeVoiceCount() << " voices still sound";
     }
 }
 

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main of the window tests that play on the embedded synthesizer itself, through FluidSynth's file
+// audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
+#include "app/tonvistaapplication.h"
+#include "tests/dialogs/guitestmain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    using tonvista::app::TonvistaApplication;
+    TonvistaApplication::setErrorBoxHook([](const QString& message) {
+        ADD_FAILURE() << "unexpected error box: " << message.toStdString();
+    });
+    // The file driver writes its rendering into the working directory.
+    const QTemporaryDir rendering;
+    if (!rendering.isValid() || !QDir::setCurrent(rendering.path()))
+        return 1;
+    qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv);
+}

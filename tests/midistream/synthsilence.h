@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "midigen/embeddedsynth.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace tonvista::midigen::testing {
+
+/// Waits until no voice of the embedded synthesizer sounds (released notes die away in a few
+/// seconds); false when one still does after half a minute, as a note never switched off would.
+inline bool waitUntilSynthesizerSilent()
+{
+    EmbeddedSynth& synth = EmbeddedSynth::instance();
+    const QDeadlineTimer guard(30'000);
+    while (synth.activeVoiceCount() != 0 && !guard.hasExpired())
+        QThread::msleep(10);
+    return synth.activeVoiceCount() == 0;
+}
+
+} // namespace tonvista::midigen::testing
