@@ -12,8 +12,8 @@
 namespace tonvista::chords {
 namespace {
 
+using testing::forEveryChord;
 using testing::litKeys;
-using testing::startedWorkbench;
 
 std::vector<std::string> names(const std::vector<ChordMatch>& matches)
 {
@@ -88,45 +88,35 @@ TEST(ChordFinder, FindsNothingForUnknownSetsAndSingleNotes)
 // the first answer unless an earlier formula on the same root has its tones.
 TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
 {
-    for (int root = 0; root < 12; ++root) {
-        for (const bool flat : {false, true}) {
-            for (int row = 0; row < kFormulaCount; ++row) {
-                ChordWorkbench bench = startedWorkbench();
-                bench.setFlatDown(flat);
-                bench.clickRootButton(root);
-                bench.clickFormula(row);
-                const std::string rootname = bench.state().rootname;
-                for (int click = 0; click < bench.state().tonecount; ++click) {
-                    SCOPED_TRACE(rootname + std::string(formulas[std::size_t(row)].text) + " click "
-                                 + std::to_string(click));
-                    const std::vector<int> keys = litKeys(bench.state().keyflags);
-                    const auto matches = findChords(keys, flat);
-                    const auto ours = std::find_if(matches.begin(), matches.end(),
-                                                   [&](const ChordMatch& m) {
-                                                       return m.root == root && m.formula == row;
-                                                   });
-                    ASSERT_NE(ours, matches.end());
-                    EXPECT_EQ(ours->rootname, rootname);
-                    EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
-                    const int bass = noteindex(bench.state().chordtones[0]);
-                    EXPECT_EQ(noteindex(ours->bass), bass);
-                    if (click == 0) {
-                        EXPECT_EQ(ours->tones, bench.state().chordtones);
-                        EXPECT_EQ(ours->inversion, 0);
-                        EXPECT_EQ(ours->name, bench.label());
-                        // First, unless an earlier formula on this root has the same tones.
-                        EXPECT_EQ(matches.front().root, root);
-                        EXPECT_EQ(matches.front().inversion, 0);
-                        EXPECT_LE(matches.front().formula, row);
-                    } else {
-                        EXPECT_GT(ours->inversion, 0);
-                        EXPECT_EQ(ours->name, bench.label() + "/" + ours->bass);
-                    }
-                    bench.rightbuttonClick();
-                }
+    forEveryChord([](ChordWorkbench& bench, int root, bool flat, int row) {
+        const std::string rootname = bench.state().rootname;
+        for (int click = 0; click < bench.state().tonecount; ++click) {
+            SCOPED_TRACE(rootname + std::string(formulas[std::size_t(row)].text) + " click " + std::to_string(click));
+            const std::vector<int> keys = litKeys(bench.state().keyflags);
+            const auto matches = findChords(keys, flat);
+            const auto ours = std::find_if(matches.begin(), matches.end(), [&](const ChordMatch& m) {
+                return m.root == root && m.formula == row;
+            });
+            ASSERT_NE(ours, matches.end());
+            EXPECT_EQ(ours->rootname, rootname);
+            EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
+            const int bass = noteindex(bench.state().chordtones[0]);
+            EXPECT_EQ(noteindex(ours->bass), bass);
+            if (click == 0) {
+                EXPECT_EQ(ours->tones, bench.state().chordtones);
+                EXPECT_EQ(ours->inversion, 0);
+                EXPECT_EQ(ours->name, bench.label());
+                // First, unless an earlier formula on this root has the same tones.
+                EXPECT_EQ(matches.front().root, root);
+                EXPECT_EQ(matches.front().inversion, 0);
+                EXPECT_LE(matches.front().formula, row);
+            } else {
+                EXPECT_GT(ours->inversion, 0);
+                EXPECT_EQ(ours->name, bench.label() + "/" + ours->bass);
             }
+            bench.rightbuttonClick();
         }
-    }
+    });
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 namespace tonvista::chords {
 namespace {
 
+using testing::forEveryChord;
 using testing::litKeys;
-using testing::startedWorkbench;
 
 ToneSlots slots(std::initializer_list<const char*> names)
 {
@@ -60,32 +60,24 @@ TEST(KeyLighting, LooksAtTheFirstTenSlotsOnly)
 // each pitch class of the chord is lit exactly once.
 TEST(KeyLighting, NeverLightsTheTopTwoKeys)
 {
-    for (int root = 0; root < 12; ++root) {
-        for (const bool flat : {false, true}) {
-            for (int row = 0; row < kFormulaCount; ++row) {
-                ChordWorkbench bench = startedWorkbench();
-                bench.setFlatDown(flat);
-                bench.clickRootButton(root);
-                bench.clickFormula(row);
-                for (int click = 0; click <= bench.state().tonecount; ++click) {
-                    const KeyFlags& flags = bench.state().keyflags;
-                    ASSERT_EQ(flags[23], 0) << root << ' ' << row << ' ' << click;
-                    ASSERT_EQ(flags[24], 0) << root << ' ' << row << ' ' << click;
-                    const int first = noteindex(bench.state().rootname);
-                    ASSERT_EQ(flags[static_cast<std::size_t>(first)], 1);
-                    std::array<int, 12> classes{};
-                    for (int k : litKeys(flags)) {
-                        ASSERT_GE(k, first);
-                        ASSERT_LT(k, first + 12);
-                        ++classes[static_cast<std::size_t>(k % 12)];
-                    }
-                    for (int count : classes)
-                        ASSERT_LE(count, 1);
-                    bench.rightbuttonClick();
-                }
+    forEveryChord([](ChordWorkbench& bench, int root, bool /*flat*/, int row) {
+        for (int click = 0; click <= bench.state().tonecount; ++click) {
+            const KeyFlags& flags = bench.state().keyflags;
+            ASSERT_EQ(flags[23], 0) << root << ' ' << row << ' ' << click;
+            ASSERT_EQ(flags[24], 0) << root << ' ' << row << ' ' << click;
+            const int first = noteindex(bench.state().rootname);
+            ASSERT_EQ(flags[static_cast<std::size_t>(first)], 1);
+            std::array<int, 12> classes{};
+            for (int k : litKeys(flags)) {
+                ASSERT_GE(k, first);
+                ASSERT_LT(k, first + 12);
+                ++classes[static_cast<std::size_t>(k % 12)];
             }
+            for (int count : classes)
+                ASSERT_LE(count, 1);
+            bench.rightbuttonClick();
         }
-    }
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbenchsteps.h"
 
+#include "chords/formulatable.h"
+
 namespace tonvista::chords::testing {
 
 std::string tones(const ChordWorkbench& bench)
@@ -29,6 +31,21 @@ ChordWorkbench startedWorkbench()
     ChordWorkbench bench;
     bench.FormActivate();
     return bench;
+}
+
+void forEveryChord(const std::function<void(ChordWorkbench& bench, int root, bool flat, int row)>& visit)
+{
+    for (int root = 0; root < 12; ++root) {
+        for (const bool flat : {false, true}) {
+            for (int row = 0; row < kFormulaCount; ++row) {
+                ChordWorkbench bench = startedWorkbench();
+                bench.setFlatDown(flat);
+                bench.clickRootButton(root);
+                bench.clickFormula(row);
+                visit(bench, root, flat, row);
+            }
+        }
+    }
 }
 
 std::string analysedField(const std::vector<std::string>& names)

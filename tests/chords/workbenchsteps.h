@@ -4,6 +4,7 @@
 
 #include "chords/chordworkbench.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ std::string tones(const ChordWorkbench& bench);
 std::vector<int> litKeys(const KeyFlags& keyflags);
 /// A workbench as the window leaves it after its first activation: C major.
 ChordWorkbench startedWorkbench();
+/// Calls `visit` with a started workbench set to every root (0 .. 11) in both spellings with every
+/// formula: the chord in root position, as a click on the root button and the formula leave it.
+void forEveryChord(const std::function<void(ChordWorkbench& bench, int root, bool flat, int row)>& visit);
 /// The tones field as `analyse` fills it for these tones: ten slots, each
 /// followed by one space.
 std::string analysedField(const std::vector<std::string>& names);
