@@ -77,4 +77,15 @@ void setAlsaDirect(snd_seq_event_t& event)
     event.queue = SND_SEQ_QUEUE_DIRECT;
 }
 
+bool announcesPortGone(const snd_seq_event_t& event, int client, int port)
+{
+    if (event.source.client != SND_SEQ_CLIENT_SYSTEM || event.source.port != SND_SEQ_PORT_SYSTEM_ANNOUNCE)
+        return false;
+    if (event.type == SND_SEQ_EVENT_CLIENT_EXIT)
+        return event.data.addr.client == client;
+    if (event.type == SND_SEQ_EVENT_PORT_EXIT)
+        return event.data.addr.client == client && event.data.addr.port == port;
+    return false;
+}
+
 } // namespace tonvista::midigen

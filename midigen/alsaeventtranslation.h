@@ -24,4 +24,8 @@ void setAlsaTick(snd_seq_event_t& event, int queue, unsigned int tick);
 /// Makes the event go out at once, bypassing every queue.
 void setAlsaDirect(snd_seq_event_t& event);
 
+/// Whether the event is the system's announcement that the port client:port is gone: its own exit,
+/// or the exit of its client. Only the system announce port sends these.
+[[nodiscard]] bool announcesPortGone(const snd_seq_event_t& event, int client, int port);
+
 } // namespace tonvista::midigen

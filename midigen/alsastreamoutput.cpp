@@ -18,6 +18,7 @@ namespace {
 constexpr unsigned int kDefaultTempoMicroseconds = 500'000;
 constexpr std::uint32_t kPositionEcho = 1;
 constexpr std::uint32_t kDoneEcho = 2;
+constexpr std::uint32_t kTargetGone = 3; // no echo: the worker's own note that the target vanished
 
 struct Echo {
     std::uint32_t tag;
@@ -49,6 +50,9 @@ std::unique_ptr<AlsaStreamOutput> AlsaStreamOutput::open(const AlsaPort& target,
         snd_seq_close(sequencer);
         return nullptr;
     }
+    // The announcements tell the worker when the target goes away. Should the subscription fail, a
+    // vanished target is still found at the next start().
+    snd_seq_connect_from(sequencer, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     return std::unique_ptr<AlsaStreamOutput>(new AlsaStreamOutput(sequencer, port, queue, target, wakeFd));
 }
 
@@ -75,6 +79,10 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
                                    std::uint64_t pass)
 {
     const std::lock_guard lock(m_mutex);
+    if (m_targetGone || !targetPresent()) {
+        m_targetGone = true;
+        return MidiResult::Failed;
+    }
     if (!startQueue(division))
         return MidiResult::Failed;
     snd_seq_queue_status_t* status = nullptr;
@@ -84,6 +92,7 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
     const auto base = static_cast<unsigned int>(snd_seq_queue_status_get_tick_time(status));
 
     m_sink = &sink;
+    m_pass = pass;
     m_pending.clear();
     m_nextPending = 0;
     unsigned int tick = base;
@@ -106,6 +115,12 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
 void AlsaStreamOutput::cancel()
 {
     const std::lock_guard lock(m_mutex);
+    dropScheduled();
+}
+
+// Called with m_mutex held.
+void AlsaStreamOutput::dropScheduled()
+{
     m_pending.clear();
     m_nextPending = 0;
     snd_seq_drop_output(m_sequencer);
@@ -164,9 +179,17 @@ void AlsaStreamOutput::run()
             (void)feedPending();
             snd_seq_event_t* event = nullptr;
             while (snd_seq_event_input(m_sequencer, &event) >= 0 && event != nullptr) {
-                if (event->type == SND_SEQ_EVENT_ECHO && event->source.client == m_ownClient)
+                if (event->type == SND_SEQ_EVENT_ECHO && event->source.client == m_ownClient) {
                     echoes.push_back({event->data.raw32.d[0],
                                       event->data.raw32.d[1] | std::uint64_t{event->data.raw32.d[2]} << 32});
+                } else if (!m_targetGone && announcesPortGone(*event, m_target.client, m_target.port)) {
+                    // What is left would play into nothing, and its echoes would repeat a Loops 0
+                    // piece for ever; the input with the rest of them is dropped too.
+                    m_targetGone = true;
+                    dropScheduled();
+                    echoes.push_back({kTargetGone, m_pass});
+                    break;
+                }
             }
             sink = m_sink;
         }
@@ -176,7 +199,7 @@ void AlsaStreamOutput::run()
                 break;
             if (echo.tag == kPositionEcho)
                 sink->positionReached(echo.pass);
-            else if (echo.tag == kDoneEcho)
+            else if (echo.tag == kDoneEcho || echo.tag == kTargetGone)
                 sink->passFinished(echo.pass);
         }
     }
@@ -230,8 +253,18 @@ bool AlsaStreamOutput::feedPending()
     return drained >= 0 || drained == -EAGAIN;
 }
 
+// Whether the target port still exists; called with m_mutex held.
+bool AlsaStreamOutput::targetPresent()
+{
+    snd_seq_port_info_t* info = nullptr;
+    snd_seq_port_info_alloca(&info);
+    return snd_seq_get_any_port_info(m_sequencer, m_target.client, m_target.port, info) >= 0;
+}
+
 void AlsaStreamOutput::sendNow(std::uint32_t word)
 {
+    if (m_targetGone)
+        return; // its address may belong to another program's port by now
     std::optional<snd_seq_event_t> event = alsaEventFor({0, 0, word}, m_queue, 0);
     if (!event)
         return;

@@ -19,7 +19,9 @@ namespace tonvista::midigen {
 /// ticks per quarter note and 500,000 us per quarter note, the buffer's events scheduled on it by
 /// tick, and echo events to our own port that tell when the callback event and the last event have
 /// been played. A worker thread reads the echoes and feeds the events that did not fit into the
-/// kernel's pool at once.
+/// kernel's pool at once. The port also hears the system's announcements: when the target port or
+/// its client goes away, what is scheduled is dropped, the pass playing counts as finished, and
+/// every later start() fails, so the stream ends instead of playing into nothing.
 class AlsaStreamOutput final : public MidiStreamOutput {
 public:
     /// Opens the sequencer for a stream to the port; null with *error set when it cannot.
@@ -40,6 +42,8 @@ private:
     void wake();
     [[nodiscard]] bool startQueue(std::uint32_t division);
     void stopQueue();
+    void dropScheduled();
+    [[nodiscard]] bool targetPresent();
     [[nodiscard]] bool feedPending();
     void sendNow(std::uint32_t word);
     [[nodiscard]] snd_seq_event_t echoEvent(std::uint32_t tag, std::uint64_t pass, unsigned int tick) const;
@@ -55,6 +59,8 @@ private:
     bool m_queueRunning = false;
     std::uint32_t m_division = 0;
     PlaybackSink* m_sink = nullptr;
+    std::uint64_t m_pass = 0; // the pass last started
+    bool m_targetGone = false;
 
     int m_wakeFd;
     std::atomic<bool> m_quit{false};

@@ -70,6 +70,7 @@ void StreamPlayback::processEventsUntil(Condition condition)
 void StreamPlayback::beginRequest()
 {
     m_readyForRequest = false;
+    m_requestInProgress = true;
     m_repeatEnabled = false;
     if (!m_streamOpen)
         return;
@@ -103,10 +104,16 @@ bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> byt
         && m_streamHandle->restart() == MidiResult::Ok;
     if (!started)
         releaseFailedStream();
+    else
+        m_requestInProgress = false;
     return started;
 }
 
-void StreamPlayback::requestFailed() { m_readyForRequest = true; }
+void StreamPlayback::requestFailed()
+{
+    m_readyForRequest = true;
+    m_requestInProgress = false;
+}
 
 void StreamPlayback::Stop()
 {
@@ -138,6 +145,10 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         m_isPlaying = false;
         m_repeatEnabled = false;
         m_streamHandle.reset();
+        // A stream can end before its first event has played, when its device vanishes; no
+        // position notification will come then, and without this every later request is refused.
+        if (!m_requestInProgress)
+            m_readyForRequest = true;
         break;
     }
 }

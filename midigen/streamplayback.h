@@ -88,6 +88,7 @@ private:
     bool m_repeatEnabled = false;
     std::uint32_t m_loopsLeft = 0;
     bool m_readyForRequest = false;
+    bool m_requestInProgress = false; // from beginRequest() until its stream has started or it failed
     std::uint32_t m_instanceNumber = 0;
     std::unique_ptr<QObject> m_notifyWindow;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -25,11 +26,16 @@ class VirtualStreamOutput final : public MidiStreamOutput {
 public:
     VirtualStreamOutput(VirtualMidiSystem& system, int deviceId) : m_system(system), m_deviceId(deviceId)
     {
-        ++m_system.m_openStreams;
+        m_system.m_outputs.push_back(this);
     }
-    ~VirtualStreamOutput() override { m_system.streamClosed(m_deviceId); }
+    ~VirtualStreamOutput() override { m_system.streamClosed(*this); }
     VirtualStreamOutput(const VirtualStreamOutput&) = delete;
     VirtualStreamOutput& operator=(const VirtualStreamOutput&) = delete;
+
+    [[nodiscard]] int deviceId() const { return m_deviceId; }
+    [[nodiscard]] bool hasLostDevice() const { return m_deviceLost; }
+    /// The device has been unplugged: nothing more reaches it through this stream.
+    void loseDevice() { m_deviceLost = true; }
 
     MidiResult check(StreamOperation operation) override
     {
@@ -44,6 +50,8 @@ public:
     MidiResult start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                      std::uint64_t pass) override
     {
+        if (m_deviceLost)
+            return MidiResult::Failed;
         m_system.m_lastDivision = division;
         auto schedule = std::make_unique<VirtualMidiSystem::Schedule>();
         schedule->owner = this;
@@ -73,20 +81,27 @@ public:
     void endAllNotes() override
     {
         for (std::uint32_t channel = 0; channel < kChannelCount; ++channel) {
-            m_system.record(m_deviceId, controlChange(channel, kSustainPedal, 0));
-            m_system.record(m_deviceId, controlChange(channel, kAllNotesOff, 0));
+            send(controlChange(channel, kSustainPedal, 0));
+            send(controlChange(channel, kAllNotesOff, 0));
         }
     }
 
     void resetControllers() override
     {
         for (std::uint32_t channel = 0; channel < kChannelCount; ++channel)
-            m_system.record(m_deviceId, controlChange(channel, kResetAllControllers, 0));
+            send(controlChange(channel, kResetAllControllers, 0));
     }
 
 private:
+    void send(std::uint32_t message)
+    {
+        if (!m_deviceLost)
+            m_system.record(m_deviceId, message);
+    }
+
     VirtualMidiSystem& m_system;
     int m_deviceId;
+    bool m_deviceLost = false;
 };
 
 VirtualMidiSystem::VirtualMidiSystem(int deviceCount, Timing timing)
@@ -154,6 +169,13 @@ namespace {
 
 using NoteKey = std::tuple<int, int, int>; // device, channel, key
 
+void forgetNotesOf(std::set<NoteKey>& sounding, int deviceId, std::optional<int> channel = std::nullopt)
+{
+    std::erase_if(sounding, [&](const NoteKey& note) {
+        return std::get<0>(note) == deviceId && (!channel || std::get<1>(note) == *channel);
+    });
+}
+
 // Applies one played message to the set of sounding notes.
 void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
 {
@@ -166,9 +188,7 @@ void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
     else if (status == 0x80 || status == 0x90)
         sounding.erase({recorded.deviceId, channel, data1});
     else if (status == 0xB0 && (data1 == kAllNotesOff || data1 == kAllSoundOff))
-        std::erase_if(sounding, [&](const NoteKey& note) {
-            return std::get<0>(note) == recorded.deviceId && std::get<1>(note) == channel;
-        });
+        forgetNotesOf(sounding, recorded.deviceId, channel);
 }
 
 } // namespace
@@ -176,17 +196,57 @@ void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
 std::vector<SoundingNote> VirtualMidiSystem::soundingNotes() const
 {
     std::set<NoteKey> sounding;
-    for (const RecordedMessage& recorded : m_messages)
-        followNotes(sounding, recorded);
+    std::size_t mark = 0;
+    const auto unplugBefore = [&](std::size_t index) {
+        for (; mark < m_unplugMarks.size() && m_unplugMarks[mark].first <= index; ++mark)
+            forgetNotesOf(sounding, m_unplugMarks[mark].second);
+    };
+    for (std::size_t index = 0; index < m_messages.size(); ++index) {
+        unplugBefore(index);
+        followNotes(sounding, m_messages[index]);
+    }
+    unplugBefore(m_messages.size());
     std::vector<SoundingNote> notes;
     for (const auto& [deviceId, channel, key] : sounding)
         notes.push_back({deviceId, channel, key});
     return notes;
 }
 
+void VirtualMidiSystem::unplug(int deviceId)
+{
+    if (!exists(deviceId) || isUnplugged(deviceId))
+        return;
+    m_unplugged.push_back(deviceId);
+    m_unplugMarks.emplace_back(m_messages.size(), deviceId);
+    forgetNotesOf(m_sounding, deviceId);
+    for (VirtualStreamOutput* output : m_outputs) {
+        if (output->deviceId() == deviceId)
+            output->loseDevice();
+    }
+    std::vector<std::pair<PlaybackSink*, std::uint64_t>> finished;
+    for (const auto& schedule : m_schedules) {
+        if (schedule->deviceId == deviceId)
+            finished.emplace_back(schedule->sink, schedule->pass);
+    }
+    std::erase_if(m_schedules, [deviceId](const auto& schedule) { return schedule->deviceId == deviceId; });
+    for (const auto& [sink, pass] : finished)
+        sink->passFinished(pass);
+}
+
+void VirtualMidiSystem::plugIn(int deviceId)
+{
+    std::erase(m_unplugged, deviceId);
+}
+
+void VirtualMidiSystem::clearMessages()
+{
+    m_messages.clear();
+    m_unplugMarks.clear();
+}
+
 MidiResult VirtualMidiSystem::probe(int deviceId)
 {
-    if (!exists(deviceId))
+    if (!exists(deviceId) || isUnplugged(deviceId))
         return MidiResult::BadDeviceId;
     return m_faults.probeFails ? MidiResult::NotAvailable : MidiResult::Ok;
 }
@@ -196,7 +256,7 @@ MidiResult VirtualMidiSystem::openStream(int deviceId, QObject* receiver, std::u
     stream.reset();
     if (receiver == nullptr)
         return MidiResult::InvalidParameter;
-    if (!exists(deviceId))
+    if (!exists(deviceId) || isUnplugged(deviceId))
         return MidiResult::BadDeviceId;
     if (m_faults.openFails)
         return MidiResult::NotAvailable;
@@ -206,7 +266,7 @@ MidiResult VirtualMidiSystem::openStream(int deviceId, QObject* receiver, std::u
 
 QString VirtualMidiSystem::deviceName(int deviceId)
 {
-    if (!exists(deviceId))
+    if (!exists(deviceId) || isUnplugged(deviceId))
         return {};
     if (deviceId == -1)
         return QStringLiteral("Virtual synthesizer");
@@ -217,6 +277,8 @@ QString VirtualMidiSystem::unavailableReason(int deviceId)
 {
     if (!exists(deviceId))
         return QStringLiteral("There is no MIDI output device %1.").arg(deviceId);
+    if (isUnplugged(deviceId))
+        return QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId);
     if (m_faults.probeFails)
         return QStringLiteral("The virtual MIDI device has been told to fail.");
     return {};
@@ -227,18 +289,25 @@ bool VirtualMidiSystem::exists(int deviceId) const
     return deviceId >= -1 && deviceId < m_deviceCount;
 }
 
+bool VirtualMidiSystem::isUnplugged(int deviceId) const
+{
+    return std::ranges::find(m_unplugged, deviceId) != m_unplugged.end();
+}
+
 void VirtualMidiSystem::record(int deviceId, std::uint32_t message)
 {
     m_messages.push_back({deviceId, m_now, message});
     followNotes(m_sounding, m_messages.back());
 }
 
-void VirtualMidiSystem::streamClosed(int deviceId)
+void VirtualMidiSystem::streamClosed(const VirtualStreamOutput& output)
 {
-    --m_openStreams;
+    std::erase(m_outputs, &output);
     ++m_closedStreams;
+    if (output.hasLostDevice())
+        return; // the notes it played ended with the device
     for (const auto& [device, channel, key] : m_sounding)
-        if (device == deviceId)
+        if (device == output.deviceId())
             m_soundingAtClose.push_back({device, channel, key});
 }
 

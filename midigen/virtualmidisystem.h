@@ -8,9 +8,12 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tonvista::midigen {
+
+class VirtualStreamOutput;
 
 /// Operations the virtual device can be told to refuse, to drive every failure path of a caller.
 struct VirtualMidiFaults {
@@ -43,8 +46,8 @@ struct SoundingNote {
 /// A MIDI system that plays in virtual time: devices -1 .. deviceCount-1, every short message recorded
 /// with its tick, the notifications posted exactly as the real devices post them. Time stands still
 /// until advance() (Manual: even the events at delta 0 wait for advance(0)), or a started buffer plays
-/// through at once while it is started (Instant). Single-threaded: use
-/// it on the receivers' thread. The time unit is the stream's tick, whatever its time division.
+/// through at once while it is started (Instant). A device can be unplugged while streams play on
+/// it, as an ALSA port vanishes. Single-threaded: use it on the receivers' thread. The time unit is the stream's tick, whatever its time division.
 class VirtualMidiSystem final : public MidiSystem {
 public:
     enum class Timing { Manual, Instant };
@@ -56,6 +59,15 @@ public:
     [[nodiscard]] VirtualMidiFaults& faults() { return m_faults; }
     void setTiming(Timing timing) { m_timing = timing; }
     void setDeviceCount(int deviceCount) { m_deviceCount = deviceCount; }
+
+    /// Makes the device vanish, as a port does whose program ends: what its streams have scheduled
+    /// is dropped and the passes they were playing count as finished (Done is posted), their notes
+    /// stop sounding, and from then on those streams send nothing and their starts fail. Until
+    /// plugIn() the device answers probe() and openStream() with BadDeviceId; the other devices keep
+    /// their numbers. A number without a device, or one unplugged already, changes nothing.
+    void unplug(int deviceId);
+    /// Brings an unplugged device back for new streams; the streams that lost it stay without it.
+    void plugIn(int deviceId);
 
     /// The virtual time in ticks.
     [[nodiscard]] std::uint64_t now() const { return m_now; }
@@ -69,15 +81,17 @@ public:
     /// Every message played since construction or clearMessages(), in order; stop and reset add the
     /// messages a real port receives (sustain off, all notes off, reset all controllers per channel).
     [[nodiscard]] const std::vector<RecordedMessage>& messages() const { return m_messages; }
-    void clearMessages() { m_messages.clear(); }
-    /// Notes switched on and not yet off (by note off, velocity 0 or all notes off), from messages().
+    void clearMessages();
+    /// Notes switched on and not yet off (by note off, velocity 0 or all notes off, or by their
+    /// device being unplugged), from messages().
     [[nodiscard]] std::vector<SoundingNote> soundingNotes() const;
     /// Streams opened and not yet closed or destroyed.
-    [[nodiscard]] int openStreamCount() const { return m_openStreams; }
+    [[nodiscard]] int openStreamCount() const { return static_cast<int>(m_outputs.size()); }
     /// Streams closed or destroyed since construction.
     [[nodiscard]] int closedStreamCount() const { return m_closedStreams; }
     /// The notes that were still sounding on a stream's device when the stream was closed or destroyed,
-    /// over every stream since construction (clearMessages() does not forget them).
+    /// over every stream since construction (clearMessages() does not forget them). A stream that
+    /// lost its device left nothing sounding there.
     [[nodiscard]] const std::vector<SoundingNote>& notesSoundingAtClose() const { return m_soundingAtClose; }
     /// The time division last set on a stream of this system (96 until then).
     [[nodiscard]] std::uint32_t lastTimeDivision() const { return m_lastDivision; }
@@ -94,8 +108,9 @@ private:
     struct Schedule;
 
     [[nodiscard]] bool exists(int deviceId) const;
+    [[nodiscard]] bool isUnplugged(int deviceId) const;
     void record(int deviceId, std::uint32_t message);
-    void streamClosed(int deviceId);
+    void streamClosed(const VirtualStreamOutput& output);
     void playDue(std::uint64_t until);
 
     VirtualMidiFaults m_faults;
@@ -104,7 +119,10 @@ private:
     std::uint64_t m_now = 0;
     std::vector<RecordedMessage> m_messages;
     std::vector<std::unique_ptr<Schedule>> m_schedules;
-    int m_openStreams = 0;
+    std::vector<VirtualStreamOutput*> m_outputs; // the streams' outputs, open or not yet destroyed
+    std::vector<int> m_unplugged;
+    // Where a device was unplugged: the number of messages played before, and the device.
+    std::vector<std::pair<std::size_t, int>> m_unplugMarks;
     int m_closedStreams = 0;
     std::set<std::tuple<int, int, int>> m_sounding; // device, channel, key of the notes on now
     std::vector<SoundingNote> m_soundingAtClose;
