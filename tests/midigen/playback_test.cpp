@@ -10,7 +10,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace tonvista::midigen {
 namespace {
@@ -302,6 +304,79 @@ TEST_F(Playback, APassThatCannotBeRepeatedEndsTheStream)
         EXPECT_EQ(m_system.openStreamCount(), 0);
         EXPECT_TRUE(midiGen.readyForRequest());
         EXPECT_TRUE(m_system.soundingNotes().empty());
+    }
+}
+
+// A port that vanishes while a piece plays on it ends the stream, whatever Loops says and however
+// far the piece has come; the component is ready again, and a device that is there plays.
+TEST_F(Playback, APieceEndsWhenItsDeviceVanishes)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t loops;
+        std::optional<std::uint64_t> played; // ticks played before the device vanishes; none: not even the first event
+    } const cases[] = {
+        {"Loops 1, mid-piece", 1, 30},
+        {"Loops 0, mid-piece", 0, 30},
+        {"Loops 0, in the third pass", 0, 250},
+        {"Loops 0, as the second pass begins", 0, 100},
+        {"Loops 1, before the first event", 1, std::nullopt},
+        {"Loops 0, before the first event", 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_system.plugIn(0);
+        m_system.clearMessages();
+        TMidiGen::forgetMidiOwner();
+        TMidiGen midiGen;
+        ASSERT_TRUE(midiGen.SetDevice(0));
+        midiGen.setLoops(c.loops);
+        midiGen.setDuration(100);
+        ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
+        if (c.played) {
+            advance(0);
+            advance(*c.played);
+            ASSERT_TRUE(midiGen.IsPlaying());
+        }
+        const std::size_t sent = m_system.messages().size();
+
+        m_system.unplug(0);
+        dispatch();
+        EXPECT_FALSE(midiGen.IsPlaying()) << "the stream has ended and closed";
+        EXPECT_FALSE(midiGen.streamOpen());
+        EXPECT_FALSE(midiGen.repeatEnabled());
+        EXPECT_TRUE(midiGen.readyForRequest());
+        EXPECT_EQ(midiGen.eventBufferLength(), 0U);
+        EXPECT_EQ(m_system.openStreamCount(), 0);
+        EXPECT_FALSE(m_system.isBusy());
+        EXPECT_TRUE(m_system.soundingNotes().empty());
+        advance(1000);
+        EXPECT_EQ(m_system.messages().size(), sent) << "nothing more goes to the vanished device";
+
+        EXPECT_FALSE(midiGen.PlayNote(60)) << "a request on the vanished device";
+        EXPECT_TRUE(midiGen.readyForRequest());
+        EXPECT_FALSE(midiGen.IsPlaying());
+
+        midiGen.setLoops(1);
+        ASSERT_TRUE(midiGen.SetDevice(-1));
+        ASSERT_TRUE(midiGen.PlayNote(62));
+        playToEnd(midiGen);
+        m_system.plugIn(0);
+        ASSERT_TRUE(midiGen.SetDevice(0));
+        ASSERT_TRUE(midiGen.PlayNote(64));
+        playToEnd(midiGen);
+        std::vector<std::tuple<int, int, bool>> heard; // device, key, on
+        for (std::size_t index = sent; index < m_system.messages().size(); ++index) {
+            const RecordedMessage& message = m_system.messages()[index];
+            for (const HeardNote& note : testing::heardNotes({message}))
+                heard.emplace_back(message.deviceId, note.key, note.on);
+        }
+        EXPECT_EQ(heard, (std::vector<std::tuple<int, int, bool>>{{-1, 62, true}, {-1, 62, false}, {0, 64, true},
+                                                                  {0, 64, false}}))
+            << "the next requests play, on the synthesizer and on the device come back";
+        EXPECT_TRUE(m_system.soundingNotes().empty());
+        EXPECT_TRUE(m_system.notesSoundingAtClose().empty()) << "no stream left a note on at its close";
+        EXPECT_EQ(m_system.openStreamCount(), 0);
     }
 }
 

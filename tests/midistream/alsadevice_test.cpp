@@ -74,6 +74,43 @@ TEST(AlsaEventTranslation, RoutesAndSendsDirect)
     EXPECT_TRUE(snd_seq_ev_is_direct(&event));
 }
 
+TEST(AlsaEventTranslation, KnowsWhenTheSystemAnnouncesThatAPortIsGone)
+{
+    constexpr int kClient = 130;
+    constexpr int kPort = 2;
+    struct Case {
+        const char* what;
+        snd_seq_event_type_t type;
+        int sourceClient;
+        int sourcePort;
+        int client; // of the address the event carries
+        int port;
+        bool gone;
+    } const cases[] = {
+        {"the port's exit", SND_SEQ_EVENT_PORT_EXIT, 0, 1, kClient, kPort, true},
+        {"its client's exit", SND_SEQ_EVENT_CLIENT_EXIT, 0, 1, kClient, 0, true},
+        {"another port of the client", SND_SEQ_EVENT_PORT_EXIT, 0, 1, kClient, kPort + 1, false},
+        {"the same port number of another client", SND_SEQ_EVENT_PORT_EXIT, 0, 1, kClient + 1, kPort, false},
+        {"another client's exit", SND_SEQ_EVENT_CLIENT_EXIT, 0, 1, kClient + 1, 0, false},
+        {"the port's start", SND_SEQ_EVENT_PORT_START, 0, 1, kClient, kPort, false},
+        {"a change of the port", SND_SEQ_EVENT_PORT_CHANGE, 0, 1, kClient, kPort, false},
+        {"its client's start", SND_SEQ_EVENT_CLIENT_START, 0, 1, kClient, 0, false},
+        {"an exit sent by another client", SND_SEQ_EVENT_PORT_EXIT, 129, 0, kClient, kPort, false},
+        {"an exit from the system timer port", SND_SEQ_EVENT_PORT_EXIT, 0, 0, kClient, kPort, false},
+        {"a note whose bytes read as the address", SND_SEQ_EVENT_NOTEON, 0, 1, kClient, kPort, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snd_seq_event_t event{};
+        event.type = c.type;
+        event.source.client = static_cast<unsigned char>(c.sourceClient);
+        event.source.port = static_cast<unsigned char>(c.sourcePort);
+        event.data.addr.client = static_cast<unsigned char>(c.client);
+        event.data.addr.port = static_cast<unsigned char>(c.port);
+        EXPECT_EQ(announcesPortGone(event, kClient, kPort), c.gone);
+    }
+}
+
 bool hasSequencer(QString* why)
 {
     const AlsaPortList list = listAlsaOutputPorts();

@@ -284,6 +284,83 @@ TEST(VirtualMidiSystem, TwoStreamsPlayTogetherInTimeOrder)
     EXPECT_EQ(order, expected);
 }
 
+// A device that vanishes ends what plays on it, as a vanished ALSA port does; the others play on.
+TEST(VirtualMidiSystem, UnpluggingADeviceEndsThePassPlayingOnIt)
+{
+    VirtualMidiSystem system(1);
+    OpenStream onPort(system, 0);
+    OpenStream onSynth(system, -1);
+    for (OpenStream* open : {&onPort, &onSynth}) {
+        ASSERT_EQ(open->stream->queue(open->header), MidiResult::Ok);
+        ASSERT_EQ(open->stream->restart(), MidiResult::Ok);
+    }
+    system.advance(10);
+    ASSERT_EQ(system.soundingNotes(), (std::vector<SoundingNote>{{-1, 0, 48}, {0, 0, 48}}));
+    const std::size_t played = system.messages().size();
+
+    system.unplug(0);
+    EXPECT_EQ(onPort.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
+    EXPECT_EQ(onPort.receiver.headers.back(), &onPort.header) << "the buffer is returned";
+    EXPECT_FALSE(onPort.stream->hasQueuedBuffer());
+    EXPECT_EQ(system.soundingNotes(), (std::vector<SoundingNote>{{-1, 0, 48}})) << "a vanished port sounds nothing";
+    EXPECT_EQ(onSynth.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}));
+
+    // Its stream plays no more and what it sends is lost, but it still finishes and closes.
+    EXPECT_EQ(onPort.stream->queue(onPort.header), MidiResult::Failed) << "the started stream cannot play it";
+    EXPECT_FALSE(onPort.stream->hasQueuedBuffer());
+    EXPECT_EQ(onPort.stream->reset(), MidiResult::Ok);
+    EXPECT_EQ(onPort.stream->stop(), MidiResult::Ok);
+    EXPECT_EQ(onPort.stream->unprepareHeader(onPort.header), MidiResult::Ok);
+    EXPECT_EQ(onPort.stream->close(), MidiResult::Ok);
+    EXPECT_EQ(onPort.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done, N::Close}));
+
+    system.runUntilIdle();
+    for (std::size_t index = played; index < system.messages().size(); ++index)
+        EXPECT_EQ(system.messages()[index].deviceId, -1) << "nothing reaches the vanished port";
+    EXPECT_EQ(system.messages().back(), (RecordedMessage{-1, 50, 0x003090})) << "the other device plays on";
+    EXPECT_TRUE(system.soundingNotes().empty());
+}
+
+TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
+{
+    VirtualMidiSystem system(2);
+    OpenStream waiting(system, 1);
+    ASSERT_EQ(waiting.stream->queue(waiting.header), MidiResult::Ok) << "queued on a stream not yet started";
+    system.unplug(1);
+    EXPECT_EQ(waiting.receiver.dispatched(), (std::vector{N::Open})) << "no pass was playing";
+
+    NotificationRecorder receiver;
+    std::unique_ptr<MidiStream> stream;
+    EXPECT_EQ(system.probe(1), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.openStream(1, &receiver, stream), MidiResult::BadDeviceId);
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_TRUE(receiver.dispatched().empty());
+    EXPECT_TRUE(system.deviceName(1).isEmpty());
+    EXPECT_TRUE(system.unavailableReason(1).contains(QStringLiteral("unplugged"))) << system.unavailableReason(1).toStdString();
+    EXPECT_EQ(system.probe(0), MidiResult::Ok) << "the other devices keep their numbers";
+    EXPECT_EQ(system.outputDeviceCount(), 2);
+
+    system.unplug(1); // again
+    system.unplug(2); // no such device
+    system.setDeviceCount(3);
+    EXPECT_EQ(system.probe(2), MidiResult::Ok) << "unplugging a number without a device changed nothing";
+
+    system.plugIn(1);
+    EXPECT_EQ(system.probe(1), MidiResult::Ok);
+    EXPECT_EQ(waiting.stream->restart(), MidiResult::Failed) << "the stream that lost the device stays without it";
+    EXPECT_FALSE(waiting.stream->hasQueuedBuffer());
+    EXPECT_EQ(waiting.stream->close(), MidiResult::Ok);
+
+    OpenStream again(system, 1);
+    ASSERT_EQ(again.stream->queue(again.header), MidiResult::Ok);
+    ASSERT_EQ(again.stream->restart(), MidiResult::Ok);
+    system.runUntilIdle();
+    EXPECT_EQ(again.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
+    ASSERT_EQ(system.messages().size(), 4U) << "a new stream on the device plays";
+    for (const RecordedMessage& message : system.messages())
+        EXPECT_EQ(message.deviceId, 1);
+}
+
 TEST(MidiSystem, InstalledSystemServesTheProcessUntilRemoved)
 {
     VirtualMidiSystem system(3);
