@@ -15,7 +15,7 @@ class PlaybackSink {
 public:
     /// After the event with the callback flag has been played.
     virtual void positionReached(std::uint64_t pass) = 0;
-    /// After the last event of the buffer has been played.
+    /// After the last event of the buffer has been played, or when the device went away meanwhile.
     virtual void passFinished(std::uint64_t pass) = 0;
 
 protected:
@@ -35,7 +35,8 @@ public:
 
     /// Plays events from now on, each its delta ticks after the one before, at the given ticks per
     /// quarter note and 500,000 us per quarter note. Calls the sink with pass after each event with
-    /// the callback flag and after the last event. Ok, or Failed when nothing could be scheduled.
+    /// the callback flag and after the last event. Ok, or Failed when nothing could be scheduled (as
+    /// after the device has gone away: a stream never gets it back).
     [[nodiscard]] virtual MidiResult start(std::span<const StreamEvent> events, std::uint32_t division,
                                            PlaybackSink& sink, std::uint64_t pass) = 0;
 

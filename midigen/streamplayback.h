@@ -22,8 +22,10 @@ class StreamBuffer;
 /// false) -> open (the Open notification handled, IsPlaying) -> playing (the first event played,
 /// readyForRequest again) -> between passes (Done requeues while passes remain) -> finishing (Done
 /// with no pass left, or after Stop or a new request) -> closed (the Close notification clears the
-/// flags) -> idle. Everything runs on the component's thread; the waits process pending events, so
-/// other handlers, and this component's own requests, can run inside them.
+/// flags) -> idle. A stream that closes before its first event has played (its device went away)
+/// leaves the component ready for requests, as no position notification will come. Everything
+/// runs on the component's thread; the waits process pending events, so other handlers, and this
+/// component's own requests, can run inside them.
 class StreamPlayback {
 public:
     /// Playback for `component`, which becomes the parent of the receiver of the notifications.

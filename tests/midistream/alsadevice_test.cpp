@@ -3,13 +3,18 @@
 #include "midigen/alsaeventtranslation.h"
 #include "midigen/alsaports.h"
 #include "midigen/defaultmidisystem.h"
+#include "midigen/tmidigen.h"
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
 
 namespace tonvista::midigen {
 namespace {
@@ -185,6 +190,86 @@ TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
     ASSERT_EQ(stream->close(), MidiResult::Ok);
     snd_seq_close(receiverSequencer);
+}
+
+int createReceivingPort(snd_seq_t* sequencer, const char* name)
+{
+    return snd_seq_create_simple_port(sequencer, name, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                      SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+}
+
+// The device number of a port, -1 when it is not counted.
+int deviceNumberOf(int client, int port)
+{
+    const AlsaPortList list = listAlsaOutputPorts();
+    for (std::size_t index = 0; index < list.ports.size(); ++index) {
+        if (list.ports[index].client == client && list.ports[index].port == port)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+// Reads what the sequencer receives until a note on of the key arrives at the port.
+void awaitNoteOn(snd_seq_t* sequencer, int port, int key)
+{
+    for (;;) {
+        snd_seq_event_t* event = nullptr;
+        ASSERT_GE(snd_seq_event_input(sequencer, &event), 0);
+        if (event->type == SND_SEQ_EVENT_NOTEON && event->dest.port == port && event->data.note.note == key
+            && event->data.note.velocity > 0)
+            return;
+    }
+}
+
+// Handles the notifications until the component's stream has closed. The bound only keeps a
+// broken build from hanging: the pieces below would play for minutes.
+void waitUntilEnded(const TMidiGen& midiGen)
+{
+    const QDeadlineTimer guard(std::chrono::minutes(1));
+    while (midiGen.IsPlaying() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+// A Loops 0 piece on a port whose program deletes it: the stream ends, and a request on a port
+// that is there plays.
+TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
+{
+    QString why;
+    if (!hasSequencer(&why))
+        GTEST_SKIP() << why.toStdString();
+    snd_seq_t* opened = nullptr;
+    ASSERT_GE(snd_seq_open(&opened, "default", SND_SEQ_OPEN_INPUT, 0), 0);
+    const std::unique_ptr<snd_seq_t, int (*)(snd_seq_t*)> receiver(opened, &snd_seq_close);
+    snd_seq_set_client_name(receiver.get(), "Tonvista test receiver");
+    const int client = snd_seq_client_id(receiver.get());
+    const int port = createReceivingPort(receiver.get(), "in");
+    ASSERT_GE(port, 0);
+    const int deviceId = deviceNumberOf(client, port);
+    ASSERT_GE(deviceId, 0) << "our receiving port is counted";
+
+    TMidiGen::forgetMidiOwner();
+    TMidiGen midiGen;
+    ASSERT_TRUE(midiGen.SetDevice(deviceId));
+    midiGen.setLoops(0);
+    midiGen.setDuration(30'000); // five minutes a pass: only the port's end ends it soon
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
+    awaitNoteOn(receiver.get(), port, 48);
+    ASSERT_GE(snd_seq_delete_simple_port(receiver.get(), port), 0);
+    waitUntilEnded(midiGen);
+    EXPECT_FALSE(midiGen.IsPlaying()) << "the stream ends with its port";
+    EXPECT_TRUE(midiGen.readyForRequest());
+
+    const int again = createReceivingPort(receiver.get(), "again");
+    ASSERT_GE(again, 0);
+    const int nextDeviceId = deviceNumberOf(client, again);
+    ASSERT_GE(nextDeviceId, 0);
+    midiGen.setLoops(1);
+    midiGen.setDuration(10);
+    ASSERT_TRUE(midiGen.SetDevice(nextDeviceId));
+    ASSERT_TRUE(midiGen.PlayNote(60));
+    awaitNoteOn(receiver.get(), again, 60);
+    waitUntilEnded(midiGen);
+    EXPECT_FALSE(midiGen.IsPlaying()) << "the next piece plays to its end";
 }
 
 } // namespace
