@@ -11,6 +11,7 @@
 
 #include "tests/midigen/playbackfixture.h"
 #include "tests/midistream/notificationrecorder.h"
+#include "tests/midistream/synthsilence.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -39,8 +40,8 @@ EmbeddedSynth& synth() { return EmbeddedSynth::instance(); }
 // Lets a request come after the retry interval of the failure that has just been reported.
 void waitOutTheRetryInterval() { std::this_thread::sleep_for(EmbeddedSynth::kRetryInterval); }
 
-// Dispatches the notifications of the component's stream until it has closed; false when that takes
-// a minute (a hang).
+// Dispatches the notifications of the component's stream until it has closed, ready for the next
+// request, and the synthesizer has fallen silent; false when that takes a minute (a hang).
 bool playsToTheEnd(const TMidiGen& midiGen)
 {
     const QDeadlineTimer guard(60'000);
@@ -49,7 +50,7 @@ bool playsToTheEnd(const TMidiGen& midiGen)
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
-    return midiGen.readyForRequest();
+    return midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
 }
 
 // Cases that end in playing on the synthesizer, through the file driver, which writes its rendering
