@@ -3,6 +3,7 @@
 #include "midigen/embeddedsynth.h"
 
 #include "midigen/alsaports.h"
+#include "midigen/synthaudiodriver.h"
 #include "midigen/synthconfig.h"
 #include "midigen/synthscheduler.h"
 
@@ -32,13 +33,34 @@ EmbeddedSynth::~EmbeddedSynth()
 void EmbeddedSynth::startLoading()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_state != State::NotStarted)
-        return;
+    if (m_state == State::NotStarted)
+        beginLoad();
+}
+
+void EmbeddedSynth::beginLoad()
+{
     m_state = State::Loading;
+    ++m_attempts;
     // A JACK client would otherwise start a JACK server of its own when none runs.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
+    // The worker of a failed load has finished: it set Failed as its last step, under the mutex.
+    if (m_worker.joinable())
+        m_worker.join();
     m_worker = std::thread([this] { load(); });
+}
+
+bool EmbeddedSynth::retryDue() const
+{
+    return m_state == State::Failed && m_clock() - m_failedAt >= kRetryInterval;
+}
+
+bool EmbeddedSynth::awaitLoad(std::unique_lock<std::mutex>& lock, bool retryWhenDue)
+{
+    if (m_state == State::NotStarted || (retryWhenDue && retryDue()))
+        beginLoad();
+    m_loaded.wait(lock, [this] { return m_state == State::Ready || m_state == State::Failed; });
+    return m_state == State::Ready;
 }
 
 bool EmbeddedSynth::isLoading()
@@ -49,17 +71,15 @@ bool EmbeddedSynth::isLoading()
 
 bool EmbeddedSynth::waitUntilLoaded()
 {
-    startLoading();
     std::unique_lock lock(m_mutex);
-    m_loaded.wait(lock, [this] { return m_state == State::Ready || m_state == State::Failed; });
-    return m_state == State::Ready;
+    return awaitLoad(lock, true);
 }
 
 QString EmbeddedSynth::failureReason()
 {
-    if (waitUntilLoaded())
+    std::unique_lock lock(m_mutex);
+    if (awaitLoad(lock, false))
         return {};
-    const std::lock_guard lock(m_mutex);
     return m_failureReason;
 }
 
@@ -73,6 +93,18 @@ QString EmbeddedSynth::soundFontName()
     return QFileInfo(canonical.isEmpty() ? choice.path : canonical).fileName();
 }
 
+int EmbeddedSynth::loadAttempts()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_attempts;
+}
+
+void EmbeddedSynth::setClock(Clock clock)
+{
+    const std::lock_guard lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
 int EmbeddedSynth::activeVoiceCount()
 {
     const std::lock_guard lock(m_mutex);
@@ -81,10 +113,8 @@ int EmbeddedSynth::activeVoiceCount()
 
 bool EmbeddedSynth::claim()
 {
-    if (!waitUntilLoaded())
-        return false;
-    const std::lock_guard lock(m_mutex);
-    if (m_claimed)
+    std::unique_lock lock(m_mutex);
+    if (!awaitLoad(lock, true) || m_claimed)
         return false;
     m_claimed = true;
     return true;
@@ -106,57 +136,49 @@ void EmbeddedSynth::load()
     silenceFluidSynthLog();
     silenceAlsaLog(); // FluidSynth's ALSA driver would print alsa-lib's messages; the reason says it all
     QString reason;
-    const auto fail = [this](const QString& why) {
-        m_driver.reset();
+    // A synthesizer with its SoundFont stays from a load whose audio driver failed: loading the
+    // SoundFont again would cost a noticeable pause, so only the driver is tried again.
+    const bool soundFontLoaded = m_scheduler != nullptr || loadSoundFont(&reason);
+    if (soundFontLoaded)
+        m_driver = openAudioDriver(m_settings.get(), m_synth.get(), systemAudioOutputConfig(), &reason);
+
+    const std::lock_guard lock(m_mutex);
+    if (m_driver) {
+        m_state = State::Ready;
+        m_failureReason.clear();
+    } else {
+        m_state = State::Failed;
+        m_failureReason = reason;
+        m_failedAt = m_clock();
+    }
+    m_loaded.notify_all();
+}
+
+bool EmbeddedSynth::loadSoundFont(QString* reason)
+{
+    // Nothing of a failed load stays, so the next one looks for the SoundFont anew.
+    const auto fail = [this, reason](const QString& why) {
         m_scheduler.reset();
         m_synth.reset();
         m_settings.reset();
-        const std::lock_guard lock(m_mutex);
-        m_failureReason = why;
-        m_state = State::Failed;
-        m_loaded.notify_all();
+        *reason = why;
+        return false;
     };
 
     const SoundFontChoice soundFont = locateSoundFont(systemSoundFontSearch());
     if (soundFont.path.isEmpty())
         return fail(soundFont.reason);
-
-    const AudioOutputConfig audio = systemAudioOutputConfig();
     m_settings.reset(new_fluid_settings());
     if (!m_settings)
         return fail(QStringLiteral("The FluidSynth settings could not be created."));
-    fluid_settings_setint(m_settings.get(), "audio.period-size", audio.periodSize);
-    fluid_settings_setint(m_settings.get(), "audio.periods", audio.periods);
-    // PulseAudio would otherwise raise the latency of our small buffer on its own.
-    fluid_settings_setint(m_settings.get(), "audio.pulseaudio.adjust-latency", 0);
-
-    m_synth = createLoadedSynth(m_settings.get(), soundFont.path, &reason);
+    QString why;
+    m_synth = createLoadedSynth(m_settings.get(), soundFont.path, &why);
     if (!m_synth)
-        return fail(reason);
+        return fail(why);
     m_scheduler = std::make_unique<SynthScheduler>(m_synth.get());
     if (!m_scheduler->isValid())
         return fail(QStringLiteral("The FluidSynth sequencer could not be created."));
-
-    for (const QString& driver : audio.drivers) {
-        fluid_settings_setstr(m_settings.get(), "audio.driver", driver.toUtf8().constData());
-        m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));
-        if (m_driver)
-            break;
-    }
-    if (!m_driver) {
-        if (audio.driverChosen)
-            return fail(QStringLiteral("The audio driver \"%1\" named in TONVISTA_AUDIO_DRIVER could not be opened: "
-                                       "unset it, or name another FluidSynth audio driver (pulseaudio, alsa, jack).")
-                            .arg(audio.drivers.value(0)));
-        return fail(QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
-                                   "PulseAudio or PipeWire (package pulseaudio or pipewire-pulse), or name a "
-                                   "FluidSynth audio driver in TONVISTA_AUDIO_DRIVER.")
-                        .arg(audio.drivers.join(QStringLiteral(", "))));
-    }
-
-    const std::lock_guard lock(m_mutex);
-    m_state = State::Ready;
-    m_loaded.notify_all();
+    return true;
 }
 
 } // namespace tonvista::midigen

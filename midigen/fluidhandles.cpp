@@ -25,8 +25,9 @@ FluidSynth createLoadedSynth(fluid_settings_t* settings, const QString& soundFon
         return nullptr;
     }
     if (fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
-        *reason = QStringLiteral("The SoundFont %1 could not be loaded: install the package fluid-soundfont-gm, "
-                                 "or name another SoundFont file in TONVISTA_SOUNDFONT.")
+        *reason = QStringLiteral("The file %1 could not be loaded as a SoundFont (it is damaged, cut short or of "
+                                 "another kind): reinstall the package fluid-soundfont-gm, or name a whole "
+                                 "SoundFont file in TONVISTA_SOUNDFONT.")
                       .arg(soundFont);
         return nullptr;
     }

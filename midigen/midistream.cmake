@@ -19,6 +19,7 @@ tonvista_add_library(tonvista_midistream midistream
   ${CMAKE_CURRENT_LIST_DIR}/fluidhandles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midistream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/standardmidifile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/synthaudiodriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synthconfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synthscheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synthstreamoutput.cpp

@@ -166,14 +166,15 @@ public:
     [[nodiscard]] virtual int outputDeviceCount() = 0;
 
     /// midiOutOpen + midiOutClose without a callback: whether a stream could be opened on the device
-    /// now. Ok, BadDeviceId or NotAvailable; posts nothing. Waits for the embedded synthesizer to load.
+    /// now. Ok, BadDeviceId or NotAvailable; posts nothing. Waits for the embedded synthesizer to load;
+    /// a load that failed is tried again, at most once a second.
     [[nodiscard]] virtual MidiResult probe(int deviceId) = 0;
 
     /// midiStreamOpen: opens a stream on the device with its notifications posted to receiver (which
     /// must not be null). On Ok, stream holds the open stream and Open has been posted; otherwise
     /// stream is empty and nothing is posted: BadDeviceId, NotAvailable, Allocated (the embedded
     /// synthesizer plays one stream at a time) or InvalidParameter (no receiver). Waits for the
-    /// embedded synthesizer to load.
+    /// embedded synthesizer to load, as probe() does.
     [[nodiscard]] virtual MidiResult openStream(int deviceId, QObject* receiver,
                                                 std::unique_ptr<MidiStream>& stream) = 0;
 
@@ -182,7 +183,7 @@ public:
     [[nodiscard]] virtual QString deviceName(int deviceId) = 0;
 
     /// Why probe(deviceId) fails, as one sentence naming what to install or set; empty when it
-    /// succeeds.
+    /// succeeds. Tries no failed load of the embedded synthesizer again: it says why the last one failed.
     [[nodiscard]] virtual QString unavailableReason(int deviceId) = 0;
 
     /// Starts loading the embedded synthesizer on a worker thread, if not yet started; returns at once.
@@ -190,7 +191,8 @@ public:
     virtual void startLoading() {}
     /// Whether the embedded synthesizer is still loading, so a request now would wait for it.
     [[nodiscard]] virtual bool isLoading() { return false; }
-    /// Starts loading if needed and waits until the embedded synthesizer is loaded (or has failed).
+    /// Starts loading if needed (a failed load again, as probe() does) and waits until the embedded
+    /// synthesizer is loaded or has failed.
     virtual void waitUntilLoaded() {}
 
     /// The system in use: the installed one, else the default (embedded synthesizer and ALSA ports).

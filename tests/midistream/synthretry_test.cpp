@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded synthesizer after a failed load: a later request tries again once the retry interval
+// has passed, and plays when the cause has been mended meanwhile; another device plays at once. The
+// working audio driver here is FluidSynth's file driver, which needs no sound server. Each case loads
+// this process's one synthesizer, so each needs a process of its own, as CTest runs them.
+#include "midigen/defaultmidisystem.h"
+#include "midigen/embeddedsynth.h"
+#include "midigen/synthconfig.h"
+#include "midigen/tmidigen.h"
+
+#include "tests/midigen/playbackfixture.h"
+#include "tests/midistream/notificationrecorder.h"
+#include "tests/midistream/synthsilence.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace tonvista::midigen {
+namespace {
+
+using testing::HeardNote;
+
+bool loadedBefore = false;
+
+const QByteArray kMissingSoundFont = "/nonexistent/none.sf2";
+
+EmbeddedSynth& synth() { return EmbeddedSynth::instance(); }
+
+// Lets a request come after the retry interval of the failure that has just been reported.
+void waitOutTheRetryInterval() { std::this_thread::sleep_for(EmbeddedSynth::kRetryInterval); }
+
+// Dispatches the notifications of the component's stream until it has closed, ready for the next
+// request, and the synthesizer has fallen silent; false when that takes a minute (a hang).
+bool playsToTheEnd(const TMidiGen& midiGen)
+{
+    const QDeadlineTimer guard(60'000);
+    while (midiGen.IsPlaying()) {
+        if (guard.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
+}
+
+// Cases that end in playing on the synthesizer, through the file driver, which writes its rendering
+// into the working directory: a temporary one of this case.
+class SynthRetry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_soundFont = locateSoundFont(systemSoundFontSearch()).path;
+        if (m_soundFont.isEmpty())
+            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (std::exchange(loadedBefore, true))
+            GTEST_SKIP() << "needs a process of its own";
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    }
+
+    void TearDown() override
+    {
+        if (!m_previous.isEmpty())
+            QDir::setCurrent(m_previous);
+    }
+
+    // A request fails as the environment stands; true when it did, once.
+    bool failsFirst()
+    {
+        if (m_system.probe(-1) != MidiResult::NotAvailable)
+            return false;
+        return synth().loadAttempts() == 1;
+    }
+
+    DefaultMidiSystem m_system;
+    QString m_soundFont; // the one this system would load
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+TEST_F(SynthRetry, AnAudioDriverThatFailedIsTriedAgainWithTheSoundFontKept)
+{
+    qputenv("TONVISTA_AUDIO_DRIVER", "nonexistent");
+    ASSERT_TRUE(failsFirst());
+    EXPECT_TRUE(m_system.unavailableReason(-1).contains(QStringLiteral("\"nonexistent\"")));
+
+    qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    // The synthesizer with its SoundFont stayed loaded: a SoundFont looked for again would be missing.
+    qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
+    waitOutTheRetryInterval();
+    TMidiGen midiGen;
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << m_system.unavailableReason(-1).toStdString();
+    EXPECT_TRUE(midiGen.IsPlaying());
+    EXPECT_TRUE(playsToTheEnd(midiGen));
+    EXPECT_EQ(synth().loadAttempts(), 2);
+    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+}
+
+TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
+{
+    qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
+    ASSERT_TRUE(failsFirst());
+    EXPECT_TRUE(m_system.unavailableReason(-1).contains(QString::fromLatin1(kMissingSoundFont)));
+
+    qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(m_soundFont));
+    waitOutTheRetryInterval();
+    // The new load runs on its worker while this thread asks what it may ask meanwhile.
+    std::atomic<bool> answered = false;
+    MidiResult result = MidiResult::Failed;
+    std::thread request([&] {
+        result = m_system.probe(-1);
+        answered = true;
+    });
+    int questions = 0;
+    while (!answered) {
+        (void)m_system.isLoading();
+        EXPECT_FALSE(m_system.deviceName(-1).isEmpty());
+        ++questions;
+    }
+    request.join();
+    ASSERT_EQ(result, MidiResult::Ok) << m_system.unavailableReason(-1).toStdString();
+    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+    EXPECT_EQ(synth().loadAttempts(), 2);
+    RecordProperty("QuestionsWhileLoading", questions);
+
+    TMidiGen midiGen;
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
+    EXPECT_TRUE(playsToTheEnd(midiGen));
+    EXPECT_EQ(synth().loadAttempts(), 2);
+}
+
+// Time that moves only when the test says so: whether a request falls inside the retry interval
+// depends on nothing else.
+std::atomic<std::int64_t> fakeMilliseconds = 0;
+
+std::chrono::steady_clock::time_point fakeNow()
+{
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(fakeMilliseconds.load()));
+}
+
+// What one play click asks of the synthesizer when it cannot play: the request, then whether MIDI is
+// available and why not.
+bool click(TMidiGen& midiGen, DefaultMidiSystem& system, QString* reason)
+{
+    const bool played = midiGen.PlayString("C4,E4,G4");
+    if (!played && !midiGen.MidiAvailable())
+        *reason = system.unavailableReason(-1);
+    return played;
+}
+
+TEST_F(SynthRetry, ARequestInsideTheIntervalDoesNotLoadAgain)
+{
+    synth().setClock(fakeNow);
+    qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
+    TMidiGen midiGen;
+    QString reason;
+    EXPECT_FALSE(click(midiGen, m_system, &reason));
+    EXPECT_EQ(synth().loadAttempts(), 1) << "one click, one load";
+    EXPECT_TRUE(reason.contains(QString::fromLatin1(kMissingSoundFont))) << reason.toStdString();
+
+    // Mended, but the clicks come inside the interval: no load, and the old reason stands.
+    qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(m_soundFont));
+    fakeMilliseconds = EmbeddedSynth::kRetryInterval.count() - 1;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        reason.clear();
+        EXPECT_FALSE(click(midiGen, m_system, &reason));
+        EXPECT_TRUE(reason.contains(QString::fromLatin1(kMissingSoundFont))) << reason.toStdString();
+        testing::NotificationRecorder receiver;
+        std::unique_ptr<MidiStream> stream;
+        EXPECT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::NotAvailable);
+        m_system.waitUntilLoaded();
+        EXPECT_FALSE(m_system.isLoading());
+        EXPECT_TRUE(midiGen.readyForRequest());
+    }
+    EXPECT_EQ(synth().loadAttempts(), 1);
+
+    fakeMilliseconds = EmbeddedSynth::kRetryInterval.count();
+    ASSERT_TRUE(click(midiGen, m_system, &reason)) << m_system.unavailableReason(-1).toStdString();
+    EXPECT_TRUE(playsToTheEnd(midiGen));
+    EXPECT_EQ(synth().loadAttempts(), 2);
+}
+
+// Device -1 is this process's synthesizer, device 0 a port of the virtual-time device.
+class SynthBesidePort final : public MidiSystem {
+public:
+    explicit SynthBesidePort(MidiSystem& port) : m_port(port) {}
+
+    int outputDeviceCount() override { return 1; }
+    MidiResult probe(int deviceId) override { return system(deviceId).probe(deviceId); }
+    MidiResult openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream) override
+    {
+        return system(deviceId).openStream(deviceId, receiver, stream);
+    }
+    QString deviceName(int deviceId) override { return system(deviceId).deviceName(deviceId); }
+    QString unavailableReason(int deviceId) override { return system(deviceId).unavailableReason(deviceId); }
+    void startLoading() override { m_synth.startLoading(); }
+    bool isLoading() override { return m_synth.isLoading(); }
+    void waitUntilLoaded() override { m_synth.waitUntilLoaded(); }
+
+private:
+    MidiSystem& system(int deviceId) { return deviceId == -1 ? static_cast<MidiSystem&>(m_synth) : m_port; }
+
+    DefaultMidiSystem m_synth;
+    MidiSystem& m_port;
+};
+
+using SynthFailed = testing::PlaybackTest;
+
+TEST_F(SynthFailed, TheSameComponentThenPlaysOnAPort)
+{
+    if (std::exchange(loadedBefore, true))
+        GTEST_SKIP() << "needs a process of its own";
+    qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
+    SynthBesidePort devices(m_system);
+    const ScopedMidiSystem use(devices);
+
+    TMidiGen midiGen;
+    EXPECT_FALSE(midiGen.PlayString("C4,E4,G4"));
+    EXPECT_FALSE(midiGen.MidiAvailable());
+    EXPECT_TRUE(midiGen.readyForRequest());
+    EXPECT_EQ(synth().loadAttempts(), 1);
+
+    ASSERT_TRUE(midiGen.SetDevice(0));
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
+    playToEnd(midiGen);
+    EXPECT_TRUE(midiGen.readyForRequest());
+    const std::vector<HeardNote> heard = notes();
+    ASSERT_EQ(heard.size(), 6U);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const HeardNote& note) { return note.on; }), 3);
+    EXPECT_TRUE(m_system.soundingNotes().empty());
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+}
+
+} // namespace
+} // namespace tonvista::midigen
