@@ -163,15 +163,24 @@ private:
     QString m_path;
 };
 
-TEST(UnavailableSynthesizer, WithPulseAudioButNoServerSaysToStartOne)
+// The SoundFont loads, then the audio driver finds no sound server at the socket PULSE_SERVER names.
+class UnavailableWithoutSoundServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!soundFontInstalled())
+            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm), which loads first";
+        if (std::exchange(loadedBefore, true))
+            GTEST_SKIP() << "needs a process of its own";
+        ASSERT_FALSE(m_server.path().isEmpty());
+        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + m_server.path()));
+    }
+
+    DeadSocket m_server;
+};
+
+TEST_F(UnavailableWithoutSoundServer, WithPulseAudioSaysToStartOne)
 {
-    if (!soundFontInstalled())
-        GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm), which loads first";
-    if (std::exchange(loadedBefore, true))
-        GTEST_SKIP() << "needs a process of its own";
-    DeadSocket server;
-    ASSERT_FALSE(server.path().isEmpty());
-    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + server.path()));
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
 
     expectUnavailable(QStringLiteral("\"pulseaudio\" named in TONVISTA_AUDIO_DRIVER could not be started"));
@@ -180,21 +189,14 @@ TEST(UnavailableSynthesizer, WithPulseAudioButNoServerSaysToStartOne)
     expectRequestsRefused();
 }
 
-TEST(UnavailableSynthesizer, WithNoSoundServerReachableSaysToStartOne)
+TEST_F(UnavailableWithoutSoundServer, WithEveryDefaultDriverSaysToStartOne)
 {
-    if (!soundFontInstalled())
-        GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm), which loads first";
-    if (std::exchange(loadedBefore, true))
-        GTEST_SKIP() << "needs a process of its own";
     // Every driver of the default list is cut off from what it could reach on this machine: PulseAudio
     // (and ALSA's pulse plugin) from any server, ALSA from its configuration, JACK from its server.
-    DeadSocket server;
-    ASSERT_FALSE(server.path().isEmpty());
-    const QString alsaConfig = server.dir().filePath(QStringLiteral("asound.conf"));
+    const QString alsaConfig = m_server.dir().filePath(QStringLiteral("asound.conf"));
     QFile empty(alsaConfig);
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + server.path()));
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConfig));
     qputenv("JACK_DEFAULT_SERVER", "tonvista-test-no-server");
     qunsetenv("TONVISTA_AUDIO_DRIVER");
