@@ -35,6 +35,8 @@ protected:
         MidiSystem& system = MidiSystem::instance();
         system.startLoading();
         ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+        // The first component to play owns the process's MIDI; each case's window is a first one.
+        midigen::TMidiGen::forgetMidiOwner();
     }
 
     // Lets the stream end; false when it has not after ten seconds.
