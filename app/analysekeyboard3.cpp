@@ -169,6 +169,11 @@ void TForm1::showEvent(QShowEvent* event)
                                             desktop->availableGeometry()));
     }
     QMainWindow::showEvent(event);
+    // A window manager may leave a new window unfocused (focus-stealing prevention, Wayland
+    // without an activation token, no window manager at all); the first showing then stands for
+    // the first activation, so the window never comes up without its chord.
+    if (!m_activated)
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "tests/app/mainwindowdriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontInfo>
@@ -37,6 +38,26 @@ TEST(MainWindow, StartsWithCMajor)
     auto* instruments = tonvista.control<QComboBox>("Instrumentbox");
     EXPECT_EQ(instruments->currentIndex(), 0);
     EXPECT_EQ(instruments->currentText(), "AcousticGrandPiano");
+}
+
+// A window manager that keeps a new window from the focus (or none at all): the window still comes
+// up with its chord.
+TEST(MainWindow, StartsWithCMajorWhenNeverActivated)
+{
+    struct ActivationBlocker : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            return event->type() == QEvent::WindowActivate;
+        }
+    } blocker;
+    QApplication::instance()->installEventFilter(&blocker);
+    MainWindowDriver tonvista;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tonvista.form().windowTitle(), "Tonvista 2.0");
+    EXPECT_EQ(tonvista.selectedFormula(), 0);
+    EXPECT_EQ(tonvista.field(), "C E G        ");
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 4, 7}));
+    QApplication::instance()->removeEventFilter(&blocker);
 }
 
 struct Place {
