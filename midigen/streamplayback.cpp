@@ -132,7 +132,10 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         m_loopsLeft = m_properties.loops;
         break;
     case MidiNotification::PositionCallback:
-        m_readyForRequest = true;
+        // A pass of the old stream can report its first event while a new request waits for that
+        // stream to close; the way opens only once the new request has started or failed.
+        if (!m_requestInProgress)
+            m_readyForRequest = true;
         break;
     case MidiNotification::Done:
         if (m_repeatEnabled && (m_loopsLeft == 0 || m_loopsLeft > 1))

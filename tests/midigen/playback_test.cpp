@@ -243,6 +243,23 @@ TEST_F(Playback, RefusesRequestsWhileOneIsPrepared)
     playToEnd(midiGen);
     for (const HeardNote& note : notes())
         EXPECT_TRUE(note.key == 60 || note.key == 62 || note.key == 64) << note.key;
+
+    // While a new request waits for the old stream to close, with the position notification of the
+    // old stream's next pass still to be handled: that notification opens the way for no other.
+    midiGen.setLoops(0);
+    ASSERT_TRUE(midiGen.PlayNote(65));
+    advance(0);
+    advance(50); // the first pass ends and the next is queued
+    m_system.advance(0); // the next pass's first event plays; its notification waits
+    std::optional<bool> readyInside;
+    QMetaObject::invokeMethod(
+        &midiGen, [&] { readyInside = midiGen.readyForRequest(); }, Qt::QueuedConnection);
+    midiGen.setLoops(1);
+    ASSERT_TRUE(midiGen.PlayNote(67));
+    ASSERT_TRUE(readyInside.has_value());
+    EXPECT_FALSE(*readyInside);
+    playToEnd(midiGen);
+    EXPECT_FALSE(midiGen.IsPlaying());
 }
 
 // Each way a request can fail after it has begun leaves the component idle and ready, so the next
