@@ -53,7 +53,6 @@ public:
 
     /// Takes events as the port delivers them; tests hand them in directly.
     void deliver(std::span<const midigen::MidiInputEvent> events);
-    [[nodiscard]] std::vector<int> heldNotes() const { return m_held.notes(); }
 
 signals:
     /// The held notes changed; `notes` ascending.

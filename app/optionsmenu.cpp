@@ -18,7 +18,7 @@ namespace tonvista::app {
 
 namespace {
 
-constexpr int kEmbeddedSynthesizer = -1;
+using midigen::kEmbeddedSynthesizer;
 
 // Empties a submenu that is filled anew each time it opens, and gives it a
 // new group for its exclusive entries.

@@ -11,7 +11,7 @@ namespace tonvista::cli {
 
 namespace {
 
-constexpr int kEmbeddedSynthesizer = -1;
+using midigen::kEmbeddedSynthesizer;
 
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli devices\n"

@@ -11,8 +11,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-constexpr int kEmbeddedSynthesizer = -1;
-
 QString noSuchDevice(int deviceId, std::size_t portCount)
 {
     return QStringLiteral("There is no MIDI output device %1: the devices are -1 (the embedded synthesizer)%2.")

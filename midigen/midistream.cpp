@@ -20,22 +20,6 @@ std::atomic<MidiSystem*> installedSystem{nullptr};
 
 } // namespace
 
-QString midiResultText(MidiResult result)
-{
-    switch (result) {
-    case MidiResult::Ok: return QStringLiteral("no error");
-    case MidiResult::BadDeviceId: return QStringLiteral("no such MIDI output device");
-    case MidiResult::NotAvailable: return QStringLiteral("the MIDI output device cannot be used now");
-    case MidiResult::Allocated: return QStringLiteral("the MIDI output device is already playing a stream");
-    case MidiResult::InvalidHandle: return QStringLiteral("the stream has been closed");
-    case MidiResult::InvalidParameter: return QStringLiteral("invalid parameter");
-    case MidiResult::Unprepared: return QStringLiteral("the buffer has not been prepared");
-    case MidiResult::StillPlaying: return QStringLiteral("a buffer is still queued");
-    case MidiResult::Failed: return QStringLiteral("the MIDI output device reported an error");
-    }
-    return QStringLiteral("unknown error");
-}
-
 MidiNotificationEvent::MidiNotificationEvent(MidiNotification notification, const MidiHeader* header)
     : QEvent(eventType()), m_notification(notification), m_header(header)
 {

@@ -8,8 +8,9 @@
 // midiStreamOut, midiStreamRestart, midiStreamStop, midiOutUnprepareHeader,
 // midiStreamClose), with its four notifications posted as QEvents.
 //
-// Device -1 is the embedded synthesizer (FluidSynth), devices 0 .. N-1 are the
-// writable ALSA sequencer ports. Tests install a VirtualMidiSystem instead.
+// Device kEmbeddedSynthesizer (-1) is the embedded synthesizer (FluidSynth),
+// devices 0 .. N-1 are the writable ALSA sequencer ports. Tests install a
+// VirtualMidiSystem instead.
 
 #include "midigen/streamevent.h"
 
@@ -28,6 +29,9 @@ namespace tonvista::midigen {
 
 class MidiStreamOutput;
 
+/// The device number of the embedded synthesizer.
+inline constexpr int kEmbeddedSynthesizer = -1;
+
 /// Result of every operation; Ok is the only success.
 enum class MidiResult {
     Ok = 0,
@@ -40,9 +44,6 @@ enum class MidiResult {
     StillPlaying,     ///< a buffer is queued: it cannot be queued again or unprepared, the stream not closed
     Failed,           ///< the device reported an error
 };
-
-/// A short English text for a result, for messages and test output.
-[[nodiscard]] QString midiResultText(MidiResult result);
 
 /// The four stream notifications, in the order a played buffer produces them.
 enum class MidiNotification {

@@ -16,7 +16,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-constexpr std::int32_t kEmbeddedSynthesizer = -1;
 
 void logMessage(const QString& caption, const QString& text)
 {

@@ -268,7 +268,7 @@ QString VirtualMidiSystem::deviceName(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
         return {};
-    if (deviceId == -1)
+    if (deviceId == kEmbeddedSynthesizer)
         return QStringLiteral("Virtual synthesizer");
     return QStringLiteral("Virtual port %1").arg(deviceId);
 }

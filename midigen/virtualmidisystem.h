@@ -57,7 +57,6 @@ public:
 
     /// The faults in force; change them at any time.
     [[nodiscard]] VirtualMidiFaults& faults() { return m_faults; }
-    void setTiming(Timing timing) { m_timing = timing; }
     void setDeviceCount(int deviceCount) { m_deviceCount = deviceCount; }
 
     /// Makes the device vanish, as a port does whose program ends: what its streams have scheduled
