@@ -38,10 +38,10 @@ std::optional<snd_seq_event_t> alsaEventFor(const StreamEvent& event, int queue,
     if (!event.isPlayable())
         return std::nullopt;
     snd_seq_event_t alsa{};
-    const int channel = event.status() & 0x0F;
+    const int channel = event.channel();
     const int data1 = event.data1() & 0x7F;
     const int data2 = event.data2() & 0x7F;
-    switch (event.status() & 0xF0) {
+    switch (event.command()) {
     case kNoteOffStatus: setNote(alsa, SND_SEQ_EVENT_NOTEOFF, channel, data1, data2); break;
     case kNoteOnStatus: setNote(alsa, SND_SEQ_EVENT_NOTEON, channel, data1, data2); break;
     case kKeyPressureStatus: setNote(alsa, SND_SEQ_EVENT_KEYPRESS, channel, data1, data2); break;

@@ -24,6 +24,10 @@ struct StreamEvent {
     [[nodiscard]] constexpr std::uint8_t status() const { return static_cast<std::uint8_t>(word); }
     [[nodiscard]] constexpr std::uint8_t data1() const { return static_cast<std::uint8_t>(word >> 8); }
     [[nodiscard]] constexpr std::uint8_t data2() const { return static_cast<std::uint8_t>(word >> 16); }
+    /// The kind of channel message: the status byte's high nibble (0x90 a note on, ...).
+    [[nodiscard]] constexpr std::uint8_t command() const { return status() & 0xF0U; }
+    /// The channel, 0 to 15, of a channel message.
+    [[nodiscard]] constexpr int channel() const { return status() & 0x0F; }
     [[nodiscard]] constexpr bool hasCallback() const { return (word & kCallbackFlag) != 0; }
     /// The event type without the flag bits (bits 30 and 31); 0 for a short message.
     [[nodiscard]] constexpr std::uint32_t type() const { return (word >> 24) & 0x3FU; }

@@ -158,7 +158,7 @@ void SynthScheduler::play(const Group& group)
     for (std::size_t index = group.first; index < group.first + group.count; ++index) {
         const StreamEvent& event = batch.events[index];
         if (event.isPlayable())
-            playShortMessage(m_synth, event.word);
+            playShortMessage(m_synth, event);
         if (event.hasCallback() && batch.sink != nullptr)
             batch.sink->positionReached(batch.pass);
     }
@@ -174,12 +174,12 @@ void SynthScheduler::freeFinishedBatches()
     m_batches.remove_if([](const auto& batch) { return batch->finished.load(std::memory_order_acquire); });
 }
 
-void playShortMessage(fluid_synth_t* synth, std::uint32_t word)
+void playShortMessage(fluid_synth_t* synth, const StreamEvent& event)
 {
-    const int channel = static_cast<int>(word & 0x0FU);
-    const int data1 = static_cast<int>((word >> 8) & 0x7FU);
-    const int data2 = static_cast<int>((word >> 16) & 0x7FU);
-    switch (static_cast<std::uint8_t>(word & 0xF0U)) {
+    const int channel = event.channel();
+    const int data1 = event.data1() & 0x7F;
+    const int data2 = event.data2() & 0x7F;
+    switch (event.command()) {
     case kNoteOffStatus: fluid_synth_noteoff(synth, channel, data1); break;
     case kNoteOnStatus:
         if (data2 == 0)

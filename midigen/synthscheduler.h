@@ -78,6 +78,6 @@ private:
 };
 
 /// Plays one short message word on the synthesizer at once.
-void playShortMessage(fluid_synth_t* synth, std::uint32_t word);
+void playShortMessage(fluid_synth_t* synth, const StreamEvent& event);
 
 } // namespace tonvista::midigen

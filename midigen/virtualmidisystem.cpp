@@ -179,15 +179,15 @@ void forgetNotesOf(std::set<NoteKey>& sounding, int deviceId, std::optional<int>
 // Applies one played message to the set of sounding notes.
 void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
 {
-    const int status = static_cast<int>(recorded.message & 0xF0U);
-    const int channel = static_cast<int>(recorded.message & 0x0FU);
-    const int data1 = static_cast<int>((recorded.message >> 8) & 0x7FU);
-    const int data2 = static_cast<int>((recorded.message >> 16) & 0x7FU);
-    if (status == 0x90 && data2 > 0)
-        sounding.insert({recorded.deviceId, channel, data1});
-    else if (status == 0x80 || status == 0x90)
-        sounding.erase({recorded.deviceId, channel, data1});
-    else if (status == 0xB0 && (data1 == kAllNotesOff || data1 == kAllSoundOff))
+    const StreamEvent event{0, 0, recorded.message};
+    const int channel = event.channel();
+    const int key = event.data1() & 0x7F;
+    const std::uint8_t command = event.command();
+    if (command == kNoteOnStatus && (event.data2() & 0x7F) > 0)
+        sounding.insert({recorded.deviceId, channel, key});
+    else if (command == kNoteOffStatus || command == kNoteOnStatus)
+        sounding.erase({recorded.deviceId, channel, key});
+    else if (command == kControlChangeStatus && (key == kAllNotesOff || key == kAllSoundOff))
         forgetNotesOf(sounding, recorded.deviceId, channel);
 }
 

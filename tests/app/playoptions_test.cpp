@@ -32,8 +32,9 @@ protected:
         playToEnd(tonvista.form().MidiGen1());
         std::vector<std::pair<int, int>> keys;
         for (const midigen::RecordedMessage& message : m_system.messages())
-            if ((message.message & 0xF0U) == 0x90 && (message.message >> 16 & 0x7FU) != 0)
-                keys.emplace_back(static_cast<int>(message.message >> 8 & 0x7FU), message.deviceId);
+            for (const HeardNote& note : midigen::testing::heardNotes({message}))
+                if (note.on)
+                    keys.emplace_back(note.key, message.deviceId);
         return keys;
     }
 };

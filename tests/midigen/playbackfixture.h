@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/midicontrollers.h"
+#include "midigen/streamevent.h"
 #include "midigen/tmidigen.h"
 #include "midigen/virtualmidisystem.h"
 
@@ -28,12 +30,11 @@ inline std::vector<HeardNote> heardNotes(const std::vector<RecordedMessage>& mes
 {
     std::vector<HeardNote> notes;
     for (const RecordedMessage& recorded : messages) {
-        const std::uint32_t status = recorded.message & 0xF0U;
-        if (status != 0x90 && status != 0x80)
+        const StreamEvent event{0, 0, recorded.message};
+        if (event.command() != kNoteOnStatus && event.command() != kNoteOffStatus)
             continue;
-        const bool on = status == 0x90 && ((recorded.message >> 16) & 0x7FU) != 0;
-        notes.push_back({recorded.tick, static_cast<int>(recorded.message & 0x0FU),
-                         static_cast<int>((recorded.message >> 8) & 0x7FU), on});
+        const bool on = event.command() == kNoteOnStatus && (event.data2() & 0x7F) != 0;
+        notes.push_back({recorded.tick, event.channel(), event.data1() & 0x7F, on});
     }
     return notes;
 }
@@ -42,9 +43,11 @@ inline std::vector<HeardNote> heardNotes(const std::vector<RecordedMessage>& mes
 inline std::vector<int> programChanges(const std::vector<RecordedMessage>& messages)
 {
     std::vector<int> programs;
-    for (const RecordedMessage& recorded : messages)
-        if ((recorded.message & 0xF0U) == 0xC0)
-            programs.push_back(static_cast<int>((recorded.message & 0x0FU) << 8 | ((recorded.message >> 8) & 0x7FU)));
+    for (const RecordedMessage& recorded : messages) {
+        const StreamEvent event{0, 0, recorded.message};
+        if (event.command() == kProgramChangeStatus)
+            programs.push_back(event.channel() << 8 | (event.data1() & 0x7F));
+    }
     return programs;
 }
 
