@@ -73,11 +73,15 @@ void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumen
         const BusyWhileLoading busy;
         played = m_midiGen1->PlayString(text);
     }
-    // A refused request (one still being prepared) is no sign of missing output.
-    if (played)
+    if (played) {
         m_soundStatus.showSound();
-    else if (!m_midiGen1->MidiAvailable())
-        m_soundStatus.showNoSound(midigen::MidiSystem::instance().unavailableReason(m_midiGen1->deviceId()));
+        return;
+    }
+    // A refused request (one still being prepared) is no sign of missing output; a device that
+    // cannot play, or whose stream would not open, says why.
+    const QString reason = midigen::MidiSystem::instance().unavailableReason(m_midiGen1->deviceId());
+    if (!reason.isEmpty())
+        m_soundStatus.showNoSound(reason);
 }
 
 } // namespace tonvista::app

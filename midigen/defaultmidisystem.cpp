@@ -54,8 +54,19 @@ MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::u
     const AlsaPortList list = listAlsaOutputPorts();
     if (static_cast<std::size_t>(deviceId) >= list.ports.size())
         return MidiResult::BadDeviceId;
+    const AlsaPort& port = list.ports[static_cast<std::size_t>(deviceId)];
     QString error;
-    std::unique_ptr<AlsaStreamOutput> output = AlsaStreamOutput::open(list.ports[static_cast<std::size_t>(deviceId)], &error);
+    std::unique_ptr<AlsaStreamOutput> output = AlsaStreamOutput::open(port, &error);
+    {
+        // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
+        const std::lock_guard lock(m_mutex);
+        if (!output) {
+            m_openFailedPort = port.name;
+            m_openError = error;
+        } else if (m_openFailedPort == port.name) {
+            m_openFailedPort.clear();
+        }
+    }
     if (!output)
         return MidiResult::NotAvailable;
     stream = std::make_unique<MidiStream>(std::move(output), receiver);
@@ -82,8 +93,10 @@ QString DefaultMidiSystem::unavailableReason(int deviceId)
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().failureReason();
     const AlsaPortList list = listAlsaOutputPorts();
-    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < list.ports.size())
-        return {};
+    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < list.ports.size()) {
+        const std::lock_guard lock(m_mutex);
+        return list.ports[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
+    }
     if (!list.error.isEmpty())
         return list.error;
     return noSuchDevice(deviceId, list.ports.size());

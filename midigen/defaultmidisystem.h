@@ -4,6 +4,10 @@
 
 #include "midigen/midistream.h"
 
+#include <QString>
+
+#include <mutex>
+
 namespace tonvista::midigen {
 
 /// The system's own MIDI output: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports.
@@ -17,6 +21,11 @@ public:
     void startLoading() override;
     [[nodiscard]] bool isLoading() override;
     void waitUntilLoaded() override;
+
+private:
+    std::mutex m_mutex;
+    QString m_openFailedPort; // the port whose last stream failed to open, by name
+    QString m_openError;      // and why
 };
 
 /// The process's DefaultMidiSystem.

@@ -183,8 +183,9 @@ public:
     /// "client:port name" for an ALSA port; empty for a number without a device.
     [[nodiscard]] virtual QString deviceName(int deviceId) = 0;
 
-    /// Why probe(deviceId) fails, as one sentence naming what to install or set; empty when it
-    /// succeeds. Tries no failed load of the embedded synthesizer again: it says why the last one failed.
+    /// Why probe(deviceId) fails, or why the last stream opened on the device failed to open when none
+    /// has opened on it since, as one sentence naming what to install or set; empty when it plays.
+    /// Tries no failed load of the embedded synthesizer again: it says why the last one failed.
     [[nodiscard]] virtual QString unavailableReason(int deviceId) = 0;
 
     /// Starts loading the embedded synthesizer on a worker thread, if not yet started; returns at once.

@@ -281,6 +281,8 @@ QString VirtualMidiSystem::unavailableReason(int deviceId)
         return QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId);
     if (m_faults.probeFails)
         return QStringLiteral("The virtual MIDI device has been told to fail.");
+    if (m_faults.openFails)
+        return QStringLiteral("The virtual MIDI device has been told to fail to open a stream.");
     return {};
 }
 

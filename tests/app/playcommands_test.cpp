@@ -233,29 +233,44 @@ TEST_F(PlayButtons, AClickInsideAWaitIsRefusedButSetsTheProperties)
 
 TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
 {
-    m_system.faults().probeFails = true;
-    MainWindowDriver tonvista;
-    EXPECT_EQ(tonvista.form().findChild<QLabel*>("soundstatus"), nullptr) << "nothing to say before a click";
-    auto* instruments = tonvista.control<QComboBox>("Instrumentbox");
-    instruments->setCurrentIndex(5);
-    tonvista.click("Blockplaybutton");
-    tonvista.click("Arpplaybutton");
-    const QList<QLabel*> lines = tonvista.form().findChildren<QLabel*>("soundstatus");
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines.front()->text(), "Geen geluid: The virtual MIDI device has been told to fail.");
-    EXPECT_TRUE(lines.front()->isVisible());
-    EXPECT_EQ(tonvista.form().centralWidget()->size(), QSize(824, 644));
-    EXPECT_EQ(tonvista.form().MidiGen1().Instrument(), 6) << "set all the same";
-    EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 100U);
-    EXPECT_TRUE(m_system.messages().empty());
+    // The device refuses: when asked whether it can play, or only when its stream is opened.
+    struct Case {
+        bool midigen::VirtualMidiFaults::*fault;
+        const char* line;
+    } const cases[] = {
+        {&midigen::VirtualMidiFaults::probeFails, "Geen geluid: The virtual MIDI device has been told to fail."},
+        {&midigen::VirtualMidiFaults::openFails,
+         "Geen geluid: The virtual MIDI device has been told to fail to open a stream."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        bool& fault = m_system.faults().*c.fault;
+        fault = true;
+        m_system.clearMessages();
+        TMidiGen::forgetMidiOwner();
+        MainWindowDriver tonvista;
+        EXPECT_EQ(tonvista.form().findChild<QLabel*>("soundstatus"), nullptr) << "nothing to say before a click";
+        auto* instruments = tonvista.control<QComboBox>("Instrumentbox");
+        instruments->setCurrentIndex(5);
+        tonvista.click("Blockplaybutton");
+        tonvista.click("Arpplaybutton");
+        const QList<QLabel*> lines = tonvista.form().findChildren<QLabel*>("soundstatus");
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines.front()->text(), c.line);
+        EXPECT_TRUE(lines.front()->isVisible());
+        EXPECT_EQ(tonvista.form().centralWidget()->size(), QSize(824, 644));
+        EXPECT_EQ(tonvista.form().MidiGen1().Instrument(), 6) << "set all the same";
+        EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 100U);
+        EXPECT_TRUE(m_system.messages().empty());
 
-    tonvista.click("DButton");
-    EXPECT_EQ(tonvista.label(), "D") << "the chords work on";
+        tonvista.click("DButton");
+        EXPECT_EQ(tonvista.label(), "D") << "the chords work on";
 
-    m_system.faults().probeFails = false;
-    clickAndHear(tonvista, "Blockplaybutton");
-    EXPECT_FALSE(lines.front()->isVisible()) << "the line goes once it sounds";
-    EXPECT_FALSE(notes().empty());
+        fault = false;
+        clickAndHear(tonvista, "Blockplaybutton");
+        EXPECT_FALSE(lines.front()->isVisible()) << "the line goes once it sounds";
+        EXPECT_FALSE(notes().empty());
+    }
 }
 
 // A MIDI system still loading its synthesizer: the first probe waits for it, and reports what
