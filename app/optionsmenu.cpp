@@ -85,23 +85,26 @@ void OptionsMenu::useSettingsFile(const QString& path)
     // Before the first activation there is no chord to show yet.
     if (m_workbench.formulaSelection() >= 0)
         m_showChord();
+    (void)outputDevice(); // says at once when the kept port is not there
+}
 
-    if (m_choices.outputPort.isEmpty()) {
-        applyOutputChoice(kEmbeddedSynthesizer);
-        return;
+int OptionsMenu::outputDevice()
+{
+    if (m_choices.outputPort.isEmpty())
+        return kEmbeddedSynthesizer;
+    // Looked up by name each time: the ports' numbers change as others come and go.
+    const int device = static_cast<int>(midigen::MidiSystem::instance().outputDeviceNames().indexOf(m_choices.outputPort));
+    const QString missing = tr("De MIDI-uitvoer \"%1\" is er niet meer; de ingebouwde synthesizer speelt.")
+                                .arg(m_choices.outputPort);
+    if (device >= 0) {
+        if (m_note.text() == missing)
+            m_note.show(QString()); // the port is back
+        return device;
     }
-    midigen::MidiSystem& system = midigen::MidiSystem::instance();
-    const int count = system.outputDeviceCount();
-    for (int device = 0; device < count; ++device) {
-        if (system.deviceName(device) == m_choices.outputPort) {
-            applyOutputChoice(device);
-            return;
-        }
-    }
-    // The file keeps the port: it may be back at the next start.
-    applyOutputChoice(kEmbeddedSynthesizer);
-    m_note.show(tr("De MIDI-uitvoer \"%1\" is er niet meer; de ingebouwde synthesizer speelt.")
-                    .arg(m_choices.outputPort));
+    // The choice stays, in the file too: the port may come back.
+    if (m_note.text() != missing)
+        m_note.show(missing);
+    return kEmbeddedSynthesizer;
 }
 
 void OptionsMenu::openMidiInput()
@@ -124,12 +127,6 @@ void OptionsMenu::setSpellByDegree(bool on)
     if (m_workbench.formulaSelection() >= 0)
         m_showChord();
     save();
-}
-
-void OptionsMenu::applyOutputChoice(int deviceId)
-{
-    // The play commands hand it to MidiGen1's SetDevice at their next click.
-    m_outputDevice = deviceId;
 }
 
 QAction* OptionsMenu::finderAction()
@@ -192,22 +189,22 @@ void OptionsMenu::buildMenu()
 void OptionsMenu::fillOutputMenu()
 {
     auto* group = freshGroup(*m_outputMenu);
-    const auto add = [&](int device, const QString& text, const QString& port, const QString& tip) {
+    const auto add = [&](const QString& text, const QString& port, const QString& tip, bool chosen) {
         QAction* action = m_outputMenu->addAction(text);
         action->setCheckable(true);
-        action->setChecked(device == m_outputDevice);
+        action->setChecked(chosen);
         action->setToolTip(tip);
         action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, device, port] { chooseOutput(device, port); });
+        connect(action, &QAction::triggered, this, [this, port] { chooseOutput(port); });
     };
     midigen::MidiSystem& system = midigen::MidiSystem::instance();
-    add(kEmbeddedSynthesizer, tr("Ingebouwde synthesizer"), QString(),
-        system.deviceName(kEmbeddedSynthesizer));
-    const int count = system.outputDeviceCount();
-    for (int device = 0; device < count; ++device) {
-        const QString name = system.deviceName(device);
-        if (!name.isEmpty())
-            add(device, name, name, name);
+    const QStringList ports = system.outputDeviceNames();
+    // A kept port that is not there plays on the synthesizer, so that is the one checked.
+    add(tr("Ingebouwde synthesizer"), QString(), system.deviceName(kEmbeddedSynthesizer),
+        m_choices.outputPort.isEmpty() || !ports.contains(m_choices.outputPort));
+    for (const QString& port : ports) {
+        if (!port.isEmpty())
+            add(port, port, port, port == m_choices.outputPort);
     }
 }
 
@@ -237,11 +234,10 @@ void OptionsMenu::fillInputMenu()
     }
 }
 
-void OptionsMenu::chooseOutput(int deviceId, const QString& port)
+void OptionsMenu::chooseOutput(const QString& port)
 {
     m_choices.outputPort = port;
     m_note.show(QString());
-    applyOutputChoice(deviceId);
     save();
 }
 

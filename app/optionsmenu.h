@@ -63,11 +63,11 @@ public:
     [[nodiscard]] bool spellByDegree() const { return m_choices.spellByDegree; }
     void setSpellByDegree(bool on);
 
-    /// The output device of the play commands: -1 the embedded synthesizer,
-    /// 0.. the ALSA ports.
-    [[nodiscard]] int outputDevice() const { return m_outputDevice; }
-    /// Makes `deviceId` the output of the play commands.
-    void applyOutputChoice(int deviceId);
+    /// The output device of the play commands now: -1 the embedded
+    /// synthesizer, 0.. the ALSA ports, the chosen port found by its name. A
+    /// chosen port that is not there gives the embedded synthesizer, with a
+    /// note in the window until the port is back or another output is chosen.
+    [[nodiscard]] int outputDevice();
 
     [[nodiscard]] QString statusNote() const { return m_note.text(); }
 
@@ -81,7 +81,7 @@ private:
     void buildMenu();
     void fillOutputMenu();
     void fillInputMenu();
-    void chooseOutput(int deviceId, const QString& port);
+    void chooseOutput(const QString& port);
     void save();
 
     QMainWindow& m_window;
@@ -93,7 +93,6 @@ private:
     chords::HarmonySpeller m_speller;
     OptionChoices m_choices;
     std::optional<QString> m_settingsPath;
-    int m_outputDevice = -1;
     QMenu* m_options;
     QAction* m_finderAction = nullptr;
     QAction* m_spellingAction = nullptr;

@@ -88,6 +88,14 @@ QString DefaultMidiSystem::deviceName(int deviceId)
     return list.ports[static_cast<std::size_t>(deviceId)].name;
 }
 
+QStringList DefaultMidiSystem::outputDeviceNames()
+{
+    QStringList names;
+    for (const AlsaPort& port : listAlsaOutputPorts().ports)
+        names.append(port.name);
+    return names;
+}
+
 QString DefaultMidiSystem::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] MidiResult probe(int deviceId) override;
     [[nodiscard]] MidiResult openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream) override;
     [[nodiscard]] QString deviceName(int deviceId) override;
+    [[nodiscard]] QStringList outputDeviceNames() override;
     [[nodiscard]] QString unavailableReason(int deviceId) override;
     void startLoading() override;
     [[nodiscard]] bool isLoading() override;

@@ -246,6 +246,15 @@ void MidiStream::post(MidiNotification notification, const MidiHeader* header)
 
 MidiSystem::~MidiSystem() = default;
 
+QStringList MidiSystem::outputDeviceNames()
+{
+    QStringList names;
+    const int count = outputDeviceCount();
+    for (int device = 0; device < count; ++device)
+        names.append(deviceName(device));
+    return names;
+}
+
 MidiSystem& MidiSystem::instance()
 {
     if (MidiSystem* system = installedSystem.load())

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -182,6 +183,9 @@ public:
     /// The device's name for listings: "Embedded synthesizer (FluidSynth, FluidR3_GM.sf2)" for -1,
     /// "client:port name" for an ALSA port; empty for a number without a device.
     [[nodiscard]] virtual QString deviceName(int deviceId) = 0;
+
+    /// deviceName() of the devices 0 .. N-1, from one look at them, so that names and numbers agree.
+    [[nodiscard]] virtual QStringList outputDeviceNames();
 
     /// Why probe(deviceId) fails, or why the last stream opened on the device failed to open when none
     /// has opened on it since, as one sentence naming what to install or set; empty when it plays.

@@ -197,6 +197,33 @@ TEST_F(OutputChoice, APortGoneAtStartFallsBackToTheEmbeddedSynthesizerWithANote)
     EXPECT_FALSE(note->isVisible());
 }
 
+// The chosen port goes while the program runs, then comes back: the choice follows its name.
+TEST_F(OutputChoice, APortGoneDuringTheRunPlaysOnTheSynthesizerUntilItIsBack)
+{
+    MainWindowDriver tonvista;
+    options(tonvista).useSettingsFile(optionsPath(tonvista));
+    QMenu* menu = options(tonvista).outputMenu();
+    openSubmenu(menu);
+    clickEntry(menu, entry(menu, "Virtual port 1"));
+    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+
+    m_system.setDeviceCount(1);
+    EXPECT_EQ(options(tonvista).outputDevice(), -1);
+    EXPECT_EQ(options(tonvista).statusNote(),
+              "De MIDI-uitvoer \"Virtual port 1\" is er niet meer; de ingebouwde synthesizer speelt.");
+    EXPECT_EQ(openSubmenu(menu), QStringList({"Ingebouwde synthesizer", "Virtual port 0"}));
+    EXPECT_TRUE(entry(menu, "Ingebouwde synthesizer")->isChecked());
+    menu->hide();
+    EXPECT_EQ(loadOptions(optionsPath(tonvista)).outputPort, "Virtual port 1") << "the choice is kept";
+
+    m_system.setDeviceCount(2);
+    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
+    openSubmenu(menu);
+    EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
+    menu->hide();
+}
+
 TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
 {
     QTemporaryDir dir;
