@@ -31,9 +31,9 @@ const QString kHelp = QStringLiteral(
 std::vector<OutputDevice> outputDevices(midigen::MidiSystem& system)
 {
     std::vector<OutputDevice> devices{{kEmbeddedSynthesizer, system.deviceName(kEmbeddedSynthesizer)}};
-    const int count = system.outputDeviceCount();
-    for (int number = 0; number < count; ++number)
-        devices.push_back({number, system.deviceName(number)});
+    const QStringList ports = system.outputDeviceNames();
+    for (int number = 0; number < ports.size(); ++number)
+        devices.push_back({number, ports[number]});
     return devices;
 }
 
