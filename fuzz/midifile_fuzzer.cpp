@@ -9,6 +9,7 @@
 
 #include "fuzz/fuzzinput.h"
 #include "midigen/standardmidifile.h"
+#include "midigen/streamevent.h"
 #include "tests/midistream/strictmidifilereader.h"
 
 #include <cstddef>

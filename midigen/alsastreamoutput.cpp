@@ -15,7 +15,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-constexpr unsigned int kDefaultTempoMicroseconds = 500'000;
 constexpr std::uint32_t kPositionEcho = 1;
 constexpr std::uint32_t kDoneEcho = 2;
 constexpr std::uint32_t kTargetGone = 3; // no echo: the worker's own note that the target vanished
@@ -218,7 +217,7 @@ bool AlsaStreamOutput::startQueue(std::uint32_t division)
         stopQueue(); // the kernel takes no new ticks per quarter note on a running queue
     snd_seq_queue_tempo_t* tempo = nullptr;
     snd_seq_queue_tempo_alloca(&tempo);
-    snd_seq_queue_tempo_set_tempo(tempo, kDefaultTempoMicroseconds);
+    snd_seq_queue_tempo_set_tempo(tempo, kStreamTempoMicroseconds);
     snd_seq_queue_tempo_set_ppq(tempo, static_cast<int>(division));
     if (snd_seq_set_queue_tempo(m_sequencer, m_queue, tempo) < 0)
         return false;

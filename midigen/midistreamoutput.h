@@ -40,7 +40,8 @@ public:
     [[nodiscard]] virtual MidiResult start(std::span<const StreamEvent> events, std::uint32_t division,
                                            PlaybackSink& sink, std::uint64_t pass) = 0;
 
-    /// Removes what start() scheduled. On return no sink call for an earlier pass is running or due.
+    /// Removes what start() scheduled. A sink call for an earlier pass that was already under way may
+    /// still arrive after it returns; the sink tells it by its pass and ignores it.
     virtual void cancel() = 0;
 
     /// Releases the sustain pedal and ends all notes on the 16 channels.

@@ -9,7 +9,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-constexpr std::uint32_t kTempoMicroseconds = 500'000;
 constexpr std::uint32_t kLargestDelta = 0x0FFFFFFF; // four bytes of variable-length quantity
 constexpr std::uint8_t kMetaEvent = 0xFF;
 constexpr std::uint8_t kTextMeta = 0x01;
@@ -59,7 +58,7 @@ std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamB
     std::vector<std::uint8_t> track;
     appendVariableLength(track, 0);
     track.insert(track.end(), {kMetaEvent, kTempoMeta, 3});
-    appendBigEndian(track, kTempoMicroseconds, 3);
+    appendBigEndian(track, kStreamTempoMicroseconds, 3);
 
     std::uint64_t delta = 0;
     for (const StreamEvent& event : decodeStreamEvents(streamBytes)) {

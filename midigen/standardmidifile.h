@@ -12,9 +12,6 @@
 
 namespace tonvista::midigen {
 
-/// The ticks per quarter note of our streams and files.
-inline constexpr std::uint16_t kStreamTimeDivision = 50;
-
 /// A Standard MIDI File of format 0 with one track at 50 ticks per quarter note: the tempo meta event
 /// (500,000 us per quarter note) at delta 0, then one pass of the stream's short messages with their
 /// delta times (a note off stays a note on with velocity 0, as in the buffer), then End of Track at

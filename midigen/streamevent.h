@@ -14,6 +14,10 @@ inline constexpr std::size_t kStreamEventSize = 12;
 inline constexpr std::uint32_t kCallbackFlag = 0x40000000U;
 /// Event type (bits 24-31 without the flags) of a short MIDI message.
 inline constexpr std::uint32_t kShortMessageType = 0;
+/// The ticks per quarter note of our streams and files.
+inline constexpr std::uint16_t kStreamTimeDivision = 50;
+/// The tempo every stream and file plays at: microseconds per quarter note (120 beats a minute).
+inline constexpr std::uint32_t kStreamTempoMicroseconds = 500'000;
 
 /// One decoded stream event.
 struct StreamEvent {

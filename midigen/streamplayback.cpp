@@ -3,8 +3,8 @@
 #include "midigen/streamplayback.h"
 
 #include "midigen/midigenproperties.h"
-#include "midigen/standardmidifile.h"
 #include "midigen/streambuffer.h"
+#include "midigen/streamevent.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -52,8 +52,6 @@ StreamPlayback::~StreamPlayback()
     processEventsUntil([this] { return !m_streamOpen; });
     m_streamHandle.reset();
 }
-
-std::uint32_t StreamPlayback::nextInstanceNumber() { return g_nextInstanceNumber.load(); }
 
 std::uint32_t StreamPlayback::midiOwner() { return g_midiOwner.load(); }
 

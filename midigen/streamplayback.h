@@ -45,8 +45,6 @@ public:
     [[nodiscard]] bool readyForRequest() const { return m_readyForRequest; }
     [[nodiscard]] std::uint32_t instanceNumber() const { return m_instanceNumber; }
 
-    /// The instance number the next playback gets.
-    [[nodiscard]] static std::uint32_t nextInstanceNumber();
     /// The instance number of the playback that first opened a stream in this process; 0 while none has.
     [[nodiscard]] static std::uint32_t midiOwner();
     /// Forgets the owner, as at the start of a process: for test programs that create many components.

@@ -2,25 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/synthconfig.h"
 
+#include "midigen/fluidhandles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace tonvista::midigen {
 
 namespace {
 
-struct SettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
-};
-
 QString fluidDefaultSoundFont()
 {
-    const std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    const FluidSettings settings(new_fluid_settings());
     if (!settings)
         return {};
     char* value = nullptr;

@@ -13,7 +13,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-constexpr std::uint32_t kDefaultTempoMicroseconds = 500'000;
 
 struct EventDeleter {
     void operator()(fluid_event_t* event) const { delete_fluid_event(event); }
@@ -22,7 +21,7 @@ struct EventDeleter {
 // Stream ticks to sequencer ticks, rounded to the nearest 10 ms: exact for 50 ticks per quarter note.
 std::uint64_t sequencerTicks(std::uint64_t streamTicks, std::uint32_t division)
 {
-    const double seconds = static_cast<double>(streamTicks) * kDefaultTempoMicroseconds / 1e6 / division;
+    const double seconds = static_cast<double>(streamTicks) * kStreamTempoMicroseconds / 1e6 / division;
     return static_cast<std::uint64_t>(std::llround(seconds * kSequencerTicksPerSecond));
 }
 

@@ -92,7 +92,7 @@ public:
     /// over every stream since construction (clearMessages() does not forget them). A stream that
     /// lost its device left nothing sounding there.
     [[nodiscard]] const std::vector<SoundingNote>& notesSoundingAtClose() const { return m_soundingAtClose; }
-    /// The time division last set on a stream of this system (96 until then).
+    /// The time division of the buffer last started on a stream of this system (96 until then).
     [[nodiscard]] std::uint32_t lastTimeDivision() const { return m_lastDivision; }
 
     [[nodiscard]] int outputDeviceCount() override { return m_deviceCount; }

@@ -3,7 +3,6 @@
 #include "midigen/wavrenderer.h"
 
 #include "midigen/fluidhandles.h"
-#include "midigen/standardmidifile.h"
 #include "midigen/streamevent.h"
 #include "midigen/synthconfig.h"
 #include "midigen/synthscheduler.h"
@@ -15,7 +14,9 @@
 
 #include <sndfile.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace tonvista::midigen {
