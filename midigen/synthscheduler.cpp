@@ -7,6 +7,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace tonvista::midigen {
@@ -38,7 +39,6 @@ struct SynthScheduler::Group {
 // One scheduled buffer: its events and groups live until its last group has been played or the
 // schedule has been cancelled, since the timer events point at them.
 struct SynthScheduler::Batch {
-    SynthScheduler* scheduler = nullptr;
     std::vector<StreamEvent> events;
     std::vector<Group> groups;
     PlaybackSink* sink = nullptr;
@@ -84,7 +84,6 @@ std::optional<std::uint64_t> SynthScheduler::schedule(std::span<const StreamEven
         return std::nullopt;
 
     auto batch = std::make_unique<Batch>();
-    batch->scheduler = this;
     batch->events.assign(events.begin(), events.end());
     batch->sink = sink;
     batch->pass = pass;
@@ -141,13 +140,14 @@ void SynthScheduler::resetControllers()
         fluid_synth_cc(m_synth, channel, kResetAllControllers, 0);
 }
 
+// `scheduler` is the client's data, registered as the scheduler itself.
 void SynthScheduler::clientCallback(unsigned int /*time*/, fluid_event_t* event, fluid_sequencer_t* /*sequencer*/,
-                                    void* /*data*/)
+                                    void* scheduler)
 {
     if (fluid_event_get_type(event) != FLUID_SEQ_TIMER)
         return;
     const auto* group = static_cast<const Group*>(fluid_event_get_data(event));
-    group->batch->scheduler->play(*group);
+    static_cast<SynthScheduler*>(scheduler)->play(*group);
 }
 
 // Runs on the render thread, at the 64-frame block of the group's tick.

@@ -4,11 +4,9 @@
 
 #include "midigen/streamevent.h"
 
-#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
