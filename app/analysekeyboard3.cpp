@@ -322,16 +322,14 @@ void TForm1::Akkoordkleuren1Click()
         m_colorform->exec();
 }
 
-void TForm1::BlockplaybuttonClick()
-{
-    m_playCommands->play(PlayCommands::Style::Block, m_options->playedKeys(m_workbench.state().keyflags),
-                         ui->Instrumentbox->currentIndex(), m_options->outputDevice());
-}
+void TForm1::BlockplaybuttonClick() { play(PlayCommands::Style::Block); }
 
-void TForm1::ArpplaybuttonClick()
+void TForm1::ArpplaybuttonClick() { play(PlayCommands::Style::Arpeggio); }
+
+void TForm1::play(PlayCommands::Style style)
 {
-    m_playCommands->play(PlayCommands::Style::Arpeggio, m_options->playedKeys(m_workbench.state().keyflags),
-                         ui->Instrumentbox->currentIndex(), m_options->outputDevice());
+    m_playCommands->play(style, m_options->playedKeys(m_workbench.state().keyflags), ui->Instrumentbox->currentIndex(),
+                         m_options->outputDevice());
 }
 
 } // namespace tonvista::app

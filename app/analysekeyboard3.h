@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/playcommands.h"
 #include "chords/chordworkbench.h"
 
 #include <QMainWindow>
@@ -32,7 +33,6 @@ class TMidiGen;
 namespace tonvista::app {
 
 class OptionsMenu;
-class PlayCommands;
 
 /// The main window. Its handlers forward each click to the chord workbench
 /// and show what the workbench then holds: the chord name, the tones, the
@@ -85,6 +85,7 @@ private:
     void FormClose();
     void FormKeyPress(char& key);
 
+    void play(PlayCommands::Style style);
     void readControls();
     void showWorkbench();
     void showPicture();

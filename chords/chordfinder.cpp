@@ -49,8 +49,7 @@ ChordMatch describe(int row, int root, int bass, bool flats)
     match.tonecount = formula.tonecount;
     match.inversion = slotOf(formula, root, bass);
     match.bass = match.tones[static_cast<std::size_t>(match.inversion)];
-    // The first formula, major, adds nothing to the root's name.
-    match.name = match.rootname + (row == 0 ? std::string() : std::string(formula.text));
+    match.name = match.rootname + std::string(chordSuffix(row));
     if (match.inversion != 0)
         match.name += '/' + match.bass;
     return match;

@@ -46,10 +46,7 @@ void ChordWorkbench::makename()
 
 void ChordWorkbench::formuleboxClick()
 {
-    // The first formula, major, adds nothing to the root's name.
-    m_state.chordsuffix = m_formulaSelection <= 0
-                              ? std::string()
-                              : std::string(formulas[slot(m_formulaSelection)].text);
+    m_state.chordsuffix = std::string(chordSuffix(m_formulaSelection));
     makename();
 }
 

@@ -117,6 +117,15 @@ static_assert(detail::formulasAreWellFormed(),
               "every formula has 2 to 7 tones, each 2 to 21 semitones above the root");
 static_assert(formulas[0].text == "maj" && formulas[53].text == "maj11sus2");
 
+/// What the formula of `row` adds to the root's name in the chord's name: nothing for the first
+/// formula, major, and nothing for no formula (-1); else its list text.
+[[nodiscard]] constexpr std::string_view chordSuffix(int row)
+{
+    return row <= 0 || row >= kFormulaCount ? std::string_view() : formulas[static_cast<std::size_t>(row)].text;
+}
+
+static_assert(chordSuffix(0).empty() && chordSuffix(-1).empty() && chordSuffix(1) == "m");
+
 /// Row index of the formula whose list text is exactly `text`, or -1.
 [[nodiscard]] constexpr int formulaIndex(std::string_view text)
 {

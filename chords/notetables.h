@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tonvista::chords {
@@ -49,27 +50,23 @@ inline constexpr std::array<std::string_view, 10> instrumentnames{
 
 inline constexpr std::string_view versiontext = "2.0";
 
-/// Index 0..11 at which `name` stands in `sharpnames` or `flatnames`; 0 when
-/// it stands in neither. Exact, case-sensitive comparison.
-[[nodiscard]] constexpr int noteindex(std::string_view name)
+/// Index 0..11 at which `name` stands in `sharpnames` or `flatnames`, if it
+/// does (each name stands at one index only). Exact, case-sensitive comparison.
+[[nodiscard]] constexpr std::optional<int> findNoteIndex(std::string_view name)
 {
-    int found = 0;
     for (int j = 0; j < 12; ++j) {
         const auto k = static_cast<std::size_t>(j);
         if (name == sharpnames[k] || name == flatnames[k])
-            found = j;
+            return j;
     }
-    return found;
+    return std::nullopt;
 }
 
+/// findNoteIndex(), 0 for a name in neither table.
+[[nodiscard]] constexpr int noteindex(std::string_view name) { return findNoteIndex(name).value_or(0); }
+
 /// Whether `name` stands in `sharpnames` or `flatnames`.
-[[nodiscard]] constexpr bool isNoteName(std::string_view name)
-{
-    for (std::size_t j = 0; j < 12; ++j)
-        if (name == sharpnames[j] || name == flatnames[j])
-            return true;
-    return false;
-}
+[[nodiscard]] constexpr bool isNoteName(std::string_view name) { return findNoteIndex(name).has_value(); }
 
 static_assert(noteindex("C#") == 1 && noteindex("Db") == 1 && noteindex("Bb") == 10);
 static_assert(noteindex("") == 0 && noteindex("c") == 0);
