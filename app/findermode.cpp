@@ -5,6 +5,7 @@
 #include "app/keyboardview.h"
 #include "chords/keyboardpicture.h"
 #include "chords/qt/qimagecanvas.h"
+#include "dialogs/layoutfonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -99,9 +100,7 @@ void FinderMode::createList()
     m_list = new QListWidget(m_window.centralWidget());
     m_list->setObjectName(QStringLiteral("Akkoordlijst"));
     m_list->setGeometry(kListPlace);
-    QFont font = m_list->font();
-    font.setPixelSize(kListFontPixels);
-    m_list->setFont(font);
+    dialogs::setFontPixelSize(m_list, kListFontPixels);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setUniformItemSizes(true);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/statusnote.h"
 
+#include "dialogs/layoutfonts.h"
+
 #include <QLabel>
 #include <QMainWindow>
 
@@ -24,9 +26,7 @@ void StatusNote::show(const QString& text)
         m_label = new QLabel(m_window.centralWidget());
         m_label->setObjectName(QStringLiteral("Statusregel"));
         m_label->setGeometry(kPlace);
-        QFont font = m_label->font();
-        font.setPixelSize(kFontPixels);
-        m_label->setFont(font);
+        dialogs::setFontPixelSize(m_label, kFontPixels);
     }
     m_label->setText(text);
     m_label->setToolTip(text);

@@ -14,14 +14,18 @@ namespace {
 void applyPixelSize(QWidget* widget)
 {
     const QVariant size = widget->property("fontPixelSize");
-    if (!size.isValid())
-        return;
-    QFont font = widget->font();
-    font.setPixelSize(size.toInt());
-    widget->setFont(font);
+    if (size.isValid())
+        setFontPixelSize(widget, size.toInt());
 }
 
 } // namespace
+
+void setFontPixelSize(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
 
 void installFontSubstitutes()
 {

@@ -10,6 +10,9 @@ namespace tonvista::dialogs {
 /// Arial and MS Sans Serif as Liberation Sans.
 void installFontSubstitutes();
 
+/// Gives the widget its font at `pixels` pixels.
+void setFontPixelSize(QWidget* widget, int pixels);
+
 /// Gives every widget of a form that carries a "fontPixelSize" property in its
 /// .ui file a font of that many pixels; the layout's sizes are pixel sizes,
 /// which Designer's point sizes cannot express.
