@@ -375,7 +375,7 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
              writeFile(QDir(folder).filePath(name), kOldFile);
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
-         "", true},
+         "not writable", true},
         {"a directory of that name",
          [&](const QString& folder, auto&, auto&) {
              QDir(folder).mkpath(name + "/inside");
@@ -393,7 +393,7 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
              QFile::link(QStringLiteral("read-only/") + name, QDir(folder).filePath(name));
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
-         "", true},
+         "not writable", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
