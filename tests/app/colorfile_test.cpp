@@ -328,23 +328,6 @@ TEST_F(ColorFileAccess, AFileAlreadyBesideTheProgramIsUsedEvenInAReadOnlyFolder)
     EXPECT_EQ(colorFilePath(program), beside);
 }
 
-TEST(ColorFileAtClose, AFailedWriteIsReportedAndTheProgramStillEnds)
-{
-    QTemporaryDir dir;
-    TmpfsMount disk(dir.path(), 16);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.error().toStdString();
-    ErrorBoxWatcher errors;
-    MainWindowDriver tonvista(kOldFile, dir.path());
-    disk.fill();
-    tonvista.form().workbench().setKeyColors(1, 2);
-    tonvista.click("Closebutton");
-    EXPECT_FALSE(tonvista.form().isVisible());
-    ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].startsWith("Cannot write the colour file"));
-    EXPECT_EQ(tonvista.colorFile(), kOldFile);
-}
-
 // At closing each fault shows one error box that names the file and the
 // reason and leaves what was there as it was; the next start opens as usual.
 TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
@@ -376,6 +359,16 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
          "not writable", true},
+        {"a full disk",
+         [&](const QString& folder, auto& disk, auto&) {
+             disk = std::make_unique<TmpfsMount>(folder, 16);
+             if (!disk->mounted())
+                 return disk->error();
+             writeFile(QDir(folder).filePath(name), kOldFile);
+             disk->fill();
+             return QString();
+         },
+         "No space left", true},
         {"a directory of that name",
          [&](const QString& folder, auto&, auto&) {
              QDir(folder).mkpath(name + "/inside");
