@@ -63,8 +63,9 @@ TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
     ASSERT_TRUE(untilClosed(midiGen));
     EXPECT_TRUE(midigen::testing::waitUntilSynthesizerSilent());
 
+    // The click returns once the stream is open, and its end is handled no sooner than the next
+    // pass of the event loop.
     tonvista.click("Blockplaybutton");
-    QTest::qWait(50);
     EXPECT_TRUE(midiGen.IsPlaying()) << "and the window plays on";
     EXPECT_TRUE(untilClosed(midiGen));
 }
