@@ -145,7 +145,7 @@ TEST_F(ColorFileAccess, SavingReplacesTheFileAndMakesItsFolder)
 {
     writeFile(path(), "old text that is longer than the new one\r\n");
     EXPECT_EQ(saveColorFile(path(), 15907497, 10577236), QString());
-    EXPECT_EQ(readFile(path()), "15907497\r\n10577236\r\n");
+    EXPECT_EQ(readFile(path()), testing::kDefaultColorFile);
 
     const QString nested = m_dir.filePath(QStringLiteral("config/tonvista/tonvista.config"));
     EXPECT_EQ(saveColorFile(nested, -1, 0), QString());
