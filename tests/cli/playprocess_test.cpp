@@ -6,7 +6,7 @@
 
 #include "midigen/alsaports.h"
 #include "midigen/streamevent.h"
-#include "midigen/synthconfig.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/wavfile.h"
 
@@ -35,8 +35,8 @@ class PlayProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (midigen::locateSoundFont(midigen::systemSoundFontSearch()).path.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (!midigen::testing::soundFontInstalled())
+            GTEST_SKIP() << midigen::testing::kNoSoundFont;
         ASSERT_TRUE(m_directory.isValid());
     }
 
@@ -57,7 +57,7 @@ TEST_F(PlayProgram, DevicesNameTheSynthesizerWithItsSoundFont)
 {
     const auto result = runProgram({"devices"});
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
-    const QString soundFont = QFileInfo(QFileInfo(midigen::locateSoundFont(midigen::systemSoundFontSearch()).path)
+    const QString soundFont = QFileInfo(QFileInfo(midigen::testing::installedSoundFont())
                                             .canonicalFilePath())
                                   .fileName();
     const QList<QByteArray> lines = result.out.split('\n');

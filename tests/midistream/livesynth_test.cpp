@@ -3,8 +3,8 @@
 // The embedded synthesizer end to end: a private PulseAudio server with a null sink, the arpeggio
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
 #include "midigen/defaultmidisystem.h"
-#include "midigen/synthconfig.h"
 
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/streambytes.h"
@@ -25,8 +25,8 @@ using testing::WavFile;
 
 TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
 {
-    if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
-        GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+    if (!testing::soundFontInstalled())
+        GTEST_SKIP() << testing::kNoSoundFont;
     PrivatePulseAudio pulse;
     QString why;
     if (!pulse.start(&why))
