@@ -285,8 +285,7 @@ testing::PrivatePulseAudio* livePulse()
             qWarning("%s", qPrintable(reason));
             return false;
         }
-        qputenv("XDG_RUNTIME_DIR", pulse.runtimeDirectory().toLocal8Bit());
-        qputenv("HOME", pulse.runtimeDirectory().toLocal8Bit());
+        pulse.useInThisProcess();
         qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
         return MidiSystem::instance().probe(-1) == MidiResult::Ok;
     }();

@@ -38,7 +38,7 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
 
     // The synthesizer of this process plays into the private server, with the larger buffer that a
     // busy machine needs.
-    qputenv("XDG_RUNTIME_DIR", pulse.runtimeDirectory().toLocal8Bit());
+    pulse.useInThisProcess();
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
     qputenv("TONVISTA_PERIOD_SIZE", "1024");
     DefaultMidiSystem system;
