@@ -43,8 +43,8 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     qputenv("TONVISTA_PERIOD_SIZE", "1024");
     DefaultMidiSystem system;
     system.startLoading();
-    if (system.probe(-1) != MidiResult::Ok)
-        GTEST_SKIP() << system.unavailableReason(-1).toStdString();
+    // With a SoundFont and the server running, nothing stands in the synthesizer's way.
+    ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
     QThread::msleep(500); // parec has connected and records silence before the first note
 
     StreamBytes bytes;
