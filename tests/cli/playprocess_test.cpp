@@ -304,7 +304,6 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
     const QString recording = path(QStringLiteral("recording.wav"));
     QProcess parec;
     ASSERT_TRUE(pulse.startRecording(parec, recording));
-    QThread::msleep(500); // parec records silence before the first note
 
     QProcessEnvironment environment = pulse.environment();
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("pulseaudio"));

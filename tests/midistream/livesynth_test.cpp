@@ -45,7 +45,6 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     system.startLoading();
     // With a SoundFont and the server running, nothing stands in the synthesizer's way.
     ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
-    QThread::msleep(500); // parec has connected and records silence before the first note
 
     StreamBytes bytes;
     bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);

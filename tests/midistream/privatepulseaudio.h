@@ -96,13 +96,21 @@ public:
     }
     QString runtimeDirectory() const { return m_runtime.path(); }
 
-    /// Starts parec recording what the null sink plays into a WAV file.
+    /// Starts parec recording what the null sink plays into a WAV file; true once the recording has
+    /// begun, its file grown beyond the header, so a note played from then on is in it.
     bool startRecording(QProcess& parec, const QString& file) const
     {
         parec.setProcessEnvironment(environment());
         parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
                                               QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"), file});
-        return parec.waitForStarted();
+        if (!parec.waitForStarted())
+            return false;
+        const QDeadlineTimer guard(30'000); // only against a hang: the null sink plays at once
+        while (!holdsSamples(file)) {
+            if (guard.hasExpired() || parec.waitForFinished(10))
+                return false;
+        }
+        return true;
     }
     /// Ends a recording, so its file is complete.
     static bool stopRecording(QProcess& parec)
@@ -112,6 +120,16 @@ public:
     }
 
 private:
+    // Whether a WAV file holds samples: it is longer than the header up to its data chunk.
+    static bool holdsSamples(const QString& file)
+    {
+        QFile wav(file);
+        if (!wav.open(QIODevice::ReadOnly))
+            return false;
+        const qsizetype data = wav.read(4096).indexOf("data");
+        return data >= 0 && wav.size() > data + 8;
+    }
+
     // What makes a client use this server whatever the user has set up: its socket named outright (a
     // PULSE_SERVER, a client.conf or the X11 root window would name another), an empty client
     // configuration, a cookie of its own rather than one made in the user's home, and no sink of the
