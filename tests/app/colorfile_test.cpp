@@ -342,6 +342,14 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
         bool oldColoursNextTime;
     };
     const QString name = QLatin1String(kColorFileName);
+    // A small disk mounted on `folder` that holds the old colour file; why it cannot be, or nothing.
+    const auto diskWithOldFile = [&](const QString& folder, std::unique_ptr<TmpfsMount>& disk, int kilobytes) {
+        disk = std::make_unique<TmpfsMount>(folder, kilobytes);
+        if (!disk->mounted())
+            return disk->error();
+        writeFile(QDir(folder).filePath(name), kOldFile);
+        return QString();
+    };
     const Case cases[] = {
         {"a read-only file",
          [&](const QString& folder, auto&, auto& readOnly) {
@@ -352,21 +360,17 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
          "not writable", true},
         {"a read-only folder",
          [&](const QString& folder, auto& disk, auto&) {
-             disk = std::make_unique<TmpfsMount>(folder, 64);
-             if (!disk->mounted())
-                 return disk->error();
-             writeFile(QDir(folder).filePath(name), kOldFile);
+             if (const QString why = diskWithOldFile(folder, disk, 64); !why.isEmpty())
+                 return why;
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
          "not writable", true},
         {"a full disk",
          [&](const QString& folder, auto& disk, auto&) {
-             disk = std::make_unique<TmpfsMount>(folder, 16);
-             if (!disk->mounted())
-                 return disk->error();
-             writeFile(QDir(folder).filePath(name), kOldFile);
-             disk->fill();
-             return QString();
+             const QString why = diskWithOldFile(folder, disk, 16);
+             if (why.isEmpty())
+                 disk->fill();
+             return why;
          },
          "No space left", true},
         {"a directory of that name",
@@ -379,10 +383,8 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
          [&](const QString& folder, auto& disk, auto&) {
              const QString place = QDir(folder).filePath(QStringLiteral("read-only"));
              QDir().mkpath(place);
-             disk = std::make_unique<TmpfsMount>(place, 64);
-             if (!disk->mounted())
-                 return disk->error();
-             writeFile(QDir(place).filePath(name), kOldFile);
+             if (const QString why = diskWithOldFile(place, disk, 64); !why.isEmpty())
+                 return why;
              QFile::link(QStringLiteral("read-only/") + name, QDir(folder).filePath(name));
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
