@@ -10,6 +10,7 @@
 // are found exactly by rendering each note replaced by a silent stand-in.
 #include "midigen/synthconfig.h"
 #include "midigen/tmidigen.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/wavfile.h"
 
@@ -120,7 +121,7 @@ void report(benchmark::State& state, const Errors& errors, std::size_t found)
 
 bool soundFontOrSkip(benchmark::State& state)
 {
-    if (locateSoundFont(systemSoundFontSearch()).path.isEmpty()) {
+    if (!testing::soundFontInstalled()) {
         state.SkipWithError("needs a General MIDI SoundFont (fluid-soundfont-gm)");
         return false;
     }
@@ -284,8 +285,7 @@ testing::PrivatePulseAudio* livePulse()
             qWarning("%s", qPrintable(reason));
             return false;
         }
-        qputenv("XDG_RUNTIME_DIR", pulse.runtimeDirectory().toLocal8Bit());
-        qputenv("HOME", pulse.runtimeDirectory().toLocal8Bit());
+        pulse.useInThisProcess();
         qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
         return MidiSystem::instance().probe(-1) == MidiResult::Ok;
     }();

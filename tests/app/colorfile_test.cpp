@@ -145,7 +145,7 @@ TEST_F(ColorFileAccess, SavingReplacesTheFileAndMakesItsFolder)
 {
     writeFile(path(), "old text that is longer than the new one\r\n");
     EXPECT_EQ(saveColorFile(path(), 15907497, 10577236), QString());
-    EXPECT_EQ(readFile(path()), "15907497\r\n10577236\r\n");
+    EXPECT_EQ(readFile(path()), testing::kDefaultColorFile);
 
     const QString nested = m_dir.filePath(QStringLiteral("config/tonvista/tonvista.config"));
     EXPECT_EQ(saveColorFile(nested, -1, 0), QString());
@@ -328,23 +328,6 @@ TEST_F(ColorFileAccess, AFileAlreadyBesideTheProgramIsUsedEvenInAReadOnlyFolder)
     EXPECT_EQ(colorFilePath(program), beside);
 }
 
-TEST(ColorFileAtClose, AFailedWriteIsReportedAndTheProgramStillEnds)
-{
-    QTemporaryDir dir;
-    TmpfsMount disk(dir.path(), 16);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.error().toStdString();
-    ErrorBoxWatcher errors;
-    MainWindowDriver tonvista(kOldFile, dir.path());
-    disk.fill();
-    tonvista.form().workbench().setKeyColors(1, 2);
-    tonvista.click("Closebutton");
-    EXPECT_FALSE(tonvista.form().isVisible());
-    ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].startsWith("Cannot write the colour file"));
-    EXPECT_EQ(tonvista.colorFile(), kOldFile);
-}
-
 // At closing each fault shows one error box that names the file and the
 // reason and leaves what was there as it was; the next start opens as usual.
 TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
@@ -359,6 +342,14 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
         bool oldColoursNextTime;
     };
     const QString name = QLatin1String(kColorFileName);
+    // A small disk mounted on `folder` that holds the old colour file; why it cannot be, or nothing.
+    const auto diskWithOldFile = [&](const QString& folder, std::unique_ptr<TmpfsMount>& disk, int kilobytes) {
+        disk = std::make_unique<TmpfsMount>(folder, kilobytes);
+        if (!disk->mounted())
+            return disk->error();
+        writeFile(QDir(folder).filePath(name), kOldFile);
+        return QString();
+    };
     const Case cases[] = {
         {"a read-only file",
          [&](const QString& folder, auto&, auto& readOnly) {
@@ -369,13 +360,19 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
          "not writable", true},
         {"a read-only folder",
          [&](const QString& folder, auto& disk, auto&) {
-             disk = std::make_unique<TmpfsMount>(folder, 64);
-             if (!disk->mounted())
-                 return disk->error();
-             writeFile(QDir(folder).filePath(name), kOldFile);
+             if (const QString why = diskWithOldFile(folder, disk, 64); !why.isEmpty())
+                 return why;
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
-         "", true},
+         "not writable", true},
+        {"a full disk",
+         [&](const QString& folder, auto& disk, auto&) {
+             const QString why = diskWithOldFile(folder, disk, 16);
+             if (why.isEmpty())
+                 disk->fill();
+             return why;
+         },
+         "No space left", true},
         {"a directory of that name",
          [&](const QString& folder, auto&, auto&) {
              QDir(folder).mkpath(name + "/inside");
@@ -386,14 +383,12 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
          [&](const QString& folder, auto& disk, auto&) {
              const QString place = QDir(folder).filePath(QStringLiteral("read-only"));
              QDir().mkpath(place);
-             disk = std::make_unique<TmpfsMount>(place, 64);
-             if (!disk->mounted())
-                 return disk->error();
-             writeFile(QDir(place).filePath(name), kOldFile);
+             if (const QString why = diskWithOldFile(place, disk, 64); !why.isEmpty())
+                 return why;
              QFile::link(QStringLiteral("read-only/") + name, QDir(folder).filePath(name));
              return disk->makeReadOnly() ? QString() : QStringLiteral("cannot remount read-only");
          },
-         "", true},
+         "not writable", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,9 @@ class QDialog;
 
 namespace tonvista::app::testing {
 
+/// The colour file as a close writes it with the default colours.
+inline constexpr char kDefaultColorFile[] = "15907497\r\n10577236\r\n";
+
 /// Collects the messages of the error box while it lives.
 class ErrorBoxWatcher {
 public:

@@ -30,8 +30,6 @@ using testing::openSubmenu;
 using testing::options;
 using testing::optionsPath;
 
-const QByteArray kDefaultColourFile("15907497\r\n10577236\r\n");
-
 MidiInputEvent on(int note) { return {MidiInputEvent::Kind::NoteOn, 0, std::uint8_t(note), 100}; }
 MidiInputEvent off(int note) { return {MidiInputEvent::Kind::NoteOff, 0, std::uint8_t(note), 0}; }
 MidiInputEvent pedal(bool down)
@@ -153,7 +151,7 @@ TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
     EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{false, "Virtual port 1"}));
     EXPECT_TRUE(tonvista.colorFile().isNull());
     tonvista.form().close();
-    EXPECT_EQ(tonvista.colorFile(), kDefaultColourFile); // the colour file as it always was
+    EXPECT_EQ(tonvista.colorFile(), testing::kDefaultColorFile); // the colour file as it always was
 }
 
 TEST_F(OutputChoice, TheNextRunTakesTheKeptChoices)

@@ -26,8 +26,6 @@ using testing::ErrorBoxWatcher;
 using testing::MainWindowDriver;
 using testing::whenModal;
 
-const QByteArray kDefaultFile("15907497\r\n10577236\r\n");
-
 void expectColors(MainWindowDriver& tonvista, chords::Color white, chords::Color black)
 {
     EXPECT_EQ(tonvista.form().workbench().state().whitekeycolor, white);
@@ -40,7 +38,7 @@ TEST(StartUp, WithoutAColourFileUsesTheDefaultsAndWritesThemAtClose)
     expectColors(tonvista, kDefaultWhiteKeyColor, kDefaultBlackKeyColor);
     EXPECT_TRUE(tonvista.colorFile().isNull()); // not created at start
     tonvista.form().close();
-    EXPECT_EQ(tonvista.colorFile(), kDefaultFile);
+    EXPECT_EQ(tonvista.colorFile(), testing::kDefaultColorFile);
     EXPECT_EQ(tonvista.colorFile().size(), 20);
 }
 

@@ -3,10 +3,10 @@
 // The window playing on the embedded synthesizer: the storm of play clicks, and the window closed
 // while a piece repeats for ever.
 #include "midigen/midistream.h"
-#include "midigen/synthconfig.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/playstorm.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/synthsilence.h"
 
 #include <QApplication>
@@ -30,8 +30,8 @@ class SynthWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (midigen::locateSoundFont(midigen::systemSoundFontSearch()).path.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (!midigen::testing::soundFontInstalled())
+            GTEST_SKIP() << midigen::testing::kNoSoundFont;
         MidiSystem& system = MidiSystem::instance();
         system.startLoading();
         ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
@@ -63,8 +63,9 @@ TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
     ASSERT_TRUE(untilClosed(midiGen));
     EXPECT_TRUE(midigen::testing::waitUntilSynthesizerSilent());
 
+    // The click returns once the stream is open, and its end is handled no sooner than the next
+    // pass of the event loop.
     tonvista.click("Blockplaybutton");
-    QTest::qWait(50);
     EXPECT_TRUE(midiGen.IsPlaying()) << "and the window plays on";
     EXPECT_TRUE(untilClosed(midiGen));
 }

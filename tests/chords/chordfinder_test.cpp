@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordfinder.h"
+#include "chords/findersession.h"
 #include "chords/formulatable.h"
 #include "workbenchsteps.h"
 
@@ -13,7 +14,6 @@ namespace tonvista::chords {
 namespace {
 
 using testing::forEveryChord;
-using testing::litKeys;
 
 std::vector<std::string> names(const std::vector<ChordMatch>& matches)
 {
@@ -92,7 +92,7 @@ TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
         const std::string rootname = bench.state().rootname;
         for (int click = 0; click < bench.state().tonecount; ++click) {
             SCOPED_TRACE(rootname + std::string(formulas[std::size_t(row)].text) + " click " + std::to_string(click));
-            const std::vector<int> keys = litKeys(bench.state().keyflags);
+            const std::vector<int> keys = litKeyIndices(bench.state().keyflags);
             const auto matches = findChords(keys, flat);
             const auto ours = std::find_if(matches.begin(), matches.end(), [&](const ChordMatch& m) {
                 return m.root == root && m.formula == row;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/findersession.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
 #include "workbenchsteps.h"
@@ -10,7 +11,6 @@ namespace tonvista::chords {
 namespace {
 
 using testing::forEveryChord;
-using testing::litKeys;
 
 ToneSlots slots(std::initializer_list<const char*> names)
 {
@@ -41,7 +41,7 @@ TEST(KeyLighting, LightsEachToneOnceWithinTheOctaveOfTheLowestTone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
-        EXPECT_EQ(litKeys(lightKeys(c.root, c.tones)), c.keys);
+        EXPECT_EQ(litKeyIndices(lightKeys(c.root, c.tones)), c.keys);
     }
 }
 
@@ -50,9 +50,9 @@ TEST(KeyLighting, LooksAtTheFirstTenSlotsOnly)
     ToneSlots tones{};
     tones[0] = "C";
     tones[10] = "E";
-    EXPECT_EQ(litKeys(lightKeys("C", tones)), std::vector<int>{0});
+    EXPECT_EQ(litKeyIndices(lightKeys("C", tones)), std::vector<int>{0});
     tones[9] = "G";
-    EXPECT_EQ(litKeys(lightKeys("C", tones)), (std::vector<int>{0, 7}));
+    EXPECT_EQ(litKeyIndices(lightKeys("C", tones)), (std::vector<int>{0, 7}));
 }
 
 // Every root, both spellings, every formula and every inversion: the lit keys
@@ -68,7 +68,7 @@ TEST(KeyLighting, NeverLightsTheTopTwoKeys)
             const int first = noteindex(bench.state().rootname);
             ASSERT_EQ(flags[static_cast<std::size_t>(first)], 1);
             std::array<int, 12> classes{};
-            for (int k : litKeys(flags)) {
+            for (int k : litKeyIndices(flags)) {
                 ASSERT_GE(k, first);
                 ASSERT_LT(k, first + 12);
                 ++classes[static_cast<std::size_t>(k % 12)];

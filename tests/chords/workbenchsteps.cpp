@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbenchsteps.h"
 
+#include "chords/findersession.h"
 #include "chords/formulatable.h"
 
 namespace tonvista::chords::testing {
@@ -15,15 +16,6 @@ std::string tones(const ChordWorkbench& bench)
         text += bench.state().chordtones[static_cast<std::size_t>(i)];
     }
     return text;
-}
-
-std::vector<int> litKeys(const KeyFlags& keyflags)
-{
-    std::vector<int> keys;
-    for (int k = 0; k < kKeyCount; ++k)
-        if (keyflags[static_cast<std::size_t>(k)] == 1)
-            keys.push_back(k);
-    return keys;
 }
 
 ChordWorkbench startedWorkbench()
@@ -91,7 +83,7 @@ void runSteps(ChordWorkbench& bench, const std::vector<Step>& steps)
             EXPECT_EQ(bench.edit(), step.field);
         }
         if (!step.keys.empty()) {
-            EXPECT_EQ(litKeys(bench.state().keyflags), step.keys);
+            EXPECT_EQ(litKeyIndices(bench.state().keyflags), step.keys);
         }
         if (step.rootname != nullptr) {
             EXPECT_EQ(bench.state().rootname, step.rootname);

@@ -12,8 +12,6 @@ namespace tonvista::chords::testing {
 
 /// Slots 0 .. tonecount-1 joined by single spaces: "C E G".
 std::string tones(const ChordWorkbench& bench);
-/// Indices of the lit keys, ascending.
-std::vector<int> litKeys(const KeyFlags& keyflags);
 /// A workbench as the window leaves it after its first activation: C major.
 ChordWorkbench startedWorkbench();
 /// Calls `visit` with a started workbench set to every root (0 .. 11) in both spellings with every

@@ -6,25 +6,26 @@
 
 #include "midigen/alsaports.h"
 #include "midigen/streamevent.h"
-#include "midigen/synthconfig.h"
+#include "tests/midistream/fluidsynthplayer.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/wavfile.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <ostream>
 #include <memory>
 
 namespace tonvista::cli {
 namespace {
 
+using midigen::testing::PlayedEvent;
 using midigen::testing::WavFile;
 using testing::runProgram;
 
@@ -35,8 +36,8 @@ class PlayProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (midigen::locateSoundFont(midigen::systemSoundFontSearch()).path.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (!midigen::testing::soundFontInstalled())
+            GTEST_SKIP() << midigen::testing::kNoSoundFont;
         ASSERT_TRUE(m_directory.isValid());
     }
 
@@ -57,7 +58,7 @@ TEST_F(PlayProgram, DevicesNameTheSynthesizerWithItsSoundFont)
 {
     const auto result = runProgram({"devices"});
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
-    const QString soundFont = QFileInfo(QFileInfo(midigen::locateSoundFont(midigen::systemSoundFontSearch()).path)
+    const QString soundFont = QFileInfo(QFileInfo(midigen::testing::installedSoundFont())
                                             .canonicalFilePath())
                                   .fileName();
     const QList<QByteArray> lines = result.out.split('\n');
@@ -106,88 +107,30 @@ TEST_F(PlayProgram, WavOnsetsLieInTheBlocksOfTheirTicks)
     }
 }
 
-// One MIDI event as a player delivers it: its tick and its short message, a note off written as a
-// note on with velocity 0.
-struct TimedMessage {
-    int tick = 0;
-    std::uint32_t message = 0;
-    friend bool operator==(const TimedMessage&, const TimedMessage&) = default;
-    friend void PrintTo(const TimedMessage& timed, std::ostream* out)
-    {
-        *out << timed.tick << ":" << std::hex << timed.message << std::dec;
-    }
-};
-
-std::uint32_t shortMessage(int status, int data1, int data2)
-{
-    if ((status & 0xF0) == 0x80) // the same note off as a note on with velocity 0
-        return static_cast<std::uint32_t>((status & 0x0F) | 0x90 | data1 << 8);
-    return static_cast<std::uint32_t>(status | data1 << 8 | data2 << 16);
-}
-
-// The channel messages of a MIDI file as FluidSynth's own player plays them, with their ticks.
-std::vector<TimedMessage> playedByFluidSynth(const QString& file)
-{
-    struct Player {
-        fluid_player_t* player = nullptr;
-        std::vector<TimedMessage> messages;
-    } heard;
-    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
-                                                                                       &delete_fluid_settings);
-    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
-    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
-                                                                              &delete_fluid_synth);
-    const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()),
-                                                                                 &delete_fluid_player);
-    heard.player = player.get();
-    fluid_player_set_playback_callback(
-        player.get(),
-        [](void* data, fluid_midi_event_t* event) {
-            auto* state = static_cast<Player*>(data);
-            const int type = fluid_midi_event_get_type(event);
-            if (type < 0x80 || type >= 0xF0)
-                return FLUID_OK; // the tempo, which the player keeps itself
-            const int status = type | fluid_midi_event_get_channel(event);
-            int data1 = fluid_midi_event_get_key(event);
-            int data2 = fluid_midi_event_get_velocity(event);
-            if (type == 0xC0) {
-                data1 = fluid_midi_event_get_program(event);
-                data2 = 0;
-            } else if (type == 0xE0) {
-                const int pitch = fluid_midi_event_get_pitch(event);
-                data1 = pitch & 0x7F;
-                data2 = pitch >> 7;
-            } else if (type == 0xB0) {
-                data1 = fluid_midi_event_get_control(event);
-                data2 = fluid_midi_event_get_value(event);
-            }
-            state->messages.push_back({fluid_player_get_current_tick(state->player), shortMessage(status, data1, data2)});
-            return FLUID_OK;
-        },
-        &heard);
-    if (fluid_player_add(player.get(), QFile::encodeName(file).constData()) != FLUID_OK
-        || fluid_player_play(player.get()) != FLUID_OK)
-        return {};
-    std::vector<float> block(2 * kBlock);
-    for (int guard = 0; fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING && guard < 1'000'000; ++guard)
-        fluid_synth_write_float(synth.get(), static_cast<int>(kBlock), block.data(), 0, 2, block.data(), 1, 2);
-    return heard.messages;
-}
-
 // The stream events the tool renders, with their ticks.
-std::vector<TimedMessage> renderedBy(const QStringList& arguments)
+std::vector<PlayedEvent> renderedBy(const QStringList& arguments)
 {
     const auto result = runProgram(QStringList{"render", "--raw"} + arguments);
     EXPECT_EQ(result.code, 0);
-    std::vector<TimedMessage> messages;
+    std::vector<PlayedEvent> messages;
     int tick = 0;
     for (const midigen::StreamEvent& event : midigen::decodeStreamEvents(
              {reinterpret_cast<const std::uint8_t*>(result.out.constData()), static_cast<std::size_t>(result.out.size())})) {
         tick += static_cast<int>(event.delta);
-        messages.push_back({tick, event.shortMessage()});
+        messages.push_back(midigen::testing::channelMessage(tick, event.shortMessage()));
     }
     return messages;
+}
+
+// The channel messages of a MIDI file as FluidSynth's own player plays them.
+std::vector<PlayedEvent> channelMessagesPlayedByFluidSynth(const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::vector<PlayedEvent> played = midigen::testing::playedByFluidSynth(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    std::erase_if(played, [](const PlayedEvent& event) { return event.type < 0x80 || event.type >= 0xF0; });
+    return played;
 }
 
 TEST_F(PlayProgram, AMidiFileSoundsInFluidSynthsPlayerAsTheStreamDoes)
@@ -203,7 +146,7 @@ TEST_F(PlayProgram, AMidiFileSoundsInFluidSynthsPlayerAsTheStreamDoes)
         const QString file = path(QStringLiteral("piece.mid"));
         const auto result = runProgram(QStringList{"play", "--mid", file} + arguments);
         ASSERT_EQ(result.code, 0) << result.err.toStdString();
-        const std::vector<TimedMessage> played = playedByFluidSynth(file);
+        const std::vector<PlayedEvent> played = channelMessagesPlayedByFluidSynth(file);
         ASSERT_FALSE(played.empty());
         EXPECT_EQ(played, renderedBy(arguments));
     }
@@ -304,7 +247,6 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
     const QString recording = path(QStringLiteral("recording.wav"));
     QProcess parec;
     ASSERT_TRUE(pulse.startRecording(parec, recording));
-    QThread::msleep(500); // parec records silence before the first note
 
     QProcessEnvironment environment = pulse.environment();
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("pulseaudio"));

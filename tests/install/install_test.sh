@@ -31,7 +31,9 @@ done
 
 home=$work/home
 mkdir -p "$home"
-clean() { (cd / && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"); }
+# Runs a program with a clean environment in place of the subshell it is called in: $(clean ...),
+# clean ... | ..., or clean ... &, where $! is then the program's own process id.
+clean() { cd / && exec env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
 
 [ "$(clean "$prefix/bin/tonvista-cli" --version)" = "2.0" ] || fail "tonvista-cli --version"
 clean "$prefix/bin/tonvista-cli" chord Eb m7 | grep -q '"name": "Ebm7"' || fail "tonvista-cli chord"
@@ -39,10 +41,22 @@ clean "$prefix/bin/tonvista-cli" chord Eb m7 | grep -q '"name": "Ebm7"' || fail 
 # The installed program keeps its colours in the XDG config folder, written
 # when it closes (here at SIGTERM, which closes the window the normal way).
 config=$work/xdg
-(cd / && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_CONFIG_HOME="$config" \
-  XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$prefix/bin/tonvista") &
+clean XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$prefix/bin/tonvista" &
 pid=$!
-sleep 3
+# A SIGTERM before the program catches it would end it at once: wait until SigCgt has the signal's
+# bit (15, so 0x4000), for a minute at most.
+catches_term() {
+  status=$(cat "/proc/$pid/status" 2>/dev/null) || fail "tonvista ended before it caught SIGTERM"
+  ! printf '%s\n' "$status" | grep -q '^State:[[:space:]]*Z' || fail "tonvista ended before it caught SIGTERM"
+  caught=$(printf '%s\n' "$status" | sed -n 's/^SigCgt:[[:space:]]*//p')
+  [ $((0x${caught#"${caught%????}"} & 0x4000)) -ne 0 ]
+}
+tries=0
+until catches_term; do
+  tries=$((tries + 1))
+  [ "$tries" -le 600 ] || fail "tonvista did not catch SIGTERM within a minute"
+  sleep 0.1
+done
 kill -TERM "$pid"
 wait "$pid" || fail "tonvista did not end cleanly after SIGTERM"
 [ -f "$config/tonvista/tonvista.config" ] || fail "no colour file in the XDG config folder"

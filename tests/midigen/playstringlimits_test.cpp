@@ -50,6 +50,18 @@ std::vector<std::uint64_t> streamTicks(const StreamBuffer& buffer)
     return ticks;
 }
 
+// Renders a parse that fills the buffer: every rendered record plays at its own time, after the
+// 16 events of set-up and program.
+void expectRenderedAtTheirTimes(const ParseResult& result)
+{
+    StreamBuffer buffer;
+    RenderEvents(buffer, {}, result.chord, result.events);
+    ASSERT_EQ(buffer.count(), kMaxStreamEvents);
+    const std::vector<std::uint64_t> ticks = streamTicks(buffer);
+    for (std::size_t i = 16; i < ticks.size(); ++i)
+        ASSERT_EQ(ticks[i], static_cast<std::uint64_t>(result.events[i - 16].time)) << i;
+}
+
 TEST(PlayStringLimits, AMegabyteChordIsParsedWholeAndRenderedUpToTheBuffer)
 {
     const std::string text = repeated("C4,", kMegabyte / 3);
@@ -82,13 +94,7 @@ TEST(PlayStringLimits, AHundredThousandItemsKeepTheirTimesAndOrder)
     // The last item starts at 20 x 100,000 and lasts its 30 ticks.
     EXPECT_EQ(result.events.back(), off(20 * kItems + 30, 52));
 
-    StreamBuffer buffer;
-    RenderEvents(buffer, {}, result.chord, result.events);
-    ASSERT_EQ(buffer.count(), kMaxStreamEvents);
-    const std::vector<std::uint64_t> ticks = streamTicks(buffer);
-    // Every rendered record plays at its own time: after the 16 events of set-up and program.
-    for (std::size_t i = 16; i < ticks.size(); ++i)
-        ASSERT_EQ(ticks[i], static_cast<std::uint64_t>(result.events[i - 16].time)) << i;
+    expectRenderedAtTheirTimes(result);
 }
 
 TEST(PlayStringLimits, TheLongestDelaysAndDurationsAddUpWithoutWrapping)
@@ -102,11 +108,7 @@ TEST(PlayStringLimits, TheLongestDelaysAndDurationsAddUpWithoutWrapping)
     EXPECT_EQ(result.events.back(), off((kItems + 1) * kLongestDelay, 127));
     EXPECT_EQ(result.events[result.events.size() - 2].time, kItems * kLongestDelay);
 
-    StreamBuffer buffer;
-    RenderEvents(buffer, {}, result.chord, result.events);
-    const std::vector<std::uint64_t> ticks = streamTicks(buffer);
-    for (std::size_t i = 16; i < ticks.size(); ++i)
-        ASSERT_EQ(ticks[i], static_cast<std::uint64_t>(result.events[i - 16].time)) << i;
+    expectRenderedAtTheirTimes(result);
 }
 
 TEST(PlayStringLimits, NumbersBeyondTheirRangeMakeNothing)

@@ -45,6 +45,7 @@ TEST(HeldNotes, FollowsKeysPedalAndChannelMessages)
          {pedal(true), on(60), on(64), off(60), pedal(false)}, {64}},
         {"a key struck again while held by the pedal",
          {pedal(true), on(60), off(60), on(60), pedal(false)}, {60}},
+        {"a pedal value of 64 holds", {control(64, 64), on(60), off(60)}, {60}},
         {"pedal values from 64 hold, below do not",
          {control(64, 64), on(60), off(60), control(64, 63)}, {}},
         {"a value of 63 is no pedal", {control(64, 63), on(60), off(60)}, {}},

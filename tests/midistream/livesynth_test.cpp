@@ -3,8 +3,8 @@
 // The embedded synthesizer end to end: a private PulseAudio server with a null sink, the arpeggio
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
 #include "midigen/defaultmidisystem.h"
-#include "midigen/synthconfig.h"
 
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/streambytes.h"
@@ -25,8 +25,8 @@ using testing::WavFile;
 
 TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
 {
-    if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
-        GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+    if (!testing::soundFontInstalled())
+        GTEST_SKIP() << testing::kNoSoundFont;
     PrivatePulseAudio pulse;
     QString why;
     if (!pulse.start(&why))
@@ -38,14 +38,13 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
 
     // The synthesizer of this process plays into the private server, with the larger buffer that a
     // busy machine needs.
-    qputenv("XDG_RUNTIME_DIR", pulse.runtimeDirectory().toLocal8Bit());
+    pulse.useInThisProcess();
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
     qputenv("TONVISTA_PERIOD_SIZE", "1024");
     DefaultMidiSystem system;
     system.startLoading();
-    if (system.probe(-1) != MidiResult::Ok)
-        GTEST_SKIP() << system.unavailableReason(-1).toStdString();
-    QThread::msleep(500); // parec has connected and records silence before the first note
+    // With a SoundFont and the server running, nothing stands in the synthesizer's way.
+    ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
 
     StreamBytes bytes;
     bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace tonvista::midigen::testing {
@@ -35,8 +36,15 @@ public:
                                   "(packages pulseaudio, pulseaudio-utils, aubio-tools)");
             return false;
         }
+        // An empty client configuration in place of the user's.
+        if (QFile clientConfig(m_runtime.filePath(QStringLiteral("client.conf"))); !clientConfig.open(QIODevice::WriteOnly)) {
+            *why = QStringLiteral("no client configuration in the private runtime directory");
+            return false;
+        }
         QProcess server;
-        server.setProcessEnvironment(environment());
+        QProcessEnvironment serverEnvironment = environment();
+        serverEnvironment.insert(QStringLiteral("HOME"), m_runtime.path()); // keeps the server's cookie out of ours
+        server.setProcessEnvironment(serverEnvironment);
         server.start(QStringLiteral("pulseaudio"),
                      {QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
                       QStringLiteral("--load=module-null-sink sink_name=nullsink norewinds=1"),
@@ -64,22 +72,45 @@ public:
             QThread::msleep(20);
     }
 
+    /// The environment of a child process that is to play or record on this server.
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("HOME"), m_runtime.path()); // keeps the server's cookie out of ours
+        for (const auto& [name, value] : clientVariables()) {
+            if (value.isEmpty())
+                environment.remove(QLatin1String(name));
+            else
+                environment.insert(QLatin1String(name), value);
+        }
         return environment;
+    }
+    /// Points this process's own PulseAudio clients, the embedded synthesizer among them, at this server.
+    void useInThisProcess() const
+    {
+        for (const auto& [name, value] : clientVariables()) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, QFile::encodeName(value));
+        }
     }
     QString runtimeDirectory() const { return m_runtime.path(); }
 
-    /// Starts parec recording what the null sink plays into a WAV file.
+    /// Starts parec recording what the null sink plays into a WAV file; true once the recording has
+    /// begun, its file grown beyond the header, so a note played from then on is in it.
     bool startRecording(QProcess& parec, const QString& file) const
     {
         parec.setProcessEnvironment(environment());
         parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
                                               QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"), file});
-        return parec.waitForStarted();
+        if (!parec.waitForStarted())
+            return false;
+        const QDeadlineTimer guard(30'000); // only against a hang: the null sink plays at once
+        while (!holdsSamples(file)) {
+            if (guard.hasExpired() || parec.waitForFinished(10))
+                return false;
+        }
+        return true;
     }
     /// Ends a recording, so its file is complete.
     static bool stopRecording(QProcess& parec)
@@ -89,6 +120,29 @@ public:
     }
 
 private:
+    // Whether a WAV file holds samples: it is longer than the header up to its data chunk.
+    static bool holdsSamples(const QString& file)
+    {
+        QFile wav(file);
+        if (!wav.open(QIODevice::ReadOnly))
+            return false;
+        const qsizetype data = wav.read(4096).indexOf("data");
+        return data >= 0 && wav.size() > data + 8;
+    }
+
+    // What makes a client use this server whatever the user has set up: its socket named outright (a
+    // PULSE_SERVER, a client.conf or the X11 root window would name another), an empty client
+    // configuration, a cookie of its own rather than one made in the user's home, and no sink of the
+    // user's choice. An empty value is a variable removed.
+    std::vector<std::pair<const char*, QString>> clientVariables() const
+    {
+        return {{"XDG_RUNTIME_DIR", m_runtime.path()},
+                {"PULSE_SERVER", QStringLiteral("unix:") + m_runtime.filePath(QStringLiteral("pulse/native"))},
+                {"PULSE_CLIENTCONFIG", m_runtime.filePath(QStringLiteral("client.conf"))},
+                {"PULSE_COOKIE", m_runtime.filePath(QStringLiteral("cookie"))},
+                {"PULSE_SINK", QString()}};
+    }
+
     QTemporaryDir m_runtime;
     pid_t m_pid = 0;
 };

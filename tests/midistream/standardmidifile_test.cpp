@@ -2,65 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/standardmidifile.h"
 
+#include "tests/midistream/fluidsynthplayer.h"
 #include "tests/midistream/streambytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 namespace tonvista::midigen {
 namespace {
 
+using testing::PlayedEvent;
 using testing::StreamBytes;
-
-struct HeardEvent {
-    int tick;
-    int type;
-    int channel;
-    int key;
-    int value;
-    friend bool operator==(const HeardEvent&, const HeardEvent&) = default;
-};
-
-struct Listener {
-    fluid_player_t* player = nullptr;
-    std::vector<HeardEvent> heard;
-};
-
-int hear(void* data, fluid_midi_event_t* event)
-{
-    auto* listener = static_cast<Listener*>(data);
-    listener->heard.push_back({fluid_player_get_current_tick(listener->player), fluid_midi_event_get_type(event),
-                               fluid_midi_event_get_channel(event), fluid_midi_event_get_key(event),
-                               fluid_midi_event_get_velocity(event)});
-    return FLUID_OK;
-}
-
-// FluidSynth's own MIDI file player reads the file back; it hears every channel message with the
-// player's tick when it is played, on the synthesizer's sample clock.
-std::vector<HeardEvent> playedByFluidSynth(const std::vector<std::uint8_t>& file)
-{
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    Listener listener;
-    listener.player = new_fluid_player(synth);
-    fluid_player_set_playback_callback(listener.player, &hear, &listener);
-    EXPECT_EQ(fluid_player_add_mem(listener.player, file.data(), file.size()), FLUID_OK);
-    EXPECT_EQ(fluid_player_play(listener.player), FLUID_OK);
-    std::vector<float> left(64);
-    std::vector<float> right(64);
-    for (int block = 0; block < 200'000 && fluid_player_get_status(listener.player) == FLUID_PLAYER_PLAYING; ++block)
-        fluid_synth_write_float(synth, 64, left.data(), 0, 1, right.data(), 0, 1);
-    EXPECT_EQ(fluid_player_get_status(listener.player), FLUID_PLAYER_DONE);
-    delete_fluid_player(listener.player);
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    return listener.heard;
-}
 
 TEST(StandardMidiFile, WritesFormatZeroWithTempoEventsAndEndOfTrack)
 {
@@ -101,30 +55,24 @@ TEST(StandardMidiFile, FluidSynthPlaysTheSameNotesAtTheSameTicks)
 {
     StreamBytes bytes = testing::arpeggio({48, 52, 55, 60}, 100);
     bytes.message(7, 0xE0, 0x23, 0x41).message(3, 0xB9, 7, 100).message(0, 0xD2, 64);
-    std::vector<HeardEvent> heard = playedByFluidSynth(standardMidiFile(bytes.bytes()));
+    std::vector<PlayedEvent> heard = testing::playedByFluidSynth(standardMidiFile(bytes.bytes()));
 
-    std::vector<HeardEvent> expected;
+    std::vector<PlayedEvent> expected;
     for (const TimedStreamEvent& timed : timedStreamEvents(decodeStreamEvents(bytes.bytes()))) {
         const StreamEvent& event = timed.event;
-        const int status = event.status() & 0xF0;
-        const bool oneData = status == 0xC0 || status == 0xD0;
-        expected.push_back({static_cast<int>(timed.tick), status, event.status() & 0x0F, oneData || status == 0xE0 ? 0 : event.data1(),
-                            oneData || status == 0xE0 ? 0 : event.data2()});
+        expected.push_back(testing::channelMessage(
+            static_cast<int>(timed.tick), testing::shortMessage(event.status(), event.data1(), event.data2())));
     }
-    constexpr int kTempoMeta = 0x51;
     ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.front(), (HeardEvent{0, kTempoMeta, 0, 500'000, 0})) << "the tempo comes first";
+    EXPECT_EQ(heard.front(), (PlayedEvent{0, testing::kTempoMeta, 500'000})) << "the tempo comes first";
     heard.erase(heard.begin());
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t index = 0; index < heard.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(heard[index].tick, expected[index].tick);
         EXPECT_EQ(heard[index].type, expected[index].type);
-        EXPECT_EQ(heard[index].channel, expected[index].channel);
-        if (expected[index].type == 0x90) {
-            EXPECT_EQ(heard[index].key, expected[index].key);
-            EXPECT_EQ(heard[index].value, expected[index].value);
-        }
+        // The channel and both data bytes, of every kind of message.
+        EXPECT_EQ(heard[index].message, expected[index].message);
     }
 }
 

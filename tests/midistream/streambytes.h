@@ -41,8 +41,8 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-/// Reset all controllers, program 0, then notes 20 ticks apart, each sounding for `length` ticks and
-/// ending on the tick the last one ends: an arpeggio as the chord buttons play it.
+/// Reset all controllers, program 0, then notes struck 20 ticks apart that all end together, `length`
+/// ticks after the last is struck: an arpeggio as the chord buttons play it.
 inline StreamBytes arpeggio(const std::vector<std::uint8_t>& keys, std::uint32_t length = 100)
 {
     StreamBytes bytes;

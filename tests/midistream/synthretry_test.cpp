@@ -6,10 +6,10 @@
 // this process's one synthesizer, so each needs a process of its own, as CTest runs them.
 #include "midigen/defaultmidisystem.h"
 #include "midigen/embeddedsynth.h"
-#include "midigen/synthconfig.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midigen/playbackfixture.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/synthsilence.h"
 
@@ -59,9 +59,9 @@ class SynthRetry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_soundFont = locateSoundFont(systemSoundFontSearch()).path;
+        m_soundFont = testing::installedSoundFont();
         if (m_soundFont.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+            GTEST_SKIP() << testing::kNoSoundFont;
         if (std::exchange(loadedBefore, true))
             GTEST_SKIP() << "needs a process of its own";
         ASSERT_TRUE(m_dir.isValid());

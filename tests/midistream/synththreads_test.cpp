@@ -7,9 +7,9 @@
 // locking; each case loads this process's one synthesizer, as CTest runs them in processes of their own.
 #include "midigen/defaultmidisystem.h"
 #include "midigen/embeddedsynth.h"
-#include "midigen/synthconfig.h"
 #include "midigen/tmidigen.h"
 
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
 #include "tests/midistream/synthsilence.h"
@@ -35,8 +35,8 @@ class SynthThreads : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (!testing::soundFontInstalled())
+            GTEST_SKIP() << testing::kNoSoundFont;
         ASSERT_TRUE(m_dir.isValid());
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));

@@ -6,6 +6,7 @@
 #include "midigen/synthconfig.h"
 #include "midigen/tmidigen.h"
 
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 
 #include <QFile>
@@ -72,11 +73,6 @@ void expectRequestsRefused()
 }
 
 const QString kFluidR3 = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
-
-bool soundFontInstalled()
-{
-    return !locateSoundFont(systemSoundFontSearch()).path.isEmpty();
-}
 
 QByteArray garbageBytes()
 {
@@ -168,8 +164,8 @@ class UnavailableWithoutSoundServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!soundFontInstalled())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm), which loads first";
+        if (!testing::soundFontInstalled())
+            GTEST_SKIP() << testing::kNoSoundFont << ", which loads first";
         if (std::exchange(loadedBefore, true))
             GTEST_SKIP() << "needs a process of its own";
         ASSERT_FALSE(m_server.path().isEmpty());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/wavrenderer.h"
 
-#include "midigen/synthconfig.h"
+#include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/streambytes.h"
 #include "tests/midistream/wavfile.h"
 
@@ -23,8 +23,8 @@ class WavRenderer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (locateSoundFont(systemSoundFontSearch()).path.isEmpty())
-            GTEST_SKIP() << "no General MIDI SoundFont installed (package fluid-soundfont-gm)";
+        if (!testing::soundFontInstalled())
+            GTEST_SKIP() << testing::kNoSoundFont;
         ASSERT_TRUE(m_directory.isValid());
     }
 
