@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/alsainputport.h"
 
-#include <QFileInfo>
-
 #include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <utility>
 
 namespace tonvista::midigen {
 
@@ -64,33 +62,25 @@ std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event)
 
 std::unique_ptr<AlsaInputPort> AlsaInputPort::open(const QString& name, QString* error)
 {
-    // Without the kernel's sequencer, alsa-lib would still read its whole
-    // configuration (and ask a sound server about itself) only to fail.
-    if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq"))) {
-        *error = unavailable(-ENOENT);
-        return nullptr;
-    }
-    silenceAlsaLog();
-    snd_seq_t* sequencer = nullptr;
-    const int result = snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
-    if (result < 0) {
+    int result = 0;
+    AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
+    if (!sequencer) {
         *error = unavailable(result);
         return nullptr;
     }
     const QByteArray utf8 = name.toUtf8();
-    snd_seq_set_client_name(sequencer, utf8.constData());
-    const int port = snd_seq_create_simple_port(sequencer, utf8.constData(),
+    snd_seq_set_client_name(sequencer.get(), utf8.constData());
+    const int port = snd_seq_create_simple_port(sequencer.get(), utf8.constData(),
                                                 SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0) {
         *error = sequencerError("an input port", port);
-        snd_seq_close(sequencer);
         return nullptr;
     }
-    return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(sequencer, port));
+    return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(std::move(sequencer), port));
 }
 
-AlsaInputPort::AlsaInputPort(snd_seq_t* sequencer, int port) : m_sequencer(sequencer), m_port(port) {}
+AlsaInputPort::AlsaInputPort(AlsaSequencer sequencer, int port) : m_sequencer(std::move(sequencer)), m_port(port) {}
 
 AlsaInputPort::~AlsaInputPort() { snd_seq_delete_simple_port(m_sequencer.get(), m_port); }
 

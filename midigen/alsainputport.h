@@ -3,6 +3,7 @@
 #pragma once
 
 #include "midigen/alsaports.h"
+#include "midigen/alsasequencer.h"
 #include "midigen/heldnotes.h"
 
 #include <alsa/asoundlib.h>
@@ -51,13 +52,9 @@ public:
     void disconnectFrom(const AlsaPort& source);
 
 private:
-    struct Closer {
-        void operator()(snd_seq_t* sequencer) const { snd_seq_close(sequencer); }
-    };
+    AlsaInputPort(AlsaSequencer sequencer, int port);
 
-    AlsaInputPort(snd_seq_t* sequencer, int port);
-
-    std::unique_ptr<snd_seq_t, Closer> m_sequencer;
+    AlsaSequencer m_sequencer;
     int m_port;
 };
 

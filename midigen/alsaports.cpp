@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/alsaports.h"
 
+#include "midigen/alsasequencer.h"
+
 #include <alsa/asoundlib.h>
 
 #include <unistd.h>
@@ -12,10 +14,6 @@
 namespace tonvista::midigen {
 
 namespace {
-
-struct SequencerCloser {
-    void operator()(snd_seq_t* sequencer) const { snd_seq_close(sequencer); }
-};
 
 void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                        const char* /*format*/, ...)
@@ -30,15 +28,13 @@ constexpr unsigned int kReadable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS
 // an output, and playing into it would light the keys it plays).
 AlsaPortList listAlsaPorts(unsigned int wanted)
 {
-    silenceAlsaLog();
     AlsaPortList list;
-    snd_seq_t* opened = nullptr;
-    const int error = snd_seq_open(&opened, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
-    if (error < 0) {
+    int error = 0;
+    const AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_OUTPUT, &error);
+    if (!sequencer) {
         list.error = alsaSequencerError(error);
         return list;
     }
-    const std::unique_ptr<snd_seq_t, SequencerCloser> sequencer(opened);
     const int ownClient = snd_seq_client_id(sequencer.get());
     const int ownProcess = static_cast<int>(getpid());
 

@@ -3,6 +3,7 @@
 #include "midigen/alsastreamoutput.h"
 
 #include "midigen/alsaeventtranslation.h"
+#include "midigen/alsasequencer.h"
 #include "midigen/midicontrollers.h"
 
 #include <poll.h>
@@ -28,13 +29,13 @@ struct Echo {
 
 std::unique_ptr<AlsaStreamOutput> AlsaStreamOutput::open(const AlsaPort& target, QString* error)
 {
-    silenceAlsaLog();
-    snd_seq_t* sequencer = nullptr;
-    const int result = snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
-    if (result < 0) {
+    int result = 0;
+    AlsaSequencer opened = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
+    if (!opened) {
         *error = alsaSequencerError(result);
         return nullptr;
     }
+    snd_seq_t* sequencer = opened.get();
     snd_seq_set_client_name(sequencer, "Tonvista");
     // No subscription capabilities: the port only sends our events and receives our echoes, and it
     // stays out of the device listings.
@@ -46,13 +47,13 @@ std::unique_ptr<AlsaStreamOutput> AlsaStreamOutput::open(const AlsaPort& target,
     if (port < 0 || queue < 0 || wakeFd < 0) {
         *error = QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
                      .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)));
-        snd_seq_close(sequencer);
         return nullptr;
     }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().
     snd_seq_connect_from(sequencer, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
-    return std::unique_ptr<AlsaStreamOutput>(new AlsaStreamOutput(sequencer, port, queue, target, wakeFd));
+    // The stream closes the handle itself, after its worker has ended.
+    return std::unique_ptr<AlsaStreamOutput>(new AlsaStreamOutput(opened.release(), port, queue, target, wakeFd));
 }
 
 AlsaStreamOutput::AlsaStreamOutput(snd_seq_t* sequencer, int ownPort, int queue, const AlsaPort& target, int wakeFd)

@@ -12,6 +12,7 @@ find_package(Threads REQUIRED)
 tonvista_add_library(tonvista_midistream midistream
   ${CMAKE_CURRENT_LIST_DIR}/alsaeventtranslation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alsaports.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alsasequencer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alsastreamoutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/defaultmidisystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/embeddedsynth.cpp
