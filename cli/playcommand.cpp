@@ -102,7 +102,7 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
 {
     if (!givesEvents(midiGen, request))
         return context.failure(QStringLiteral("the play string gives no events"));
-    StopSignals stopSignals([&midiGen] { midiGen.Stop(); });
+    StopSignals stopSignals([] {}); // the wait below stops the stream
     const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
     if (!played) {
         QString why;
@@ -112,11 +112,16 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
             why = QStringLiteral("MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
     }
-    // A stop that came while the stream was opening was lost to the open; it counts now.
-    if (stopSignals.caught() != 0)
-        midiGen.Stop();
-    while (midiGen.IsPlaying())
+    // Stop does nothing until the stream has played its first event, so a signal that came
+    // before (while the stream was opening, say) stops it once it has.
+    bool stopped = false;
+    while (midiGen.IsPlaying()) {
+        if (!stopped && stopSignals.caught() != 0 && midiGen.readyForRequest()) {
+            midiGen.Stop();
+            stopped = true;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     stopSignals.endAsSignalled();
     return kExitOk;
 }
