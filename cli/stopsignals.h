@@ -10,9 +10,11 @@ namespace tonvista::cli {
 
 /// While it lives, SIGINT, SIGTERM and SIGHUP (Ctrl+C, kill, a closed
 /// terminal) no longer end the program at once: `stop` runs on the event
-/// loop instead, so a piece can be stopped with its notes silenced; a second
-/// signal ends the program at once. Afterwards endAsSignalled() ends the
-/// program as the first signal asked.
+/// loop instead, so a piece can be stopped with its notes silenced; the first
+/// signal gives the signals their earlier actions back, so a second one ends
+/// the program at once. A signal that was set to be ignored (nohup) stays
+/// ignored. Afterwards endAsSignalled() ends the program as the first signal
+/// asked. One at a time in a process.
 class StopSignals {
 public:
     explicit StopSignals(std::function<void()> stop);
@@ -23,7 +25,7 @@ public:
 
     /// The signal that came, 0 while none has.
     [[nodiscard]] int caught() const { return m_caught; }
-    /// Restores the signals' default action and, if one came, raises it again.
+    /// Gives the signals their earlier actions back and, if one came, raises it again.
     void endAsSignalled();
 
 private:
