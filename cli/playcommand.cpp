@@ -6,11 +6,11 @@
 #include "cli/devicescommand.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "cli/stopsignals.h"
 #include "midigen/midistream.h"
 #include "midigen/standardmidifile.h"
 #include "midigen/tmidigen.h"
 #include "midigen/wavrenderer.h"
+#include "process/stopsignals.h"
 
 #include <QCoreApplication>
 
@@ -102,7 +102,7 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
 {
     if (!givesEvents(midiGen, request))
         return context.failure(QStringLiteral("the play string gives no events"));
-    StopSignals stopSignals([] {}); // the wait below stops the stream
+    process::StopSignals stopSignals; // the wait below stops the stream
     const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
     if (!played) {
         QString why;

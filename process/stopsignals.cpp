@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/stopsignals.h"
+#include "process/stopsignals.h"
 
 #include <QSocketNotifier>
 
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace tonvista::cli {
+namespace tonvista::process {
 
 namespace {
 
@@ -81,7 +81,8 @@ void StopSignals::readSignal()
         if (m_caught == 0)
             m_caught = byte;
     }
-    m_stop();
+    if (m_stop)
+        m_stop();
 }
 
 void StopSignals::endAsSignalled()
@@ -91,4 +92,4 @@ void StopSignals::endAsSignalled()
         std::raise(m_caught);
 }
 
-} // namespace tonvista::cli
+} // namespace tonvista::process

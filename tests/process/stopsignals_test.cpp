@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stop signals in-process: the test sets each signal's action before, raises signals at
 // itself and looks at the actions the signals have afterwards.
-#include "cli/stopsignals.h"
+#include "process/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,7 +12,7 @@
 #include <csignal>
 #include <functional>
 
-namespace tonvista::cli {
+namespace tonvista::process {
 namespace {
 
 volatile std::sig_atomic_t g_ownHandlerRuns = 0;
@@ -124,4 +124,4 @@ TEST(StopSignals, RunTheStopOnTheEventLoopAndGiveTheEarlierActionBackAtTheFirstS
 }
 
 } // namespace
-} // namespace tonvista::cli
+} // namespace tonvista::process
