@@ -15,7 +15,8 @@ endif()
 # synchronization happens inside libraries that are not instrumented.
 #
 # Two kinds of tests cannot be judged under ThreadSanitizer here, since Qt is
-# not instrumented; they carry a label that `ctest -LE` leaves out:
+# not instrumented; they carry a label that .ci/run's `ctest -LE "gui|spawns"`
+# leaves out:
 # - "gui": the widget tests, whose only threads are Qt's own image-conversion
 #   pool, synchronized by Qt's futex-based locks that ThreadSanitizer cannot
 #   see;
@@ -26,7 +27,6 @@ endif()
 # The threads of the synthesizer and the stream layer are covered without a
 # sound server or child processes by midistream_threads_test.
 option(TONVISTA_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
-set(TONVISTA_TSAN_BLIND_LABELS "gui|spawns")
 set(TONVISTA_TEST_SANITIZER_ENVIRONMENT "")
 if(TONVISTA_SANITIZE_THREAD)
   if(TONVISTA_SANITIZE)
