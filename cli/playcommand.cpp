@@ -44,7 +44,8 @@ QString help()
                "--mid FILE   write a Standard MIDI File of one pass instead (format 0,\n"
                "             50 ticks per quarter note at 500,000 us per quarter note)\n"
                "\n"
-               "--wav and --mid may be given together; then nothing is played live.\n"
+               "--wav and --mid may be given together; then nothing is played live,\n"
+               "and --device, which chooses where to play, is refused with either.\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");
@@ -151,10 +152,14 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
         if (path->isEmpty())
             return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
     }
+    const bool toFiles = !wavPath.isNull() || !midPath.isNull();
+    if (toFiles && parser.isSet(deviceOption))
+        return context.usageError(
+            QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)"));
     if (!wavPath.isNull() && midiGen.Loops() == 0)
         return context.usageError(
             QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
-    if (!wavPath.isNull() || !midPath.isNull())
+    if (toFiles)
         return writeFiles(wavPath, midPath, midiGen, request, context);
 
     if (parser.isSet(deviceOption)) {
