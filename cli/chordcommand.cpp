@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -150,15 +149,9 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
                                       .arg(positional[1], acceptedFormulas()));
     std::int64_t clicks = 0;
     if (parser.isSet(invertOption)) {
-        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-        const auto value = parseInteger(parser.value(invertOption), lowest, highest);
+        const auto value = parseIntegerOption(QStringLiteral("invert"), parser.value(invertOption), context);
         if (!value)
-            return context.usageError(
-                QStringLiteral("--invert takes a whole number from %1 to %2, not \"%3\"")
-                    .arg(lowest)
-                    .arg(highest)
-                    .arg(parser.value(invertOption)));
+            return kExitUsage;
         clicks = *value;
     }
 
