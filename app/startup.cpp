@@ -8,12 +8,12 @@
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
 #include "app/optionsmenu.h"
-#include "app/terminationsignals.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
 #include "midigen/midistream.h"
+#include "process/stopsignals.h"
 #include "resources/resources.h"
 
 #include <QLocale>
@@ -49,9 +49,7 @@ int runTonvista(int argc, char** argv)
     options.openMidiInput();
     // A request to end from outside closes the main window as its close box
     // does, so the colours are written as at every close.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, windows.Form1.get(),
-                     &QWidget::close);
+    const process::StopSignals termination([form1 = windows.Form1.get()] { form1->close(); });
     return TonvistaApplication::exec();
 }
 

@@ -4,14 +4,16 @@
 
 #include "chords/chordworkbench.h"
 #include "chords/formulatable.h"
+#include "chords/notetables.h"
 #include "chords/playstrings.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
+#include <string_view>
 
 namespace tonvista::cli {
 
@@ -36,22 +38,34 @@ const QString kHelp = QStringLiteral(
     "  -h, --help  Show this help.\n");
 
 struct RootName {
-    const char* name;
+    std::string_view name;
     int button; // root button index, which is also the pitch class
     bool flat;
 };
 
-constexpr std::array<RootName, 17> kRootNames{{
-    {"C", 0, false}, {"C#", 1, false}, {"Db", 1, true}, {"D", 2, false}, {"D#", 3, false},
-    {"Eb", 3, true}, {"E", 4, false}, {"F", 5, false}, {"F#", 6, false}, {"Gb", 6, true},
-    {"G", 7, false}, {"G#", 8, false}, {"Ab", 8, true}, {"A", 9, false}, {"A#", 10, false},
-    {"Bb", 10, true}, {"B", 11, false},
-}};
+constexpr std::size_t kBlackKeysInOctave =
+    static_cast<std::size_t>(std::count(chords::blackkeys.begin(), chords::blackkeys.begin() + 12, 1));
+
+// Each pitch class by its sharp name, a black key then also by its flat name: C C# Db D ...
+constexpr std::array<RootName, 12 + kBlackKeysInOctave> kRootNames = [] {
+    std::array<RootName, 12 + kBlackKeysInOctave> names{};
+    std::size_t at = 0;
+    for (int pitch = 0; pitch < 12; ++pitch) {
+        const auto key = static_cast<std::size_t>(pitch);
+        names[at++] = {chords::sharpnames[key], pitch, false};
+        if (chords::blackkeys[key] == 1)
+            names[at++] = {chords::flatnames[key], pitch, true};
+    }
+    return names;
+}();
+static_assert(kRootNames.size() == 17);
+
+QLatin1String latin1(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
 std::optional<RootName> findRoot(const QString& text)
 {
     for (const RootName& root : kRootNames)
-        if (text == QLatin1String(root.name))
+        if (text == latin1(root.name))
             return root;
     return std::nullopt;
 }
@@ -60,7 +74,7 @@ QString acceptedRoots()
 {
     QStringList names;
     for (const RootName& root : kRootNames)
-        names.append(QLatin1String(root.name));
+        names.append(latin1(root.name));
     return names.join(QLatin1Char(' '));
 }
 
@@ -68,7 +82,7 @@ QString acceptedFormulas()
 {
     QStringList names;
     for (const chords::Formula& row : chords::formulas)
-        names.append(QString::fromLatin1(row.text.data(), static_cast<qsizetype>(row.text.size())));
+        names.append(latin1(row.text));
     return names.join(QLatin1Char(' '));
 }
 
@@ -135,15 +149,9 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
                                       .arg(positional[1], acceptedFormulas()));
     std::int64_t clicks = 0;
     if (parser.isSet(invertOption)) {
-        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-        const auto value = parseInteger(parser.value(invertOption), lowest, highest);
+        const auto value = parseIntegerOption(QStringLiteral("invert"), parser.value(invertOption), context);
         if (!value)
-            return context.usageError(
-                QStringLiteral("--invert takes a whole number from %1 to %2, not \"%3\"")
-                    .arg(lowest)
-                    .arg(highest)
-                    .arg(parser.value(invertOption)));
+            return kExitUsage;
         clicks = *value;
     }
 

@@ -35,4 +35,13 @@ std::optional<std::int64_t> parseInteger(const QString& text, std::int64_t min, 
     return value;
 }
 
+std::optional<std::int64_t> parseIntegerOption(const QString& name, const QString& text, const CliContext& context,
+                                               std::int64_t min, std::int64_t max)
+{
+    const std::optional<std::int64_t> value = parseInteger(text, min, max);
+    if (!value)
+        context.error(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"").arg(name).arg(min).arg(max).arg(text));
+    return value;
+}
+
 } // namespace tonvista::cli

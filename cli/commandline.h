@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tonvista::cli {
@@ -21,5 +22,14 @@ namespace tonvista::cli {
 /// A whole decimal integer from min to max, sign allowed, nothing else.
 [[nodiscard]] std::optional<std::int64_t> parseInteger(const QString& text, std::int64_t min,
                                                        std::int64_t max);
+
+/// The value `text` of option --`name` as parseInteger reads it. When it is
+/// not such a number, reports the usage error "--NAME takes a whole number
+/// from MIN to MAX, not "TEXT"" and returns nothing: the command then ends
+/// with kExitUsage.
+[[nodiscard]] std::optional<std::int64_t> parseIntegerOption(
+    const QString& name, const QString& text, const CliContext& context,
+    std::int64_t min = std::numeric_limits<std::int32_t>::min(),
+    std::int64_t max = std::numeric_limits<std::int32_t>::max());
 
 } // namespace tonvista::cli

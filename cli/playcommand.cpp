@@ -6,11 +6,11 @@
 #include "cli/devicescommand.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "cli/stopsignals.h"
 #include "midigen/midistream.h"
 #include "midigen/standardmidifile.h"
 #include "midigen/tmidigen.h"
 #include "midigen/wavrenderer.h"
+#include "process/stopsignals.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +44,8 @@ QString help()
                "--mid FILE   write a Standard MIDI File of one pass instead (format 0,\n"
                "             50 ticks per quarter note at 500,000 us per quarter note)\n"
                "\n"
-               "--wav and --mid may be given together; then nothing is played live.\n"
+               "--wav and --mid may be given together; then nothing is played live,\n"
+               "and --device, which chooses where to play, is refused with either.\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");
@@ -102,7 +103,7 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
 {
     if (!givesEvents(midiGen, request))
         return context.failure(QStringLiteral("the play string gives no events"));
-    StopSignals stopSignals([&midiGen] { midiGen.Stop(); });
+    process::StopSignals stopSignals; // the wait below stops the stream
     const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
     if (!played) {
         QString why;
@@ -112,11 +113,16 @@ int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& co
             why = QStringLiteral("MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
     }
-    // A stop that came while the stream was opening was lost to the open; it counts now.
-    if (stopSignals.caught() != 0)
-        midiGen.Stop();
-    while (midiGen.IsPlaying())
+    // Stop does nothing until the stream has played its first event, so a signal that came
+    // before (while the stream was opening, say) stops it once it has.
+    bool stopped = false;
+    while (midiGen.IsPlaying()) {
+        if (!stopped && stopSignals.caught() != 0 && midiGen.readyForRequest()) {
+            midiGen.Stop();
+            stopped = true;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     stopSignals.endAsSignalled();
     return kExitOk;
 }
@@ -146,10 +152,14 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
         if (path->isEmpty())
             return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
     }
+    const bool toFiles = !wavPath.isNull() || !midPath.isNull();
+    if (toFiles && parser.isSet(deviceOption))
+        return context.usageError(
+            QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)"));
     if (!wavPath.isNull() && midiGen.Loops() == 0)
         return context.usageError(
             QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
-    if (!wavPath.isNull() || !midPath.isNull())
+    if (toFiles)
         return writeFiles(wavPath, midPath, midiGen, request, context);
 
     if (parser.isSet(deviceOption)) {

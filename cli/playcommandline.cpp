@@ -5,7 +5,6 @@
 #include "cli/commandline.h"
 #include "midigen/tmidigen.h"
 
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -59,15 +58,9 @@ std::optional<int> PlayCommandLine::readRequest(const CliContext& context, PlayR
         if (!positional.isEmpty())
             return context.usageError(
                 QStringLiteral("%1 takes --note N or a PLAYSTRING, not both (see --help)").arg(m_command));
-        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-        const QString text = m_parser.value(*m_noteOption);
-        const auto note = parseInteger(text, lowest, highest);
+        const auto note = parseIntegerOption(QStringLiteral("note"), m_parser.value(*m_noteOption), context);
         if (!note)
-            return context.usageError(QStringLiteral("--note takes a whole number from %1 to %2, not \"%3\"")
-                                          .arg(lowest)
-                                          .arg(highest)
-                                          .arg(text));
+            return kExitUsage;
         request.note = static_cast<std::int32_t>(*note);
         return std::nullopt;
     }

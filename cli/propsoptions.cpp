@@ -83,33 +83,22 @@ std::optional<std::int64_t> parseAnyInteger(const QString& text)
     return text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? 1 : 0;
 }
 
-std::optional<std::int64_t> parseValue(Accepts accepts, const QString& text)
+// The option's value, or nothing after its usage error has been reported.
+std::optional<std::int64_t> readValue(const Prop& prop, const QString& text, const CliContext& context)
 {
-    switch (accepts) {
+    const QString name = QLatin1String(prop.name);
+    switch (prop.accepts) {
     case Accepts::Int32:
-        return parseInteger(text, std::numeric_limits<std::int32_t>::min(),
-                            std::numeric_limits<std::int32_t>::max());
+        return parseIntegerOption(name, text, context);
     case Accepts::UInt32:
-        return parseInteger(text, 0, std::numeric_limits<std::uint32_t>::max());
+        return parseIntegerOption(name, text, context, 0, std::numeric_limits<std::uint32_t>::max());
     case Accepts::Integer:
-        return parseAnyInteger(text);
+        break;
     }
-    return std::nullopt;
-}
-
-QString accepted(Accepts accepts)
-{
-    switch (accepts) {
-    case Accepts::Int32:
-        return QStringLiteral("a whole number from %1 to %2")
-            .arg(std::numeric_limits<std::int32_t>::min())
-            .arg(std::numeric_limits<std::int32_t>::max());
-    case Accepts::UInt32:
-        return QStringLiteral("a whole number from 0 to %1").arg(std::numeric_limits<std::uint32_t>::max());
-    case Accepts::Integer:
-        return QStringLiteral("a whole number (0 is off, any other on)");
-    }
-    return {};
+    const std::optional<std::int64_t> value = parseAnyInteger(text);
+    if (!value)
+        context.error(QStringLiteral("--%1 takes a whole number (0 is off, any other on), not \"%2\"").arg(name, text));
+    return value;
 }
 
 } // namespace
@@ -130,11 +119,9 @@ std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, TMidiGe
         if (!parser.isSet(m_options[i]))
             continue;
         // The last of repeated options counts.
-        const QString text = parser.value(m_options[i]);
-        const std::optional<std::int64_t> value = parseValue(kProps[i].accepts, text);
+        const std::optional<std::int64_t> value = readValue(kProps[i], parser.value(m_options[i]), context);
         if (!value)
-            return context.usageError(QStringLiteral("--%1 takes %2, not \"%3\"")
-                                          .arg(QLatin1String(kProps[i].name), accepted(kProps[i].accepts), text));
+            return kExitUsage;
         kProps[i].write(midiGen, *value);
     }
     return std::nullopt;

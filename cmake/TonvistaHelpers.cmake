@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tonvista developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# tonvista_add_library(name SOURCES...): a static project library with the
-# project's warnings and an alias tonvista::<short name>.
+# tonvista_add_library(name alias SOURCES...): a static project library with
+# the project's warnings and the alias tonvista::<alias>.
 function(tonvista_add_library name alias)
   add_library(${name} STATIC ${ARGN})
   add_library(tonvista::${alias} ALIAS ${name})
@@ -14,7 +14,8 @@ endfunction()
 #                   [RUN_SERIAL] [LABEL label]): a GoogleTest program run by
 # CTest, one CTest entry per test case. RUN_SERIAL keeps its cases from
 # running beside other tests, for those that measure live sound. LABEL marks
-# its cases for `ctest -L`/`-LE` (see TONVISTA_TSAN_BLIND_LABELS).
+# its cases for `ctest -L`/`-LE` (the ThreadSanitizer run leaves out "gui" and
+# "spawns", see TonvistaSanitizers.cmake).
 function(tonvista_add_test name)
   cmake_parse_arguments(ARG "RUN_SERIAL" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

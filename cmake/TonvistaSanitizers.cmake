@@ -15,7 +15,8 @@ endif()
 # synchronization happens inside libraries that are not instrumented.
 #
 # Two kinds of tests cannot be judged under ThreadSanitizer here, since Qt is
-# not instrumented; they carry a label that `ctest -LE` leaves out:
+# not instrumented; they carry a label that .ci/run's `ctest -LE "gui|spawns"`
+# leaves out:
 # - "gui": the widget tests, whose only threads are Qt's own image-conversion
 #   pool, synchronized by Qt's futex-based locks that ThreadSanitizer cannot
 #   see;
@@ -26,7 +27,6 @@ endif()
 # The threads of the synthesizer and the stream layer are covered without a
 # sound server or child processes by midistream_threads_test.
 option(TONVISTA_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
-set(TONVISTA_TSAN_BLIND_LABELS "gui|spawns")
 set(TONVISTA_TEST_SANITIZER_ENVIRONMENT "")
 if(TONVISTA_SANITIZE_THREAD)
   if(TONVISTA_SANITIZE)
@@ -38,20 +38,18 @@ if(TONVISTA_SANITIZE_THREAD)
       "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp:halt_on_error=1:second_deadlock_stack=1")
 endif()
 
-# With clang the fuzz targets become libFuzzer programs, and every target of
-# the tree is built for them: coverage counters that guide libFuzzer, and
-# ASan and UBSan so that a fault found is a crash. Meant for a build
-# directory of its own (.ci/run uses build-fuzz).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND TONVISTA_FUZZERS)
-  set(tonvista_libfuzzer_default ON)
-else()
-  set(tonvista_libfuzzer_default OFF)
-endif()
-option(TONVISTA_LIBFUZZER "Build the fuzz targets with libFuzzer and instrument the tree (clang)"
-       ${tonvista_libfuzzer_default})
+# With TONVISTA_LIBFUZZER (clang) the fuzz targets become libFuzzer programs,
+# and every target of the tree is built for them: coverage counters that guide
+# libFuzzer, and ASan and UBSan so that a fault found is a crash. Off unless
+# asked for, since nothing else of such a build may be shipped; meant for a
+# build directory of its own (.ci/run uses build-fuzz).
+option(TONVISTA_LIBFUZZER "Build the fuzz targets with libFuzzer and instrument the tree (clang)" OFF)
 if(TONVISTA_LIBFUZZER)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TONVISTA_LIBFUZZER needs clang (CXX=clang++)")
+  endif()
+  if(TONVISTA_SANITIZE_THREAD)
+    message(FATAL_ERROR "TONVISTA_LIBFUZZER builds with AddressSanitizer and cannot be combined with TONVISTA_SANITIZE_THREAD")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     HeardEvents heard(reading.file->tracks.front());
     const MidiFileEvent& tempo = heard.next();
-    require(tempo.tick == 0 && tempo.isMeta(kTempoMeta) && tempo.data[0] == 0x07 && tempo.data[1] == 0xA1
-                && tempo.data[2] == 0x20,
+    require(tempo.tick == 0 && tempo.isMeta(kTempoMeta) && tempo.data.size() == 3 && tempo.data[0] == 0x07
+                && tempo.data[1] == 0xA1 && tempo.data[2] == 0x20,
             "500,000 us per quarter note first");
     ByteReader events(buffer);
     std::uint64_t tick = 0;

@@ -132,6 +132,9 @@ TEST_F(PlayCommand, RefusesBadUsage)
         {"--wav", "endless.wav", "--mid", "endless.mid", "--loops", "0", "C4"},
         {"--device"},
         {"C4", "E4"},
+        {"--device", "nosuch", "--wav", path("piece.wav"), "C4"},
+        {"--device", "0", "--mid", path("piece.mid"), "C4"},
+        {"--device=-1", "--wav", path("piece.wav"), "--mid", path("piece.mid"), "C4"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -214,14 +214,50 @@ TEST_F(PlayProgram, SaysWhyThereIsNoSound)
     EXPECT_EQ(result.err.count('\n'), 1);
 }
 
+// Starts the tool on the file driver in the test's folder. The signals that stop it have their
+// default action, as in a terminal, whatever the test runner inherited; but `ignored`, which is
+// set to be ignored, as nohup does.
+void startLive(QProcess& process, const QStringList& arguments, const QString& directory, int ignored = 0)
+{
+    process.setProcessEnvironment(fileDriverEnvironment());
+    process.setWorkingDirectory(directory);
+    process.setChildProcessModifier([ignored] {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(number, number == ignored ? SIG_IGN : SIG_DFL);
+    });
+    process.start(QStringLiteral(TONVISTA_CLI_PATH), arguments);
+}
+
+// Whether process `pid` has a handler for signal `number` (the SigCgt mask of its status).
+bool catchesSignal(qint64 pid, int number)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1U) != 0;
+    return false;
+}
+
+// Waits, while the tool runs, until it has set its handler for Ctrl+C, polling for the first moment.
+bool waitForSignalHandlers(const QProcess& process)
+{
+    const QDeadlineTimer guard(60'000); // only against a hang
+    while (!guard.hasExpired() && process.state() == QProcess::Running) {
+        if (catchesSignal(process.processId(), SIGINT))
+            return true;
+        QThread::usleep(100);
+    }
+    return false;
+}
+
 // An endless piece ends with Ctrl+C: the stream is stopped and closed, and the program ends as
 // the signal asks.
 TEST_F(PlayProgram, AnInterruptStopsAnEndlessPiece)
 {
     QProcess play;
-    play.setProcessEnvironment(fileDriverEnvironment());
-    play.setWorkingDirectory(m_directory.path());
-    play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--loops", "0", "C4,E4,G4"});
+    startLive(play, {"play", "--loops", "0", "C4,E4,G4"}, m_directory.path());
     ASSERT_TRUE(play.waitForStarted());
     // Once the file driver has written half a second, the piece is playing.
     QFileInfo output(path(QStringLiteral("fluidsynth.wav")));
@@ -235,6 +271,37 @@ TEST_F(PlayProgram, AnInterruptStopsAnEndlessPiece)
     EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(play.exitCode(), SIGINT);
     EXPECT_TRUE(play.readAllStandardError().isEmpty());
+}
+
+// A Ctrl+C at once, as soon as the tool takes it, comes while the stream is still opening (the
+// SoundFont loads first); the piece, one note of an hour, stops as soon as it plays.
+TEST_F(PlayProgram, AnInterruptWhileTheStreamOpensStopsThePiece)
+{
+    QProcess play;
+    startLive(play, {"play", "--duration", "360000", "C4"}, m_directory.path());
+    ASSERT_TRUE(play.waitForStarted());
+    ASSERT_TRUE(waitForSignalHandlers(play)) << play.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(play.processId()), SIGINT);
+    ASSERT_TRUE(play.waitForFinished(60'000)) << "the piece played on";
+    EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(play.exitCode(), SIGINT);
+    EXPECT_TRUE(play.readAllStandardError().isEmpty());
+}
+
+// Under nohup a closed terminal does not end the program: the piece plays to its end.
+TEST_F(PlayProgram, AnIgnoredHangupLeavesThePiecePlaying)
+{
+    QProcess play;
+    startLive(play, {"play", "C4,20;E4,20;G4"}, m_directory.path(), SIGHUP);
+    ASSERT_TRUE(play.waitForStarted());
+    ASSERT_TRUE(waitForSignalHandlers(play)) << play.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(play.processId()), SIGHUP);
+    ASSERT_TRUE(play.waitForFinished(60'000));
+    EXPECT_EQ(play.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
+    const WavFile played = WavFile::read(path(QStringLiteral("fluidsynth.wav")));
+    ASSERT_TRUE(played.opened);
+    EXPECT_GE(static_cast<std::size_t>(played.info.frames), 90 * kFramesPerTick) << "the whole piece";
 }
 
 // The arpeggio through a private PulseAudio server's null sink, recorded: three notes 200 ms apart.

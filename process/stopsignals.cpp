@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/stopsignals.h"
+#include "process/stopsignals.h"
 
 #include <QSocketNotifier>
 
@@ -10,25 +10,32 @@
 #include <unistd.h>
 #include <utility>
 
-namespace tonvista::cli {
+namespace tonvista::process {
 
 namespace {
 
 constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
+// The actions the signals had before, and which of them this object took over: a signal the
+// caller set to be ignored (nohup, a background job) stays ignored.
+std::array<struct sigaction, kStopSignals.size()> g_earlierActions{};
+std::array<bool, kStopSignals.size()> g_installed{};
+
 // The handler only writes the signal's number for the event loop to read, and gives the signals
-// their default action back, so a second one ends the program at once.
+// their earlier actions back, so a second one ends the program at once.
 int g_writeEnd = -1;
 
-void restoreDefaultActions()
+void restoreEarlierActions()
 {
-    for (const int number : kStopSignals)
-        std::signal(number, SIG_DFL);
+    for (std::size_t index = 0; index < kStopSignals.size(); ++index) {
+        if (g_installed[index])
+            ::sigaction(kStopSignals[index], &g_earlierActions[index], nullptr);
+    }
 }
 
 void onStopSignal(int number)
 {
-    restoreDefaultActions();
+    restoreEarlierActions();
     const auto byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const auto written = ::write(g_writeEnd, &byte, 1);
 }
@@ -37,6 +44,7 @@ void onStopSignal(int number)
 
 StopSignals::StopSignals(std::function<void()> stop) : m_stop(std::move(stop))
 {
+    g_installed = {};
     std::array<int, 2> ends{-1, -1};
     if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -47,13 +55,17 @@ StopSignals::StopSignals(std::function<void()> stop) : m_stop(std::move(stop))
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : kStopSignals)
-        ::sigaction(number, &action, nullptr);
+    for (std::size_t index = 0; index < kStopSignals.size(); ++index) {
+        if (::sigaction(kStopSignals[index], nullptr, &g_earlierActions[index]) != 0
+            || g_earlierActions[index].sa_handler == SIG_IGN)
+            continue;
+        g_installed[index] = ::sigaction(kStopSignals[index], &action, nullptr) == 0;
+    }
 }
 
 StopSignals::~StopSignals()
 {
-    restoreDefaultActions();
+    restoreEarlierActions();
     if (m_notifier == nullptr)
         return;
     const auto readEnd = static_cast<int>(m_notifier->socket());
@@ -69,14 +81,15 @@ void StopSignals::readSignal()
         if (m_caught == 0)
             m_caught = byte;
     }
-    m_stop();
+    if (m_stop)
+        m_stop();
 }
 
 void StopSignals::endAsSignalled()
 {
-    restoreDefaultActions();
+    restoreEarlierActions();
     if (m_caught != 0)
         std::raise(m_caught);
 }
 
-} // namespace tonvista::cli
+} // namespace tonvista::process
