@@ -43,6 +43,17 @@ constexpr int letterStep(int distance)
     }
 }
 
+// Every tone of the formula table has its letter, so no spelling falls off the letters.
+constexpr bool everyDistanceHasALetter()
+{
+    for (const Formula& formula : formulas)
+        for (int k = 1; k < formula.tonecount; ++k)
+            if (letterStep(formula.tones[static_cast<std::size_t>(k - 1)].distance) < 0)
+                return false;
+    return true;
+}
+static_assert(everyDistanceHasALetter());
+
 std::string accidental(int semitones)
 {
     switch (semitones) {
