@@ -94,15 +94,19 @@ std::vector<int> MainWindowDriver::litKeys()
     return litKeysIn(control<KeyboardView>("Image1")->picture());
 }
 
+QPoint keyCentre(int key)
+{
+    const auto k = static_cast<std::size_t>(key);
+    const bool black = chords::blackkeys[k] == 1;
+    return {chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150};
+}
+
 std::vector<int> litKeysIn(const QImage& image, QPoint origin)
 {
     std::vector<int> lit;
     for (int key = 0; key < chords::kKeyCount; ++key) {
-        const auto k = static_cast<std::size_t>(key);
-        const bool black = chords::blackkeys[k] == 1;
-        // Inside the key, clear of its outline and of the keys over it.
-        const QPoint inside = (origin + QPoint(chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150)) *
-                              image.devicePixelRatio();
+        const bool black = chords::blackkeys[static_cast<std::size_t>(key)] == 1;
+        const QPoint inside = (origin + keyCentre(key)) * image.devicePixelRatio();
         const QRgb unlit = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         if ((image.pixel(inside) | 0xFF000000u) != unlit)
             lit.push_back(key);

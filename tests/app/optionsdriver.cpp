@@ -3,7 +3,6 @@
 #include "tests/app/optionsdriver.h"
 
 #include "app/optionsmenu.h"
-#include "chords/notetables.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -49,13 +48,6 @@ QAction* entry(QMenu* menu, const QString& text)
         if (action->text() == text)
             return action;
     return nullptr;
-}
-
-QPoint keyCentre(int key)
-{
-    const auto k = static_cast<std::size_t>(key);
-    const bool black = chords::blackkeys[k] == 1;
-    return {chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150};
 }
 
 void clickKey(MainWindowDriver& tonvista, int key)
