@@ -5,8 +5,8 @@
 #include "app/optionsfile.h"
 #include "app/optionsmenu.h"
 #include "chords/formulatable.h"
-#include "midigen/virtualmidisystem.h"
 #include "tests/app/optionsdriver.h"
+#include "tests/midigen/playbackfixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -127,11 +127,8 @@ TEST(MidiKeyboardInput, WithoutASequencerOnlyTheMenuEntryIsDisabled)
     EXPECT_EQ(tonvista.control<QLabel>("Statusregel"), nullptr);
 }
 
-class OutputChoice : public ::testing::Test {
-protected:
-    midigen::VirtualMidiSystem m_system{2};
-    midigen::ScopedMidiSystem m_use{m_system};
-};
+// Two virtual ports to choose from, and no component owning MIDI output yet.
+using OutputChoice = midigen::testing::PlaybackTest;
 
 TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
 {
