@@ -5,12 +5,12 @@
 #include "app/formulabox.h"
 #include "app/keyboardview.h"
 #include "chords/notetables.h"
+#include "tests/app/filesandenvironment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -31,11 +31,8 @@ ErrorBoxWatcher::~ErrorBoxWatcher() { TonvistaApplication::setErrorBoxHook(m_pre
 MainWindowDriver::MainWindowDriver(const QByteArray& colorFile, const QString& directory)
     : m_directory(directory.isEmpty() ? m_dir.path() : directory)
 {
-    if (!colorFile.isNull()) {
-        QFile file(colorFilePath());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(colorFile);
-    }
+    if (!colorFile.isNull())
+        writeFile(colorFilePath(), colorFile);
     m_windows = createWindows(colorFilePath());
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_windows.Form1.get()));
 }
@@ -45,11 +42,7 @@ QString MainWindowDriver::colorFilePath() const
     return QDir(m_directory).filePath(QStringLiteral("tonvista.config"));
 }
 
-QByteArray MainWindowDriver::colorFile() const
-{
-    QFile file(colorFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray MainWindowDriver::colorFile() const { return readFile(colorFilePath()); }
 
 void MainWindowDriver::click(const char* button)
 {
