@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/optionsdriver.h"
 
+#include "app/findermode.h"
 #include "app/optionsmenu.h"
 
 #include <QAction>
@@ -48,6 +49,13 @@ QAction* entry(QMenu* menu, const QString& text)
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+void startFinder(MainWindowDriver& tonvista)
+{
+    QMenu* menu = openOptionsMenu(tonvista);
+    clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
+    ASSERT_TRUE(options(tonvista).finder().isActive());
 }
 
 void clickKey(MainWindowDriver& tonvista, int key)
