@@ -7,6 +7,7 @@
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/midistream/waituntil.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -287,21 +288,6 @@ int deviceNumberOf(const ReceiverPort& port)
     return -1;
 }
 
-// Handles the notifications until `done` holds. The bound only keeps a broken build from hanging: the
-// pieces below would play for minutes.
-void waitUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer guard(std::chrono::minutes(1));
-    while (!done() && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-}
-
-// Handles the notifications until the component's stream has closed.
-void waitUntilEnded(const TMidiGen& midiGen)
-{
-    waitUntil([&] { return !midiGen.IsPlaying(); });
-}
-
 // A receiving port, counted among the devices, gets the notes at their ticks.
 TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
 {
@@ -337,7 +323,7 @@ TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
     EXPECT_EQ(notes[1].first, 64);
     EXPECT_EQ(notes[1].second - notes[0].second, 20U);
     EXPECT_EQ(notes[2].second - notes[0].second, 40U);
-    waitUntil([&] { return notifications.dispatched().size() >= 3; });
+    EXPECT_TRUE(testing::waitUntil([&] { return notifications.dispatched().size() >= 3; }));
     EXPECT_EQ(notifications.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
     ASSERT_EQ(stream->close(), MidiResult::Ok);
@@ -364,7 +350,7 @@ TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
     ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
     ASSERT_TRUE(receiver.awaitNoteOn(port, 48));
     ASSERT_TRUE(receiver.deletePort(port));
-    waitUntilEnded(midiGen);
+    EXPECT_TRUE(testing::waitUntilEnded(midiGen));
     EXPECT_FALSE(midiGen.IsPlaying()) << "the stream ends with its port";
     EXPECT_TRUE(midiGen.readyForRequest());
 
@@ -377,7 +363,7 @@ TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
     ASSERT_TRUE(midiGen.SetDevice(nextDeviceId));
     ASSERT_TRUE(midiGen.PlayNote(60));
     ASSERT_TRUE(receiver.awaitNoteOn(again, 60));
-    waitUntilEnded(midiGen);
+    EXPECT_TRUE(testing::waitUntilEnded(midiGen));
     EXPECT_FALSE(midiGen.IsPlaying()) << "the next piece plays to its end";
 }
 

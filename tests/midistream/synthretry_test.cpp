@@ -12,8 +12,8 @@
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/synthsilence.h"
+#include "tests/midistream/waituntil.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,16 +41,10 @@ EmbeddedSynth& synth() { return EmbeddedSynth::instance(); }
 void waitOutTheRetryInterval() { std::this_thread::sleep_for(EmbeddedSynth::kRetryInterval); }
 
 // Dispatches the notifications of the component's stream until it has closed, ready for the next
-// request, and the synthesizer has fallen silent; false when that takes a minute (a hang).
+// request, and the synthesizer has fallen silent; false on a hang.
 bool playsToTheEnd(const TMidiGen& midiGen)
 {
-    const QDeadlineTimer guard(60'000);
-    while (midiGen.IsPlaying()) {
-        if (guard.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
+    return testing::waitUntilEnded(midiGen) && midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
 }
 
 // Cases that end in playing on the synthesizer, through the file driver, which writes its rendering
