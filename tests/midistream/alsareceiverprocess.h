@@ -35,6 +35,7 @@ struct ReceiverPort {
 struct ReceivedNote {
     int key = -1;
     unsigned int tick = 0;
+    bool on = false; ///< false for a note off, or a note on with velocity 0
 };
 
 /// The receiving program, tests/midistream/alsareceiver.cpp (its lines and commands are described at
@@ -85,7 +86,7 @@ public:
             [](const Fields& fields) { return fields.size() == 4 && (fields[0] == "on" || fields[0] == "off"); },
             &found);
         if (result)
-            note = {found[1].toInt(), found[2].toUInt()};
+            note = {found[1].toInt(), found[2].toUInt(), found[0] == "on"};
         return result;
     }
 
