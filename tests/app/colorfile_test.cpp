@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colorfile.h"
+#include "tests/app/filesandenvironment.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/tmpfsmount.h"
 
@@ -28,22 +29,12 @@ namespace {
 
 using testing::ErrorBoxWatcher;
 using testing::MainWindowDriver;
+using testing::readFile;
+using testing::ScopedEnvironmentVariable;
 using testing::TmpfsMount;
+using testing::writeFile;
 
 const QByteArray kOldFile("255\r\n65280\r\n");
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Sets or clears the immutable attribute, which keeps even root from
 // replacing, renaming or writing the file; false where the file system has none.
@@ -294,9 +285,8 @@ TEST_F(ColorFileAccess, LivesBesideTheProgramWhenItCanElseInTheConfigFolder)
     if (!readOnly.mounted())
         GTEST_SKIP() << readOnly.error().toStdString();
     ASSERT_TRUE(readOnly.makeReadOnly());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
+    const ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
     EXPECT_EQ(colorFilePath(program), m_dir.filePath(QStringLiteral("xdg/tonvista/tonvista.config")));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(ColorFileAccess, AnInstalledProgramKeepsItInTheConfigFolder)
@@ -306,13 +296,12 @@ TEST_F(ColorFileAccess, AnInstalledProgramKeepsItInTheConfigFolder)
     ASSERT_TRUE(QDir().mkpath(program));
     ASSERT_TRUE(QDir().mkpath(applications));
     writeFile(QDir(applications).filePath(QStringLiteral("org.tonvista.Tonvista.desktop")), "");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
+    const ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
     EXPECT_EQ(colorFilePath(program), m_dir.filePath(QStringLiteral("xdg/tonvista/tonvista.config")));
     // A file the user put beside the program still wins.
     const QString beside = QDir(program).filePath(QLatin1String(kColorFileName));
     writeFile(beside, kOldFile);
     EXPECT_EQ(colorFilePath(program), beside);
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(ColorFileAccess, AFileAlreadyBesideTheProgramIsUsedEvenInAReadOnlyFolder)

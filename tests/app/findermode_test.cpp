@@ -22,6 +22,7 @@ using testing::clickKey;
 using testing::MainWindowDriver;
 using testing::openOptionsMenu;
 using testing::options;
+using testing::startFinder;
 
 QListWidget* answerList(MainWindowDriver& tonvista) { return tonvista.control<QListWidget>("Akkoordlijst"); }
 
@@ -32,13 +33,6 @@ QStringList listed(MainWindowDriver& tonvista)
     for (int row = 0; row < list->count(); ++row)
         names << list->item(row)->text();
     return names;
-}
-
-void startFinder(MainWindowDriver& tonvista)
-{
-    QMenu* menu = openOptionsMenu(tonvista);
-    clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
-    ASSERT_TRUE(options(tonvista).finder().isActive());
 }
 
 TEST(FinderMode, TheOptionsMenuGetsItsEntriesWhenFirstOpened)

@@ -5,12 +5,12 @@
 #include "app/formulabox.h"
 #include "app/keyboardview.h"
 #include "chords/notetables.h"
+#include "tests/app/filesandenvironment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -31,11 +31,8 @@ ErrorBoxWatcher::~ErrorBoxWatcher() { TonvistaApplication::setErrorBoxHook(m_pre
 MainWindowDriver::MainWindowDriver(const QByteArray& colorFile, const QString& directory)
     : m_directory(directory.isEmpty() ? m_dir.path() : directory)
 {
-    if (!colorFile.isNull()) {
-        QFile file(colorFilePath());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(colorFile);
-    }
+    if (!colorFile.isNull())
+        writeFile(colorFilePath(), colorFile);
     m_windows = createWindows(colorFilePath());
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_windows.Form1.get()));
 }
@@ -45,11 +42,7 @@ QString MainWindowDriver::colorFilePath() const
     return QDir(m_directory).filePath(QStringLiteral("tonvista.config"));
 }
 
-QByteArray MainWindowDriver::colorFile() const
-{
-    QFile file(colorFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray MainWindowDriver::colorFile() const { return readFile(colorFilePath()); }
 
 void MainWindowDriver::click(const char* button)
 {
@@ -94,15 +87,19 @@ std::vector<int> MainWindowDriver::litKeys()
     return litKeysIn(control<KeyboardView>("Image1")->picture());
 }
 
+QPoint keyCentre(int key)
+{
+    const auto k = static_cast<std::size_t>(key);
+    const bool black = chords::blackkeys[k] == 1;
+    return {chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150};
+}
+
 std::vector<int> litKeysIn(const QImage& image, QPoint origin)
 {
     std::vector<int> lit;
     for (int key = 0; key < chords::kKeyCount; ++key) {
-        const auto k = static_cast<std::size_t>(key);
-        const bool black = chords::blackkeys[k] == 1;
-        // Inside the key, clear of its outline and of the keys over it.
-        const QPoint inside = (origin + QPoint(chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150)) *
-                              image.devicePixelRatio();
+        const bool black = chords::blackkeys[static_cast<std::size_t>(key)] == 1;
+        const QPoint inside = (origin + keyCentre(key)) * image.devicePixelRatio();
         const QRgb unlit = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         if ((image.pixel(inside) | 0xFF000000u) != unlit)
             lit.push_back(key);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -74,6 +75,10 @@ private:
     QString m_directory;
     Windows m_windows;
 };
+
+/// A point inside key `key` of the keyboard picture (logical pixels), clear of its outline and of the
+/// keys over it.
+[[nodiscard]] QPoint keyCentre(int key);
 
 /// The lit keys of a keyboard picture drawn at `origin` (logical pixels) in `image`.
 [[nodiscard]] std::vector<int> litKeysIn(const QImage& image, QPoint origin = {});

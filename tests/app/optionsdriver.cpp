@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/optionsdriver.h"
 
+#include "app/findermode.h"
 #include "app/optionsmenu.h"
-#include "chords/notetables.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -51,11 +51,11 @@ QAction* entry(QMenu* menu, const QString& text)
     return nullptr;
 }
 
-QPoint keyCentre(int key)
+void startFinder(MainWindowDriver& tonvista)
 {
-    const auto k = static_cast<std::size_t>(key);
-    const bool black = chords::blackkeys[k] == 1;
-    return {chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150};
+    QMenu* menu = openOptionsMenu(tonvista);
+    clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
+    ASSERT_TRUE(options(tonvista).finder().isActive());
 }
 
 void clickKey(MainWindowDriver& tonvista, int key)

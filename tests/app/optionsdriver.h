@@ -4,7 +4,6 @@
 
 #include "tests/app/mainwindowdriver.h"
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +31,8 @@ void clickEntry(QMenu* menu, QAction* entry);
 QStringList openSubmenu(QMenu* submenu);
 /// The entry of `menu` with this text, or nullptr.
 [[nodiscard]] QAction* entry(QMenu* menu, const QString& text);
-/// A point inside key `key` of the picture, clear of the keys over it.
-[[nodiscard]] QPoint keyCentre(int key);
+/// Starts the chord finder with a click on its entry under "Opties", as a player does.
+void startFinder(MainWindowDriver& tonvista);
 /// A click on key `key` of the picture.
 void clickKey(MainWindowDriver& tonvista, int key);
 /// The settings file beside the driver's colour file.

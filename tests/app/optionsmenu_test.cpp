@@ -5,8 +5,9 @@
 #include "app/optionsfile.h"
 #include "app/optionsmenu.h"
 #include "chords/formulatable.h"
-#include "midigen/virtualmidisystem.h"
+#include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
+#include "tests/midigen/playbackfixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -127,11 +128,8 @@ TEST(MidiKeyboardInput, WithoutASequencerOnlyTheMenuEntryIsDisabled)
     EXPECT_EQ(tonvista.control<QLabel>("Statusregel"), nullptr);
 }
 
-class OutputChoice : public ::testing::Test {
-protected:
-    midigen::VirtualMidiSystem m_system{2};
-    midigen::ScopedMidiSystem m_use{m_system};
-};
+// Two virtual ports to choose from, and no component owning MIDI output yet.
+using OutputChoice = midigen::testing::PlaybackTest;
 
 TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
 {
@@ -243,10 +241,7 @@ TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
                           Case{"bytes that are no settings", QByteArray("\x00\xff[[[\n=\n", 8)},
                           Case{"an empty file", ""}}) {
         SCOPED_TRACE(c.what);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.file);
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(testing::writeFile(path, c.file));
         EXPECT_EQ(loadOptions(path), OptionChoices{});
     }
 }
@@ -254,18 +249,14 @@ TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
 TEST(OptionsFile, LivesInTheConfigurationDirectoryUnderItsOwnName)
 {
     QTemporaryDir dir;
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const testing::ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
     EXPECT_EQ(optionsFilePath(), dir.filePath(QStringLiteral("tonvista/options.conf")));
-    qputenv("XDG_CONFIG_HOME", previous);
 }
 
 TEST(OptionsFile, AChoiceThatCannotBeKeptIsANoteNotAnError)
 {
     QTemporaryDir dir;
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_NO_FATAL_FAILURE(testing::writeFile(dir.filePath(QStringLiteral("file")), ""));
     MainWindowDriver tonvista;
     testing::ErrorBoxWatcher errors;
     options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("file/options.conf")));

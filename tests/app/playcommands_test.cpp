@@ -246,8 +246,7 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
         SCOPED_TRACE(c.line);
         bool& fault = m_system.faults().*c.fault;
         fault = true;
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
+        startCase();
         MainWindowDriver tonvista;
         EXPECT_EQ(tonvista.form().findChild<QLabel*>("soundstatus"), nullptr) << "nothing to say before a click";
         auto* instruments = tonvista.control<QComboBox>("Instrumentbox");

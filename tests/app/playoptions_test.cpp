@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play commands with the options menu's choices: the keys of the finder, the chosen output.
-#include "app/findermode.h"
 #include "app/optionsmenu.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/midigen/playbackfixture.h"
@@ -56,9 +55,7 @@ TEST_F(PlayWithOptions, PlaysOnTheChosenOutput)
 TEST_F(PlayWithOptions, InFinderModeThePickedKeysPlay)
 {
     MainWindowDriver tonvista;
-    QMenu* menu = testing::openOptionsMenu(tonvista);
-    clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
-    ASSERT_TRUE(options(tonvista).finder().isActive());
+    ASSERT_NO_FATAL_FAILURE(testing::startFinder(tonvista));
     clickKey(tonvista, 2);  // D joins C major's keys
     clickKey(tonvista, 24); // and the highest C, which no chord lights
     EXPECT_EQ(heardOnClick(tonvista, "Blockplaybutton"),

@@ -15,6 +15,7 @@
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
 #include "resources/resources.h"
+#include "tests/app/mainwindowdriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,12 +128,8 @@ int main(int argc, char** argv)
     // Put out the keys of the chord the mode began with, then light others.
     QWidget* picture = child<QWidget>(form, "Image1");
     const auto clickKeys = [picture](std::initializer_list<int> keys) {
-        for (const int key : keys) {
-            const auto k = static_cast<std::size_t>(key);
-            const bool black = tonvista::chords::blackkeys[k] == 1;
-            QTest::mouseClick(picture, Qt::LeftButton, {},
-                              QPoint(tonvista::chords::keyx[k] + (black ? 10 : 15), black ? 50 : 150));
-        }
+        for (const int key : keys)
+            QTest::mouseClick(picture, Qt::LeftButton, {}, tonvista::app::testing::keyCentre(key));
         QTest::qWait(200);
     };
     for (const int key : tonvista::chords::litKeyIndices(options.finder().keyflags()))

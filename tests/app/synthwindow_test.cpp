@@ -8,9 +8,9 @@
 #include "tests/app/playstorm.h"
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/synthsilence.h"
+#include "tests/midistream/waituntil.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -38,15 +38,6 @@ protected:
         // The first component to play owns the process's MIDI; each case's window is a first one.
         midigen::TMidiGen::forgetMidiOwner();
     }
-
-    // Lets the stream end; false when it has not after ten seconds.
-    static bool untilClosed(const midigen::TMidiGen& midiGen)
-    {
-        const QDeadlineTimer guard(10'000);
-        while (midiGen.IsPlaying() && !guard.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !midiGen.IsPlaying();
-    }
 };
 
 TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
@@ -60,14 +51,14 @@ TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
     std::cout << "[ storm    ] embedded synthesizer: " << report.summary() << "\n";
     RecordProperty("LongestHandlerMicroseconds",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(report.longestHandler).count()));
-    ASSERT_TRUE(untilClosed(midiGen));
+    ASSERT_TRUE(midigen::testing::waitUntilEnded(midiGen));
     EXPECT_TRUE(midigen::testing::waitUntilSynthesizerSilent());
 
     // The click returns once the stream is open, and its end is handled no sooner than the next
     // pass of the event loop.
     tonvista.click("Blockplaybutton");
     EXPECT_TRUE(midiGen.IsPlaying()) << "and the window plays on";
-    EXPECT_TRUE(untilClosed(midiGen));
+    EXPECT_TRUE(midigen::testing::waitUntilEnded(midiGen));
 }
 
 // As in the program: the last window closed ends the event loop, and the program goes on to its end.

@@ -6,6 +6,7 @@
 
 #include "midigen/alsaports.h"
 #include "midigen/streamevent.h"
+#include "tests/midistream/alsareceiverprocess.h"
 #include "tests/midistream/fluidsynthplayer.h"
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/privatepulseaudio.h"
@@ -16,11 +17,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <memory>
 
 namespace tonvista::cli {
 namespace {
@@ -332,20 +331,16 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
     EXPECT_NEAR(onsets[2] - onsets[1], 0.2, 0.03);
 }
 
-// A receiving ALSA port of the test's own: listed by devices, chosen by name, given the notes at
-// their ticks.
+// The receiving port of the test's receiver program: listed by devices, chosen by name, given the
+// notes at their ticks. Every wait for a note is bounded, so a lost one fails the case.
 TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
 {
     const midigen::AlsaPortList present = midigen::listAlsaOutputPorts();
     if (!present.error.isEmpty())
         GTEST_SKIP() << present.error.toStdString();
-    snd_seq_t* receiver = nullptr;
-    ASSERT_GE(snd_seq_open(&receiver, "default", SND_SEQ_OPEN_INPUT, 0), 0);
-    const std::unique_ptr<snd_seq_t, decltype(&snd_seq_close)> closeReceiver(receiver, &snd_seq_close);
-    snd_seq_set_client_name(receiver, "Tonvista test receiver");
-    ASSERT_GE(snd_seq_create_simple_port(receiver, "in", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
-                                         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION),
-              0);
+    midigen::testing::AlsaReceiver receiver;
+    midigen::testing::ReceiverPort port;
+    ASSERT_TRUE(receiver.start(port));
 
     const auto devices = runProgram({"devices"});
     ASSERT_EQ(devices.code, 0);
@@ -353,25 +348,31 @@ TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
     for (const QByteArray& line : devices.out.split('\n'))
         if (line.endsWith("\tTonvista test receiver:in"))
             number = line.left(line.indexOf('\t'));
-    ASSERT_FALSE(number.isEmpty()) << "our port is listed: " << devices.out.toStdString();
+    ASSERT_FALSE(number.isEmpty()) << "the receiver's port is listed: " << devices.out.toStdString();
     EXPECT_NE(number, "-1");
 
     QProcess play;
     play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--device", "Tonvista test receiver:in", "C4,20;E4;30"});
     ASSERT_TRUE(play.waitForStarted());
-    std::vector<std::pair<int, unsigned int>> notes; // velocity (0 for a note off), tick
+    std::vector<midigen::testing::ReceivedNote> notes; // the notes on and off, as they arrive
     while (notes.size() < 4) {
-        snd_seq_event_t* event = nullptr;
-        ASSERT_GE(snd_seq_event_input(receiver, &event), 0);
-        if (event->type == SND_SEQ_EVENT_NOTEON || event->type == SND_SEQ_EVENT_NOTEOFF)
-            notes.emplace_back(event->type == SND_SEQ_EVENT_NOTEON ? event->data.note.velocity : 0, event->time.tick);
+        midigen::testing::ReceivedNote note;
+        ASSERT_TRUE(receiver.nextNote(note));
+        notes.push_back(note);
     }
     ASSERT_TRUE(play.waitForFinished(60'000));
     EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
-    const unsigned int start = notes.front().second;
-    EXPECT_EQ(notes[1].second - start, 20U);
-    EXPECT_EQ(notes[2].second - start, 50U);
-    EXPECT_EQ(notes[3].second - start, 50U);
+    // C4 struck, E4 struck 20 ticks later and held 30: both end at tick 50.
+    EXPECT_TRUE(notes[0].on);
+    EXPECT_EQ(notes[0].key, 48);
+    EXPECT_TRUE(notes[1].on);
+    EXPECT_EQ(notes[1].key, 52);
+    EXPECT_FALSE(notes[2].on);
+    EXPECT_FALSE(notes[3].on);
+    const unsigned int start = notes.front().tick;
+    EXPECT_EQ(notes[1].tick - start, 20U);
+    EXPECT_EQ(notes[2].tick - start, 50U);
+    EXPECT_EQ(notes[3].tick - start, 50U);
 }
 
 } // namespace

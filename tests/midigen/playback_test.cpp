@@ -68,8 +68,7 @@ TEST_F(Playback, PercussionGoesToChannelTen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
+        startCase();
         TMidiGen midiGen;
         midiGen.setInstrument(c.instrument);
         midiGen.setChannel(c.channel);
@@ -280,8 +279,7 @@ TEST_F(Playback, AFailedRequestLeavesTheComponentReady)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
+        startCase();
         TMidiGen midiGen;
         ASSERT_TRUE(midiGen.PlayNote(50)) << "an earlier stream to cut off";
         advance(0);
@@ -308,8 +306,7 @@ TEST_F(Playback, APassThatCannotBeRepeatedEndsTheStream)
 {
     for (const bool queueFails : {true, false}) {
         SCOPED_TRACE(queueFails ? "the queue fails" : "the restart fails");
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
+        startCase();
         TMidiGen midiGen;
         midiGen.setLoops(0);
         ASSERT_TRUE(midiGen.PlayNote(60));
@@ -343,8 +340,7 @@ TEST_F(Playback, APieceEndsWhenItsDeviceVanishes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_system.plugIn(0);
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
+        startCase();
         TMidiGen midiGen;
         ASSERT_TRUE(midiGen.SetDevice(0));
         midiGen.setLoops(c.loops);

@@ -57,6 +57,14 @@ class PlaybackTest : public ::testing::Test {
 protected:
     PlaybackTest() { TMidiGen::forgetMidiOwner(); }
 
+    /// Starts the next case of a table as a case of its own begins: nothing heard yet, and no
+    /// component owning MIDI output.
+    void startCase()
+    {
+        m_system.clearMessages();
+        TMidiGen::forgetMidiOwner();
+    }
+
     /// Hands the posted notifications to their components. A notification handled may post the
     /// next (a Done posts the Close), which Qt keeps for its next round.
     static void dispatch()

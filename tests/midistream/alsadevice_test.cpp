@@ -5,18 +5,13 @@
 #include "midigen/defaultmidisystem.h"
 #include "midigen/tmidigen.h"
 
+#include "tests/midistream/alsareceiverprocess.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
-
-#include <QByteArray>
-#include <QDeadlineTimer>
-#include <QList>
-#include <QProcess>
+#include "tests/midistream/waituntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 
 namespace tonvista::midigen {
@@ -141,143 +136,8 @@ TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
     EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
 }
 
-// How long a wait for a line of the receiver may last: only a guard, so that a lost event fails the
-// case instead of hanging it; the lines awaited come within a second.
-constexpr std::chrono::seconds kReceiverPatience{30};
-
-// A port of the receiver, as it prints it: "client:port".
-struct ReceiverPort {
-    int client = -1;
-    int port = -1;
-
-    [[nodiscard]] QByteArray text() const { return QByteArray::number(client) + ':' + QByteArray::number(port); }
-};
-
-// A note on or off as the receiver reports it.
-struct ReceivedNote {
-    int key = -1;
-    unsigned int tick = 0;
-};
-
-// The receiving program, tests/midistream/alsareceiver.cpp. Its ports belong to another process, so the
-// device list counts them, which it does not for the ports of this one.
-class Receiver {
-public:
-    Receiver() = default;
-    Receiver(const Receiver&) = delete;
-    Receiver& operator=(const Receiver&) = delete;
-
-    ~Receiver()
-    {
-        // The end of its input ends it; should it not, the process object kills it.
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10'000);
-    }
-
-    // Starts it and reads the address of the port it opens, named "in".
-    ::testing::AssertionResult start(ReceiverPort& port)
-    {
-        m_process.start(QStringLiteral(TONVISTA_ALSA_RECEIVER_PATH), {});
-        if (!m_process.waitForStarted(static_cast<int>(std::chrono::milliseconds(kReceiverPatience).count())))
-            return ::testing::AssertionFailure()
-                   << "the receiver does not start: " << m_process.errorString().toStdString();
-        return awaitPort(port);
-    }
-
-    ::testing::AssertionResult deletePort(const ReceiverPort& port)
-    {
-        send("delete");
-        return awaitLine([&](const Fields& fields) {
-            return fields.size() == 2 && fields[0] == "deleted" && fields[1] == port.text();
-        });
-    }
-
-    ::testing::AssertionResult createPort(const QByteArray& name, ReceiverPort& port)
-    {
-        send("create " + name);
-        return awaitPort(port);
-    }
-
-    // The next note on or off it receives, on whichever port.
-    ::testing::AssertionResult nextNote(ReceivedNote& note)
-    {
-        Fields found;
-        ::testing::AssertionResult result = awaitLine(
-            [](const Fields& fields) { return fields.size() == 4 && (fields[0] == "on" || fields[0] == "off"); },
-            &found);
-        if (result)
-            note = {found[1].toInt(), found[2].toUInt()};
-        return result;
-    }
-
-    // Reads what it receives until a note on of the key arrives at the port.
-    ::testing::AssertionResult awaitNoteOn(const ReceiverPort& port, int key)
-    {
-        return awaitLine([&](const Fields& fields) {
-            return fields.size() == 4 && fields[0] == "on" && fields[1] == QByteArray::number(key)
-                   && fields[3] == port.text();
-        });
-    }
-
-private:
-    using Fields = QList<QByteArray>;
-
-    void send(const QByteArray& command)
-    {
-        m_process.write(command + '\n');
-        m_process.waitForBytesWritten(static_cast<int>(std::chrono::milliseconds(kReceiverPatience).count()));
-    }
-
-    ::testing::AssertionResult awaitPort(ReceiverPort& port)
-    {
-        Fields found;
-        ::testing::AssertionResult result =
-            awaitLine([](const Fields& fields) { return fields.size() == 2 && fields[0] == "port"; }, &found);
-        if (!result)
-            return result;
-        const Fields numbers = found[1].split(':');
-        bool clientRead = false;
-        bool portRead = false;
-        port.client = numbers.value(0).toInt(&clientRead);
-        port.port = numbers.value(1).toInt(&portRead);
-        if (numbers.size() != 2 || !clientRead || !portRead)
-            return ::testing::AssertionFailure() << "the receiver's port is no address: " << found[1].toStdString();
-        return result;
-    }
-
-    // Reads its lines until one whose fields `wanted` accepts, skipping the others, and gives that
-    // one's fields. Fails on a line that reports an error, when it ends, or when kReceiverPatience
-    // passes first.
-    ::testing::AssertionResult awaitLine(const std::function<bool(const Fields&)>& wanted, Fields* found = nullptr)
-    {
-        const QDeadlineTimer deadline(kReceiverPatience);
-        while (!deadline.hasExpired()) {
-            if (!m_process.canReadLine()) {
-                if (m_process.state() == QProcess::NotRunning)
-                    return ::testing::AssertionFailure()
-                           << "the receiver ended: " << m_process.readAllStandardError().toStdString();
-                m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-                continue;
-            }
-            const QByteArray line = m_process.readLine().trimmed();
-            const Fields fields = line.split(' ');
-            if (fields[0] == "error")
-                return ::testing::AssertionFailure() << "the receiver says: " << line.toStdString();
-            if (wanted(fields)) {
-                if (found != nullptr)
-                    *found = fields;
-                return ::testing::AssertionSuccess();
-            }
-        }
-        return ::testing::AssertionFailure() << "the receiver did not print the awaited line in "
-                                             << kReceiverPatience.count() << " s";
-    }
-
-    QProcess m_process;
-};
-
 // The device number of a port, -1 when it is not counted.
-int deviceNumberOf(const ReceiverPort& port)
+int deviceNumberOf(const testing::ReceiverPort& port)
 {
     const AlsaPortList list = listAlsaOutputPorts();
     for (std::size_t index = 0; index < list.ports.size(); ++index) {
@@ -287,29 +147,14 @@ int deviceNumberOf(const ReceiverPort& port)
     return -1;
 }
 
-// Handles the notifications until `done` holds. The bound only keeps a broken build from hanging: the
-// pieces below would play for minutes.
-void waitUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer guard(std::chrono::minutes(1));
-    while (!done() && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-}
-
-// Handles the notifications until the component's stream has closed.
-void waitUntilEnded(const TMidiGen& midiGen)
-{
-    waitUntil([&] { return !midiGen.IsPlaying(); });
-}
-
 // A receiving port, counted among the devices, gets the notes at their ticks.
 TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
 {
     QString why;
     if (!hasSequencer(&why))
         GTEST_SKIP() << why.toStdString();
-    Receiver receiver;
-    ReceiverPort port;
+    testing::AlsaReceiver receiver;
+    testing::ReceiverPort port;
     ASSERT_TRUE(receiver.start(port));
 
     DefaultMidiSystem system;
@@ -329,7 +174,7 @@ TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
 
     std::vector<std::pair<int, unsigned int>> notes; // key, tick
     while (notes.size() < 4) {
-        ReceivedNote note;
+        testing::ReceivedNote note;
         ASSERT_TRUE(receiver.nextNote(note));
         notes.emplace_back(note.key, note.tick);
     }
@@ -337,7 +182,7 @@ TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
     EXPECT_EQ(notes[1].first, 64);
     EXPECT_EQ(notes[1].second - notes[0].second, 20U);
     EXPECT_EQ(notes[2].second - notes[0].second, 40U);
-    waitUntil([&] { return notifications.dispatched().size() >= 3; });
+    EXPECT_TRUE(testing::waitUntil([&] { return notifications.dispatched().size() >= 3; }));
     EXPECT_EQ(notifications.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
     ASSERT_EQ(stream->close(), MidiResult::Ok);
@@ -350,8 +195,8 @@ TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
     QString why;
     if (!hasSequencer(&why))
         GTEST_SKIP() << why.toStdString();
-    Receiver receiver;
-    ReceiverPort port;
+    testing::AlsaReceiver receiver;
+    testing::ReceiverPort port;
     ASSERT_TRUE(receiver.start(port));
     const int deviceId = deviceNumberOf(port);
     ASSERT_GE(deviceId, 0) << "the receiving port is counted";
@@ -364,11 +209,11 @@ TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
     ASSERT_TRUE(midiGen.PlayString("C4,E4,G4"));
     ASSERT_TRUE(receiver.awaitNoteOn(port, 48));
     ASSERT_TRUE(receiver.deletePort(port));
-    waitUntilEnded(midiGen);
+    EXPECT_TRUE(testing::waitUntilEnded(midiGen));
     EXPECT_FALSE(midiGen.IsPlaying()) << "the stream ends with its port";
     EXPECT_TRUE(midiGen.readyForRequest());
 
-    ReceiverPort again;
+    testing::ReceiverPort again;
     ASSERT_TRUE(receiver.createPort("again", again));
     const int nextDeviceId = deviceNumberOf(again);
     ASSERT_GE(nextDeviceId, 0);
@@ -377,7 +222,7 @@ TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
     ASSERT_TRUE(midiGen.SetDevice(nextDeviceId));
     ASSERT_TRUE(midiGen.PlayNote(60));
     ASSERT_TRUE(receiver.awaitNoteOn(again, 60));
-    waitUntilEnded(midiGen);
+    EXPECT_TRUE(testing::waitUntilEnded(midiGen));
     EXPECT_FALSE(midiGen.IsPlaying()) << "the next piece plays to its end";
 }
 

@@ -8,6 +8,7 @@
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/privatepulseaudio.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/midistream/waituntil.h"
 #include "tests/midistream/wavfile.h"
 
 #include <QProcess>
@@ -57,9 +58,7 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
     ASSERT_EQ(stream->queue(header), MidiResult::Ok);
     ASSERT_EQ(stream->restart(), MidiResult::Ok);
-    const QDeadlineTimer guard(60'000); // only against a hang: the piece lasts half a second
-    while (receiver.dispatched().size() < 3 && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(testing::waitUntil([&receiver] { return receiver.dispatched().size() >= 3; }));
     EXPECT_EQ(receiver.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
     QThread::msleep(700); // the last note rings out into the recording

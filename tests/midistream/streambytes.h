@@ -5,6 +5,7 @@
 #include "midigen/streamevent.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tonvista::midigen::testing {
@@ -41,14 +42,22 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-/// Reset all controllers, program 0, then notes struck 20 ticks apart that all end together, `length`
-/// ticks after the last is struck: an arpeggio as the chord buttons play it.
-inline StreamBytes arpeggio(const std::vector<std::uint8_t>& keys, std::uint32_t length = 100)
+/// Reset all controllers, program 0, then notes struck 20 ticks apart, the first `start` ticks in, that
+/// all end together `length` ticks after the last is struck: an arpeggio as the chord buttons play
+/// it. The note of index `silent`, if any, is left out: a silent controller (volume 0 on channel 3)
+/// takes its place, so every other event keeps its tick.
+inline StreamBytes arpeggio(const std::vector<std::uint8_t>& keys, std::uint32_t length = 100, std::uint32_t start = 0,
+                            std::optional<std::size_t> silent = std::nullopt)
 {
     StreamBytes bytes;
     bytes.message(0, 0xB0, 121, 0).message(0, 0xC0, 0);
-    for (std::size_t index = 0; index < keys.size(); ++index)
-        bytes.noteOn(index == 0 ? 0 : 20, keys[index]);
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const std::uint32_t delta = index == 0 ? start : 20;
+        if (index == silent)
+            bytes.message(delta, 0xB2, 7, 0);
+        else
+            bytes.noteOn(delta, keys[index]);
+    }
     bytes.noteOff(length, keys.back());
     for (std::size_t index = keys.size() - 1; index-- > 0;)
         bytes.noteOff(0, keys[index]);

@@ -12,8 +12,8 @@
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/synthsilence.h"
+#include "tests/midistream/waituntil.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,24 +37,27 @@ const QByteArray kMissingSoundFont = "/nonexistent/none.sf2";
 
 EmbeddedSynth& synth() { return EmbeddedSynth::instance(); }
 
+// Time that moves only when the test says so: whether a request falls inside the retry interval
+// depends on nothing else.
+std::atomic<std::int64_t> fakeMilliseconds = 0;
+
+std::chrono::steady_clock::time_point fakeNow()
+{
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(fakeMilliseconds.load()));
+}
+
 // Lets a request come after the retry interval of the failure that has just been reported.
-void waitOutTheRetryInterval() { std::this_thread::sleep_for(EmbeddedSynth::kRetryInterval); }
+void passTheRetryInterval() { fakeMilliseconds += EmbeddedSynth::kRetryInterval.count(); }
 
 // Dispatches the notifications of the component's stream until it has closed, ready for the next
-// request, and the synthesizer has fallen silent; false when that takes a minute (a hang).
+// request, and the synthesizer has fallen silent; false on a hang.
 bool playsToTheEnd(const TMidiGen& midiGen)
 {
-    const QDeadlineTimer guard(60'000);
-    while (midiGen.IsPlaying()) {
-        if (guard.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
+    return testing::waitUntilEnded(midiGen) && midiGen.readyForRequest() && testing::waitUntilSynthesizerSilent();
 }
 
 // Cases that end in playing on the synthesizer, through the file driver, which writes its rendering
-// into the working directory: a temporary one of this case.
+// into the working directory: a temporary one of this case. The retry interval runs on the fake clock.
 class SynthRetry : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,6 +70,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        fakeMilliseconds = 0;
+        synth().setClock(fakeNow);
     }
 
     void TearDown() override
@@ -100,7 +105,7 @@ TEST_F(SynthRetry, AnAudioDriverThatFailedIsTriedAgainWithTheSoundFontKept)
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     // The synthesizer with its SoundFont stayed loaded: a SoundFont looked for again would be missing.
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
-    waitOutTheRetryInterval();
+    passTheRetryInterval();
     TMidiGen midiGen;
     ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << m_system.unavailableReason(-1).toStdString();
     EXPECT_TRUE(midiGen.IsPlaying());
@@ -117,7 +122,7 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
     EXPECT_TRUE(m_system.unavailableReason(-1).contains(QString::fromLatin1(kMissingSoundFont)));
 
     qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(m_soundFont));
-    waitOutTheRetryInterval();
+    passTheRetryInterval();
     // The new load runs on its worker while this thread asks what it may ask meanwhile.
     std::atomic<bool> answered = false;
     MidiResult result = MidiResult::Failed;
@@ -143,15 +148,6 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
     EXPECT_EQ(synth().loadAttempts(), 2);
 }
 
-// Time that moves only when the test says so: whether a request falls inside the retry interval
-// depends on nothing else.
-std::atomic<std::int64_t> fakeMilliseconds = 0;
-
-std::chrono::steady_clock::time_point fakeNow()
-{
-    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(fakeMilliseconds.load()));
-}
-
 // What one play click asks of the synthesizer when it cannot play: the request, then whether MIDI is
 // available and why not.
 bool click(TMidiGen& midiGen, DefaultMidiSystem& system, QString* reason)
@@ -164,7 +160,6 @@ bool click(TMidiGen& midiGen, DefaultMidiSystem& system, QString* reason)
 
 TEST_F(SynthRetry, ARequestInsideTheIntervalDoesNotLoadAgain)
 {
-    synth().setClock(fakeNow);
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     TMidiGen midiGen;

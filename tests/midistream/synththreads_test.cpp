@@ -13,6 +13,7 @@
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
 #include "tests/midistream/synthsilence.h"
+#include "tests/midistream/waituntil.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -57,19 +58,6 @@ protected:
             return true;
         ADD_FAILURE() << m_system.unavailableReason(-1).toStdString();
         return false;
-    }
-
-    // Dispatches notifications until `done` holds; false when that takes a minute (a hang).
-    template <class Done>
-    bool waitFor(NotificationRecorder& receiver, Done done)
-    {
-        const QDeadlineTimer guard(60'000);
-        while (!done(receiver.dispatched())) {
-            if (guard.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        return true;
     }
 
     DefaultMidiSystem m_system;
@@ -133,14 +121,15 @@ TEST_F(SynthThreads, EveryQueuedBufferComesBackOnceWhateverStopsIt)
             EXPECT_EQ(stream->reset(), MidiResult::Ok);
         }
         const std::size_t expected = static_cast<std::size_t>(round) + 1;
-        ASSERT_TRUE(waitFor(receiver, [expected](const std::vector<MidiNotification>& all) {
-            return countOf(all, MidiNotification::Done) == expected;
-        })) << "the buffer came back";
+        ASSERT_TRUE(testing::waitUntil(
+            [&receiver, expected] { return countOf(receiver.dispatched(), MidiNotification::Done) == expected; }))
+            << "the buffer came back";
         EXPECT_FALSE(stream->hasQueuedBuffer());
         ASSERT_EQ(stream->unprepareHeader(header), MidiResult::Ok);
     }
     ASSERT_EQ(stream->close(), MidiResult::Ok);
-    ASSERT_TRUE(waitFor(receiver, [](const std::vector<MidiNotification>& all) {
+    ASSERT_TRUE(testing::waitUntil([&receiver] {
+        const std::vector<MidiNotification>& all = receiver.dispatched();
         return !all.empty() && all.back() == MidiNotification::Close;
     }));
     const std::vector<MidiNotification>& all = receiver.notifications;

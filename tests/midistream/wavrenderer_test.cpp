@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tonvista::midigen {
 namespace {
 
@@ -33,20 +35,13 @@ protected:
     QTemporaryDir m_directory;
 };
 
-// A C major arpeggio whose notes start off the 64-frame grid: ticks 7, 27 and 47.
-StreamBytes cMajorArpeggio(const std::vector<std::uint8_t>& keys = {60, 64, 67})
+// A C major arpeggio whose notes start off the 64-frame grid, at ticks 7, 27 and 47, and end 60 ticks
+// after the last; with `silent`, that note is left out and the other events keep their ticks.
+const std::vector<std::uint8_t> kCMajor{60, 64, 67};
+
+StreamBytes cMajorArpeggio(std::optional<std::size_t> silent = std::nullopt)
 {
-    StreamBytes bytes;
-    bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
-    std::uint32_t delta = 7;
-    for (const std::uint8_t key : keys) {
-        bytes.noteOn(delta, key);
-        delta = 20;
-    }
-    bytes.noteOff(60, keys.back());
-    for (std::size_t index = keys.size() - 1; index-- > 0;)
-        bytes.noteOff(0, keys[index]);
-    return bytes;
+    return testing::arpeggio(kCMajor, 60, 7, silent);
 }
 
 // The arpeggio's pass lasts 7 + 20 + 20 + 60 ticks.
@@ -79,36 +74,21 @@ TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
 TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
 {
     std::vector<std::pair<std::size_t, std::size_t>> onsets; // tick, frame
-    const std::vector<std::uint8_t> keys{60, 64, 67};
     const QString fullPath = path(QStringLiteral("full.wav"));
-    ASSERT_TRUE(renderWavFile(fullPath, cMajorArpeggio(keys).bytes(), 2).ok);
+    ASSERT_TRUE(renderWavFile(fullPath, cMajorArpeggio().bytes(), 2).ok);
     const WavFile full = WavFile::read(fullPath);
     ASSERT_TRUE(full.opened);
 
-    for (std::size_t left = 0; left < keys.size(); ++left) {
+    for (std::size_t left = 0; left < kCMajor.size(); ++left) {
         SCOPED_TRACE(left);
-        // The same ticks, with a silent stand-in (a controller on another channel) for note `left`.
-        StreamBytes bytes;
-        bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
-        std::uint32_t delta = 7;
-        for (std::size_t index = 0; index < keys.size(); ++index) {
-            if (index == left)
-                bytes.message(delta, 0xB2, 7, 0);
-            else
-                bytes.noteOn(delta, keys[index]);
-            delta = 20;
-        }
-        bytes.noteOff(60, keys.back());
-        for (std::size_t index = keys.size() - 1; index-- > 0;)
-            bytes.noteOff(0, keys[index]);
         const QString withoutPath = path(QStringLiteral("without.wav"));
-        ASSERT_TRUE(renderWavFile(withoutPath, bytes.bytes(), 2).ok);
+        ASSERT_TRUE(renderWavFile(withoutPath, cMajorArpeggio(left).bytes(), 2).ok);
         onsets.emplace_back(7 + 20 * left, full.firstDifference(WavFile::read(withoutPath)));
     }
 
     // One pass against two: they part where the second pass's first note starts.
     const QString onePassPath = path(QStringLiteral("one.wav"));
-    ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio(keys).bytes(), 1).ok);
+    ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio().bytes(), 1).ok);
     onsets.emplace_back(kPassTicks + 7, full.firstDifference(WavFile::read(onePassPath)));
 
     const auto [firstTick, firstFrame] = onsets.front();
