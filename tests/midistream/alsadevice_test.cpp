@@ -147,19 +147,28 @@ int deviceNumberOf(const testing::ReceiverPort& port)
     return -1;
 }
 
-// A receiving port, counted among the devices, gets the notes at their ticks.
-TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
-{
-    QString why;
-    if (!hasSequencer(&why))
-        GTEST_SKIP() << why.toStdString();
+// A receiving port of another process, counted among the devices.
+class AlsaDeviceToAPort : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!hasSequencer(&why))
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(receiver.start(port));
+        deviceId = deviceNumberOf(port);
+        ASSERT_GE(deviceId, 0) << "the receiving port is counted";
+    }
+
     testing::AlsaReceiver receiver;
     testing::ReceiverPort port;
-    ASSERT_TRUE(receiver.start(port));
+    int deviceId = -1;
+};
 
+// The receiving port gets the notes at their ticks.
+TEST_F(AlsaDeviceToAPort, PlaysABufferToAPortAtItsTicks)
+{
     DefaultMidiSystem system;
-    const int deviceId = deviceNumberOf(port);
-    ASSERT_GE(deviceId, 0) << "the receiving port is counted";
     EXPECT_EQ(system.deviceName(deviceId), QStringLiteral("Tonvista test receiver:in"));
 
     testing::NotificationRecorder notifications;
@@ -190,17 +199,8 @@ TEST(AlsaDevice, PlaysABufferToAPortAtItsTicks)
 
 // A Loops 0 piece on a port whose program deletes it: the stream ends, and a request on a port
 // that is there plays.
-TEST(AlsaDevice, ALoopingPieceEndsWhenItsPortVanishes)
+TEST_F(AlsaDeviceToAPort, ALoopingPieceEndsWhenItsPortVanishes)
 {
-    QString why;
-    if (!hasSequencer(&why))
-        GTEST_SKIP() << why.toStdString();
-    testing::AlsaReceiver receiver;
-    testing::ReceiverPort port;
-    ASSERT_TRUE(receiver.start(port));
-    const int deviceId = deviceNumberOf(port);
-    ASSERT_GE(deviceId, 0) << "the receiving port is counted";
-
     TMidiGen::forgetMidiOwner();
     TMidiGen midiGen;
     ASSERT_TRUE(midiGen.SetDevice(deviceId));
