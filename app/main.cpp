@@ -1,5 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
+#include "midigen/stream/default/defaultmidisystem.h"
 
-int main(int argc, char** argv) { return tonvista::app::runTonvista(argc, argv); }
+int main(int argc, char** argv)
+{
+    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    return tonvista::app::runTonvista(argc, argv);
+}

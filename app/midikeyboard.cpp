@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/midikeyboard.h"
 
-#include "midigen/alsainputport.h"
+#include "midigen/input/alsainputport.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/alsaports.h"
-#include "midigen/heldnotes.h"
+#include "midigen/input/heldnotes.h"
+#include "midigen/stream/alsa/alsaports.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "app/findermode.h"
 #include "app/midikeyboard.h"
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,7 +4,7 @@
 
 #include "chords/notetables.h"
 #include "chords/playstrings.h"
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 
 #include <QCoreApplication>

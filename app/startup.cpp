@@ -12,7 +12,7 @@
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 #include "process/stopsignals.h"
 #include "resources/resources.h"
 

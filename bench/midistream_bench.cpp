@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offline and start-up costs of the embedded synthesizer beside FluidSynth's own program doing
 // the same work: a long piece rendered to WAV, and a synthesizer loaded until ready.
-#include "midigen/standardmidifile.h"
-#include "midigen/streamevent.h"
-#include "midigen/synthconfig.h"
-#include "midigen/wavrenderer.h"
+#include "midigen/core/streamevent.h"
+#include "midigen/stream/files/standardmidifile.h"
+#include "midigen/stream/files/wavrenderer.h"
+#include "midigen/stream/synth/synthconfig.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

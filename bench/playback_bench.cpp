@@ -8,7 +8,8 @@
 // The arpeggio is played on the woodblock (program 115), whose sharp attack dies away within a
 // note's 200 ms, so each onset shows in one recording by a threshold; in the WAV output the onsets
 // are found exactly by rendering each note replaced by a silent stand-in.
-#include "midigen/synthconfig.h"
+#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/privatepulseaudio.h"
@@ -403,7 +404,9 @@ BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(20)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    // The tone generator's notifications are posted events.
+    // The tone generator plays on the system's own devices, as the programs do.
+    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    // Its notifications are posted events.
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

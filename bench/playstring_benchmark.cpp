@@ -3,8 +3,8 @@
 // Parse and render of long play strings. The time per item must stay nearly
 // flat: from 10^4 to 10^5 items the whole may grow at most twelvefold.
 
-#include "midigen/playstringparser.h"
-#include "midigen/streamrenderer.h"
+#include "midigen/core/playstringparser.h"
+#include "midigen/core/streamrenderer.h"
 
 #include <benchmark/benchmark.h>
 

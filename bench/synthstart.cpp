@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the embedded synthesizer as the programs do at start-up and exits once it is ready: the
 // program whose run time the start-up benchmark measures.
-#include "midigen/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidisystem.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "cli/devicescommand.h"
 
 #include "cli/commandline.h"
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 
 #include <QCommandLineParser>
 

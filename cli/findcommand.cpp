@@ -6,8 +6,8 @@
 #include "chords/formulatable.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
-#include "midigen/midigenproperties.h"
-#include "midigen/playstringparser.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/playstringparser.h"
 
 #include <algorithm>
 #include <set>

@@ -6,10 +6,10 @@
 #include "cli/devicescommand.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "midigen/midistream.h"
-#include "midigen/standardmidifile.h"
+#include "midigen/stream/files/standardmidifile.h"
+#include "midigen/stream/files/wavrenderer.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
-#include "midigen/wavrenderer.h"
 #include "process/stopsignals.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "midigen/streambuffer.h"
+#include "midigen/core/streambuffer.h"
 #include "midigen/tmidigen.h"
 
 #include <QByteArray>

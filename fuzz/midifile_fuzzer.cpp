@@ -8,8 +8,8 @@
 // time besides.
 
 #include "fuzz/fuzzinput.h"
-#include "midigen/standardmidifile.h"
-#include "midigen/streamevent.h"
+#include "midigen/core/streamevent.h"
+#include "midigen/stream/files/standardmidifile.h"
 #include "tests/midistream/strictmidifilereader.h"
 
 #include <cstddef>

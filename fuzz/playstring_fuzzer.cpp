@@ -16,10 +16,10 @@
 //   Duration            four bytes, little-endian
 
 #include "fuzz/fuzzinput.h"
-#include "midigen/limitvalue.h"
-#include "midigen/midicontrollers.h"
-#include "midigen/playstringparser.h"
-#include "midigen/streamrenderer.h"
+#include "midigen/core/limitvalue.h"
+#include "midigen/core/midicontrollers.h"
+#include "midigen/core/playstringparser.h"
+#include "midigen/core/streamrenderer.h"
 #include "midigen/tmidigen.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/streamplayback.h"
 
-#include "midigen/midigenproperties.h"
-#include "midigen/streambuffer.h"
-#include "midigen/streamevent.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/streambuffer.h"
+#include "midigen/core/streamevent.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/tmidigen.h"
 
-#include "midigen/limitvalue.h"
-#include "midigen/midistream.h"
-#include "midigen/playnoterecords.h"
-#include "midigen/playstringparser.h"
-#include "midigen/streamrenderer.h"
+#include "midigen/core/limitvalue.h"
+#include "midigen/core/playnoterecords.h"
+#include "midigen/core/playstringparser.h"
+#include "midigen/core/streamrenderer.h"
+#include "midigen/stream/midistream.h"
 
 #include <QtDebug>
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/midigenproperties.h"
-#include "midigen/noteevent.h"
-#include "midigen/streambuffer.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/noteevent.h"
+#include "midigen/core/streambuffer.h"
+#include "midigen/core/tmgchannel.h"
+#include "midigen/core/tmginstrument.h"
+#include "midigen/core/tmgnote.h"
 #include "midigen/streamplayback.h"
-#include "midigen/tmgchannel.h"
-#include "midigen/tmginstrument.h"
-#include "midigen/tmgnote.h"
 
 #include <QObject>
 #include <QString>

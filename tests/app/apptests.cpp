@@ -3,8 +3,8 @@
 #include "tests/app/apptests.h"
 
 #include "app/tonvistaapplication.h"
-#include "midigen/virtualmidisystem.h"
 #include "tests/dialogs/guitestmain.h"
+#include "tests/support/virtualmidisystem.h"
 
 namespace tonvista::app::testing {
 

@@ -8,8 +8,8 @@
 #include "chords/notetables.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
-#include "midigen/virtualmidisystem.h"
 #include "tests/app/optionsdriver.h"
+#include "tests/support/virtualmidisystem.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window playing on the embedded synthesizer: the storm of play clicks, and the window closed
 // while a piece repeats for ever.
-#include "midigen/midistream.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/playstorm.h"

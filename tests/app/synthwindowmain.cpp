@@ -3,6 +3,7 @@
 // The main of the window tests that play on the embedded synthesizer itself, through FluidSynth's file
 // audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
 #include "app/tonvistaapplication.h"
+#include "midigen/stream/default/defaultmidisystem.h"
 #include "tests/dialogs/guitestmain.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     using tonvista::app::TonvistaApplication;
+    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
     TonvistaApplication::setErrorBoxHook([](const QString& message) {
         ADD_FAILURE() << "unexpected error box: " << message.toStdString();
     });

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/findcommand.h"
 #include "clirun.h"
-#include "midigen/midigenproperties.h"
-#include "midigen/notetable.h"
-#include "midigen/playstringparser.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/notetable.h"
+#include "midigen/core/playstringparser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,10 +3,10 @@
 // tonvista-cli play and devices, in-process on the virtual-time device.
 #include "clirun.h"
 
-#include "midigen/standardmidifile.h"
+#include "midigen/stream/files/standardmidifile.h"
 #include "midigen/tmidigen.h"
-#include "midigen/virtualmidisystem.h"
 #include "tests/midigen/playbackfixture.h"
+#include "tests/support/virtualmidisystem.h"
 
 #include <QDir>
 #include <QFile>

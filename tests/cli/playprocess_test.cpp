@@ -4,8 +4,8 @@
 // playback through FluidSynth's file audio driver and through a private PulseAudio server.
 #include "clirun.h"
 
-#include "midigen/alsaports.h"
-#include "midigen/streamevent.h"
+#include "midigen/core/streamevent.h"
+#include "midigen/stream/alsa/alsaports.h"
 #include "tests/midistream/alsareceiverprocess.h"
 #include "tests/midistream/fluidsynthplayer.h"
 #include "tests/midistream/installedsoundfont.h"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/midicontrollers.h"
-#include "midigen/streamevent.h"
+#include "midigen/core/midicontrollers.h"
+#include "midigen/core/streamevent.h"
 #include "midigen/tmidigen.h"
-#include "midigen/virtualmidisystem.h"
+#include "tests/support/virtualmidisystem.h"
 
 #include <QCoreApplication>
 

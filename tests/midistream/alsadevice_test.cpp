@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/alsaeventtranslation.h"
-#include "midigen/alsaports.h"
-#include "midigen/defaultmidisystem.h"
+#include "midigen/stream/alsa/alsaeventtranslation.h"
+#include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midistream/alsareceiverprocess.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/synthconfig.h"
+#include "midigen/stream/synth/synthconfig.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded synthesizer end to end: a private PulseAudio server with a null sink, the arpeggio
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
-#include "midigen/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidisystem.h"
 
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"

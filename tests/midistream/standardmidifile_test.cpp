@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/standardmidifile.h"
+#include "midigen/stream/files/standardmidifile.h"
 
 #include "tests/midistream/fluidsynthplayer.h"
 #include "tests/midistream/streambytes.h"

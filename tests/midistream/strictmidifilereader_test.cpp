@@ -4,7 +4,7 @@
 // allows and refuses the rest, so a writer fault cannot slip past it.
 #include "tests/midistream/strictmidifilereader.h"
 
-#include "midigen/standardmidifile.h"
+#include "midigen/stream/files/standardmidifile.h"
 #include "tests/midistream/streambytes.h"
 
 #include <gtest/gtest.h>

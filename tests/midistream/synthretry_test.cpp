@@ -4,8 +4,8 @@
 // has passed, and plays when the cause has been mended meanwhile; another device plays at once. The
 // working audio driver here is FluidSynth's file driver, which needs no sound server. Each case loads
 // this process's one synthesizer, so each needs a process of its own, as CTest runs them.
-#include "midigen/defaultmidisystem.h"
-#include "midigen/embeddedsynth.h"
+#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midigen/playbackfixture.h"

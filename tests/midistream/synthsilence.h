@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/embeddedsynth.h"
+#include "midigen/stream/synth/embeddedsynth.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

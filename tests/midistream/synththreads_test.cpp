@@ -5,8 +5,8 @@
 // callbacks on the render thread and the stream state machine on the caller's thread all run as they
 // do live. Built for ThreadSanitizer too (build-tsan), where these are the cases that prove the
 // locking; each case loads this process's one synthesizer, as CTest runs them in processes of their own.
-#include "midigen/defaultmidisystem.h"
-#include "midigen/embeddedsynth.h"
+#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midistream/installedsoundfont.h"

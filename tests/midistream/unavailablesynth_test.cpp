@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded synthesizer when it cannot play. Each case loads this process's one synthesizer, so
 // each needs a process of its own, as CTest runs them.
-#include "midigen/defaultmidisystem.h"
-#include "midigen/synthconfig.h"
+#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midistream/installedsoundfont.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/virtualmidisystem.h"
+#include "tests/support/virtualmidisystem.h"
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"

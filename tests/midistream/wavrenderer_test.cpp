@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/wavrenderer.h"
+#include "midigen/stream/files/wavrenderer.h"
 
 #include "tests/midistream/installedsoundfont.h"
 #include "tests/midistream/streambytes.h"

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/core/playstringparser.h"
+
+#include "midigen/core/notetable.h"
+#include "midigen/core/playstringnumber.h"
+#include "midigen/core/tmgchannel.h"
+#include "midigen/core/tmginstrument.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace tonvista::midigen {
+
+namespace {
+
+constexpr int kHighestKey = 127;
+
+constexpr bool isControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimControl(std::string_view text)
+{
+    while (!text.empty() && isControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The text trimmed of control characters, upper-cased and without spaces.
+std::string preparedText(std::string_view text)
+{
+    text = trimControl(text);
+    std::string prepared;
+    prepared.reserve(text.size());
+    for (const char c : text)
+        if (c != ' ')
+            prepared.push_back(detail::upperAscii(c));
+    return prepared;
+}
+
+struct Fields {
+    std::optional<std::string_view> delay;
+    std::string_view note;
+    std::optional<std::string_view> duration;
+};
+
+// Splits "text before ;" from "text after ;"; the second is missing without ";".
+std::pair<std::string_view, std::optional<std::string_view>> splitAtSemicolon(std::string_view text)
+{
+    const std::size_t at = text.find(';');
+    if (at == std::string_view::npos)
+        return {text, std::nullopt};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+Fields splitFields(std::string_view item)
+{
+    Fields fields;
+    if (isDigit(item.front())) {
+        const auto [delay, rest] = splitAtSemicolon(item);
+        fields.delay = delay;
+        if (rest)
+            std::tie(fields.note, fields.duration) = splitAtSemicolon(*rest);
+        return fields;
+    }
+    if (item.front() == ';')
+        item.remove_prefix(1);
+    std::tie(fields.note, fields.duration) = splitAtSemicolon(item);
+    return fields;
+}
+
+// What a note field names.
+struct Target {
+    enum class Kind { None, Instrument, Key } kind = Kind::None;
+    std::int32_t number = 0;
+};
+
+class Parser {
+public:
+    Parser(const MidiGenProperties& properties, std::uint8_t currentChannel, std::size_t capacity)
+        : m_duration(properties.duration),
+          m_currentChannel(currentChannel),
+          m_octave(properties.octave),
+          m_eventChannel(properties.instrument >= kFirstPercussionInstrument
+                                 || currentChannel == kPercussionChannel
+                             ? kPercussionChannel
+                             : currentChannel),
+          m_percussionSound(properties.instrument)
+    {
+        m_events.reserve(capacity);
+    }
+
+    void item(std::string_view text);
+    ParseResult finish() &&;
+
+private:
+    Target noteField(std::string_view field);
+    Target noteName(std::string_view field);
+    bool durationField(std::optional<std::string_view> field);
+    void makeEvents(const Target& target);
+    bool percussionMode() const
+    {
+        return m_eventChannel == kPercussionChannel && m_currentChannel != kPercussionChannel;
+    }
+
+    const std::uint32_t m_duration;
+    const std::uint8_t m_currentChannel;
+
+    std::int64_t m_time = 0;
+    std::int32_t m_delay = 0;
+    std::optional<std::int64_t> m_noteLength; // the current duration; none at the start
+    std::int32_t m_octave;
+    std::uint8_t m_eventChannel;
+    std::int32_t m_percussionSound;
+    bool m_chord = true;
+    std::vector<NoteEvent> m_events;
+};
+
+void Parser::item(std::string_view text)
+{
+    const Fields fields = splitFields(text);
+    bool makes = true;
+    if (fields.delay) {
+        // The delay field of an item always starts with a digit, so a number
+        // read from it is 0 or more.
+        const auto delay = readPlayStringNumber(*fields.delay);
+        if (delay != 0)
+            m_chord = false;
+        if (delay)
+            m_delay = *delay;
+        else
+            makes = false;
+    }
+    const Target target = noteField(fields.note);
+    if (!durationField(fields.duration))
+        makes = false;
+    if (makes && target.kind != Target::Kind::None)
+        makeEvents(target);
+}
+
+Target Parser::noteField(std::string_view field)
+{
+    if (field.starts_with('I') || field.starts_with('N')) {
+        const bool instrument = field.front() == 'I';
+        const auto number = readPlayStringNumber(field.substr(1));
+        const std::int32_t highest = instrument ? kInstrumentCount - 1 : kHighestKey;
+        if (!number || *number < 0 || *number > highest)
+            return {};
+        return {instrument ? Target::Kind::Instrument : Target::Kind::Key, *number};
+    }
+    return noteName(field);
+}
+
+Target Parser::noteName(std::string_view field)
+{
+    if (field.empty())
+        return {};
+    std::string text(field);
+    if (text.size() < 2 || !isDigit(text.back()))
+        text += std::to_string(m_octave);
+    const std::size_t nameLength = isDigit(text[1]) ? 1 : 2;
+    const auto octave = readPlayStringNumber(std::string_view(text).substr(nameLength));
+    const int semitone = NoteNameToSemitone(std::string_view(text).substr(0, nameLength));
+    if (!octave || *octave < 0 || *octave > 10 || semitone < 0)
+        return {};
+    // A known name sets the octave even when its key lies above the top key.
+    m_octave = *octave;
+    const std::int32_t key = 12 * *octave + semitone;
+    if (key > kHighestKey)
+        return {};
+    return {Target::Kind::Key, key};
+}
+
+// Applies the duration field; false when it keeps the item from making events.
+bool Parser::durationField(std::optional<std::string_view> field)
+{
+    std::int32_t length = 0;
+    if (field && !field->empty()) {
+        const auto number = readPlayStringNumber(*field);
+        if (!number || *number < 0)
+            return false;
+        length = *number;
+    }
+    if (length == 0) {
+        if (!m_noteLength)
+            m_noteLength = m_duration;
+        return true;
+    }
+    if (m_noteLength && *m_noteLength != length)
+        m_chord = false;
+    m_noteLength = length;
+    return true;
+}
+
+void Parser::makeEvents(const Target& target)
+{
+    // The delay counts from the start of the item before, not from its end.
+    m_time += m_delay;
+    if (target.kind == Target::Kind::Instrument) {
+        if (m_currentChannel == kPercussionChannel)
+            return;
+        if (target.number >= kFirstPercussionInstrument) {
+            m_eventChannel = kPercussionChannel;
+            m_percussionSound = target.number;
+        } else {
+            m_eventChannel = m_currentChannel;
+        }
+        m_events.push_back({m_time, kProgramChangeKind, target.number, m_eventChannel});
+        return;
+    }
+    const std::int32_t value = percussionMode() ? m_percussionSound : target.number;
+    m_events.push_back({m_time, kNoteOnKind, value, m_eventChannel});
+    m_events.push_back({m_time + m_noteLength.value_or(0), kNoteOffKind, value, m_eventChannel});
+}
+
+ParseResult Parser::finish() &&
+{
+    SortEvents(m_events);
+    return {std::move(m_events), m_chord};
+}
+
+} // namespace
+
+void SortEvents(std::vector<NoteEvent>& events)
+{
+    std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) {
+        return CompareEvents(a, b) < 0;
+    });
+}
+
+ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& properties,
+                            std::uint8_t currentChannel)
+{
+    const std::string prepared = preparedText(text);
+    if (prepared.empty())
+        return {};
+    // At most two events per item.
+    const auto items = static_cast<std::size_t>(std::count(prepared.begin(), prepared.end(), ',')) + 1;
+    Parser parser(properties, currentChannel, 2 * items);
+    std::string_view rest = prepared;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (item.empty())
+            continue;
+        item = trimControl(item);
+        // An item of control characters only (a tab, a line break) ends the piece.
+        if (item.empty())
+            break;
+        parser.item(item);
+    }
+    return std::move(parser).finish();
+}
+
+} // namespace tonvista::midigen

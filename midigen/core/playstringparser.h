@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/noteevent.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tonvista::midigen {
+
+/// What a play string gives: its events in play order and the chord flag.
+struct ParseResult {
+    std::vector<NoteEvent> events;
+    /// True for a block chord: every note starts at 0 and all last equally.
+    /// It lets the renderer apply the pitch bend. False for an empty text.
+    bool chord = false;
+
+    friend bool operator==(const ParseResult&, const ParseResult&) = default;
+};
+
+/// Parses a play string: comma-separated items of up to three fields
+/// "delay;note;duration" (C#4, B-3, N60, I24, ...). Reads the properties
+/// Octave, Duration and Instrument and the request's channel; items that
+/// cannot make events are skipped, nothing is reported. The events come out
+/// sorted with CompareEvents, keeping the order of equal ones.
+[[nodiscard]] ParseResult ParsePlayString(std::string_view text,
+                                          const MidiGenProperties& properties,
+                                          std::uint8_t currentChannel);
+
+/// Negative when `a` goes first, positive when `b` does, 0 when the order of
+/// the two is free: the earlier time first, and at one time a program change
+/// before anything else, so an instrument change takes effect before the
+/// notes that start with it.
+[[nodiscard]] constexpr int CompareEvents(const NoteEvent& a, const NoteEvent& b)
+{
+    if (a.time != b.time)
+        return a.time < b.time ? -1 : 1;
+    const bool aChange = a.kind == kProgramChangeKind;
+    const bool bChange = b.kind == kProgramChangeKind;
+    if (aChange != bChange)
+        return aChange ? -1 : 1;
+    return 0;
+}
+
+/// Sorts events with CompareEvents; events that compare equal keep their
+/// order, so the result is the same on every run and every platform.
+void SortEvents(std::vector<NoteEvent>& events);
+
+} // namespace tonvista::midigen

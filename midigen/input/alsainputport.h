@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "midigen/input/heldnotes.h"
+#include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/alsa/alsasequencer.h"
+
+#include <alsa/asoundlib.h>
+
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tonvista::midigen {
+
+/// What a sequencer event tells the held notes: a note on or off, a
+/// controller, or a reset (also when a sender's subscription to the port
+/// ends, so its keys do not stay held). Nothing for other events and for
+/// channels, notes or controllers outside MIDI's ranges.
+[[nodiscard]] std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event);
+
+/// A sequencer client of its own with one input port that any keyboard or
+/// program may connect to (aconnect, a patch bay), and that can connect itself
+/// to a readable port. Used on one thread; reading never blocks.
+class AlsaInputPort {
+public:
+    /// Opens a client and its input port, both called `name`; nothing, with
+    /// why in `error`, where there is no sequencer.
+    [[nodiscard]] static std::unique_ptr<AlsaInputPort> open(const QString& name, QString* error);
+    ~AlsaInputPort();
+
+    AlsaInputPort(const AlsaInputPort&) = delete;
+    AlsaInputPort& operator=(const AlsaInputPort&) = delete;
+
+    /// The port's address for the subscriptions of others.
+    [[nodiscard]] int client() const;
+    [[nodiscard]] int port() const { return m_port; }
+    /// The file descriptors that become readable when events arrive.
+    [[nodiscard]] std::vector<int> pollDescriptors() const;
+    /// Up to `limit` events that have arrived, translated, without waiting.
+    /// An overrun of the input buffer lost events and reads as a reset.
+    [[nodiscard]] std::vector<MidiInputEvent> readEvents(std::size_t limit = 1024);
+    /// Whether events have been received that readEvents has not returned yet.
+    [[nodiscard]] bool hasPendingEvents() const;
+    /// Subscribes the port to `source`; false with why in `error`.
+    [[nodiscard]] bool connectFrom(const AlsaPort& source, QString* error);
+    /// Ends the port's subscription to `source`, when there is one.
+    void disconnectFrom(const AlsaPort& source);
+
+private:
+    AlsaInputPort(AlsaSequencer sequencer, int port);
+
+    AlsaSequencer m_sequencer;
+    int m_port;
+};
+
+} // namespace tonvista::midigen

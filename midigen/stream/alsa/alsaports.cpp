@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/alsa/alsaports.h"
+
+#include "midigen/stream/alsa/alsasequencer.h"
+
+#include <alsa/asoundlib.h>
+
+#include <unistd.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tonvista::midigen {
+
+namespace {
+
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...)
+{
+}
+
+constexpr unsigned int kWritable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+constexpr unsigned int kReadable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+
+// The ports with these capabilities, of clients other than the system's and
+// this process's own (its keyboard input port would otherwise be offered as
+// an output, and playing into it would light the keys it plays).
+AlsaPortList listAlsaPorts(unsigned int wanted)
+{
+    AlsaPortList list;
+    int error = 0;
+    const AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_OUTPUT, &error);
+    if (!sequencer) {
+        list.error = alsaSequencerError(error);
+        return list;
+    }
+    const int ownClient = snd_seq_client_id(sequencer.get());
+    const int ownProcess = static_cast<int>(getpid());
+
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(sequencer.get(), client) >= 0) {
+        const int clientId = snd_seq_client_info_get_client(client);
+        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == ownClient
+            || snd_seq_client_info_get_pid(client) == ownProcess)
+            continue;
+        snd_seq_port_info_set_client(port, clientId);
+        snd_seq_port_info_set_port(port, -1);
+        while (snd_seq_query_next_port(sequencer.get(), port) >= 0) {
+            const unsigned int capability = snd_seq_port_info_get_capability(port);
+            if ((capability & wanted) != wanted || (capability & SND_SEQ_PORT_CAP_NO_EXPORT) != 0)
+                continue;
+            list.ports.push_back({clientId, snd_seq_port_info_get_port(port),
+                                  QStringLiteral("%1:%2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
+                                                              QString::fromUtf8(snd_seq_port_info_get_name(port)))});
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+void silenceAlsaLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
+}
+
+QString alsaSequencerError(int error)
+{
+    return QStringLiteral("The ALSA sequencer cannot be opened (%1): load the kernel module snd-seq "
+                          "(/dev/snd/seq), or play on the embedded synthesizer, device -1.")
+        .arg(QString::fromLocal8Bit(snd_strerror(error)));
+}
+
+AlsaPortList listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
+
+AlsaPortList listAlsaInputSources() { return listAlsaPorts(kReadable); }
+
+} // namespace tonvista::midigen

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/default/defaultmidisystem.h"
+
+#include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/alsa/alsastreamoutput.h"
+#include "midigen/stream/synth/embeddedsynth.h"
+#include "midigen/stream/synth/synthstreamoutput.h"
+
+namespace tonvista::midigen {
+
+namespace {
+
+QString noSuchDevice(int deviceId, std::size_t portCount)
+{
+    return QStringLiteral("There is no MIDI output device %1: the devices are -1 (the embedded synthesizer)%2.")
+        .arg(deviceId)
+        .arg(portCount == 0 ? QString() : QStringLiteral(" and 0 to %1 (ALSA ports)").arg(portCount - 1));
+}
+
+} // namespace
+
+int DefaultMidiSystem::outputDeviceCount()
+{
+    return static_cast<int>(listAlsaOutputPorts().ports.size());
+}
+
+MidiResult DefaultMidiSystem::probe(int deviceId)
+{
+    if (deviceId == kEmbeddedSynthesizer)
+        return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
+    if (deviceId < 0)
+        return MidiResult::BadDeviceId;
+    const AlsaPortList list = listAlsaOutputPorts();
+    return static_cast<std::size_t>(deviceId) < list.ports.size() ? MidiResult::Ok : MidiResult::BadDeviceId;
+}
+
+MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
+{
+    stream.reset();
+    if (receiver == nullptr)
+        return MidiResult::InvalidParameter;
+    if (deviceId == kEmbeddedSynthesizer) {
+        EmbeddedSynth& synth = EmbeddedSynth::instance();
+        if (!synth.waitUntilLoaded())
+            return MidiResult::NotAvailable;
+        if (!synth.claim())
+            return MidiResult::Allocated;
+        stream = std::make_unique<MidiStream>(std::make_unique<SynthStreamOutput>(synth), receiver);
+        return MidiResult::Ok;
+    }
+    if (deviceId < 0)
+        return MidiResult::BadDeviceId;
+    const AlsaPortList list = listAlsaOutputPorts();
+    if (static_cast<std::size_t>(deviceId) >= list.ports.size())
+        return MidiResult::BadDeviceId;
+    const AlsaPort& port = list.ports[static_cast<std::size_t>(deviceId)];
+    QString error;
+    std::unique_ptr<AlsaStreamOutput> output = AlsaStreamOutput::open(port, &error);
+    {
+        // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
+        const std::lock_guard lock(m_mutex);
+        if (!output) {
+            m_openFailedPort = port.name;
+            m_openError = error;
+        } else if (m_openFailedPort == port.name) {
+            m_openFailedPort.clear();
+        }
+    }
+    if (!output)
+        return MidiResult::NotAvailable;
+    stream = std::make_unique<MidiStream>(std::move(output), receiver);
+    return MidiResult::Ok;
+}
+
+QString DefaultMidiSystem::deviceName(int deviceId)
+{
+    if (deviceId == kEmbeddedSynthesizer) {
+        const QString soundFont = EmbeddedSynth::instance().soundFontName();
+        return soundFont.isEmpty() ? QStringLiteral("Embedded synthesizer (FluidSynth, no SoundFont)")
+                                   : QStringLiteral("Embedded synthesizer (FluidSynth, %1)").arg(soundFont);
+    }
+    if (deviceId < 0)
+        return {};
+    const AlsaPortList list = listAlsaOutputPorts();
+    if (static_cast<std::size_t>(deviceId) >= list.ports.size())
+        return {};
+    return list.ports[static_cast<std::size_t>(deviceId)].name;
+}
+
+QStringList DefaultMidiSystem::outputDeviceNames()
+{
+    QStringList names;
+    for (const AlsaPort& port : listAlsaOutputPorts().ports)
+        names.append(port.name);
+    return names;
+}
+
+QString DefaultMidiSystem::unavailableReason(int deviceId)
+{
+    if (deviceId == kEmbeddedSynthesizer)
+        return EmbeddedSynth::instance().failureReason();
+    const AlsaPortList list = listAlsaOutputPorts();
+    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < list.ports.size()) {
+        const std::lock_guard lock(m_mutex);
+        return list.ports[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
+    }
+    if (!list.error.isEmpty())
+        return list.error;
+    return noSuchDevice(deviceId, list.ports.size());
+}
+
+void DefaultMidiSystem::startLoading()
+{
+    EmbeddedSynth::instance().startLoading();
+}
+
+bool DefaultMidiSystem::isLoading()
+{
+    return EmbeddedSynth::instance().isLoading();
+}
+
+void DefaultMidiSystem::waitUntilLoaded()
+{
+    (void)EmbeddedSynth::instance().waitUntilLoaded();
+}
+
+MidiSystem& defaultMidiSystem()
+{
+    static DefaultMidiSystem system;
+    return system;
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/files/wavrenderer.h"
+
+#include "midigen/core/streamevent.h"
+#include "midigen/stream/synth/fluidhandles.h"
+#include "midigen/stream/synth/synthconfig.h"
+#include "midigen/stream/synth/synthscheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sndfile.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace tonvista::midigen {
+
+namespace {
+
+// The RIFF sizes are 32-bit; keep clear of the limit by the header's few bytes.
+constexpr std::uint64_t kLargestFrameCount = (0xFFFFFFFFULL - 1024) / (2 * kWavChannels);
+
+std::uint32_t effectivePasses(std::uint64_t passTicks, std::uint32_t passes)
+{
+    return passTicks == 0 ? 1 : passes;
+}
+
+QString writeError(const QString& path, const QString& why)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, why);
+}
+
+// Whether the finished file is the WAV it should be: a write that failed late (a full disk while the
+// header is rewritten) shows here.
+bool hasFrames(const QString& path, std::uint64_t frames)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (file == nullptr)
+        return false;
+    sf_close(file);
+    return info.samplerate == kWavSampleRate && info.channels == kWavChannels
+        && info.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) && static_cast<std::uint64_t>(info.frames) == frames;
+}
+
+} // namespace
+
+std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint32_t passes)
+{
+    const std::uint64_t passTicks = passLength(decodeStreamEvents(streamBytes));
+    // Loops and the deltas at their limits make far more than 64 bits of frames: the count stops at
+    // the largest value rather than wrapping round to a short file.
+    std::uint64_t frames = 0;
+    if (__builtin_mul_overflow(passTicks, std::uint64_t{kFramesPerTick}, &frames)
+        || __builtin_mul_overflow(frames, std::uint64_t{effectivePasses(passTicks, passes)}, &frames)
+        || __builtin_add_overflow(frames, std::uint64_t{kRingOutFrames}, &frames))
+        return std::numeric_limits<std::uint64_t>::max();
+    return frames;
+}
+
+FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+                               const QString& soundFont)
+{
+    if (passes == 0)
+        return {false, QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
+    const std::vector<StreamEvent> events = decodeStreamEvents(streamBytes);
+    if (events.empty())
+        return {false, QStringLiteral("there are no events to render")};
+    const std::uint64_t passTicks = passLength(events);
+    passes = effectivePasses(passTicks, passes);
+    const std::uint64_t frames = wavFrameCount(streamBytes, passes);
+    if (frames > kLargestFrameCount)
+        return {false, QStringLiteral("the piece is too long for a WAV file")};
+
+    silenceFluidSynthLog();
+    SoundFontChoice choice{soundFont, {}};
+    if (soundFont.isEmpty())
+        choice = locateSoundFont(systemSoundFontSearch());
+    if (choice.path.isEmpty())
+        return {false, choice.reason};
+
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    if (!temporary.open())
+        return {false, writeError(path, temporary.errorString())};
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+
+    const FluidSettings settings(new_fluid_settings());
+    if (!settings)
+        return {false, QStringLiteral("the FluidSynth settings could not be created")};
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", kWavSampleRate);
+    fluid_settings_setstr(settings.get(), "audio.file.name", temporaryName.constData());
+    fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
+    fluid_settings_setstr(settings.get(), "audio.file.format", "s16");
+    // One period is one tick, so the file ends exactly on the last tick of the ring-out.
+    fluid_settings_setint(settings.get(), "audio.period-size", kFramesPerTick);
+    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+
+    QString reason;
+    const FluidSynth synth = createLoadedSynth(settings.get(), choice.path, &reason);
+    if (!synth)
+        return {false, reason};
+    bool written = true;
+    {
+        SynthScheduler scheduler(synth.get());
+        if (!scheduler.isValid())
+            return {false, QStringLiteral("the FluidSynth sequencer could not be created")};
+        const FluidFileRenderer renderer(new_fluid_file_renderer(synth.get()));
+        if (!renderer)
+            return {false, writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
+
+        // Each pass is scheduled a tick before it is due, so that its first events land in their own
+        // block; the next pass starts on the tick of the previous one's last event.
+        const std::uint64_t periods = frames / kFramesPerTick;
+        std::uint32_t scheduled = 0;
+        for (std::uint64_t period = 0; period < periods && written; ++period) {
+            while (scheduled < passes && scheduled * passTicks <= period + 1) {
+                if (!scheduler.schedule(events, kStreamTimeDivision, scheduled * passTicks, nullptr, scheduled))
+                    return {false, QStringLiteral("the FluidSynth sequencer refused the events")};
+                ++scheduled;
+            }
+            written = fluid_file_renderer_process_block(renderer.get()) == FLUID_OK;
+        }
+        scheduler.cancel();
+    }
+    if (!written || !hasFrames(temporary.fileName(), frames))
+        return {false, writeError(path, QStringLiteral("the file could not be written completely"))};
+
+    if (target.exists())
+        temporary.setPermissions(QFile(path).permissions());
+    else
+        temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return {false, writeError(path, QString::fromLocal8Bit(std::strerror(errno)))};
+    temporary.setAutoRemove(false);
+    return {true, {}};
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/synth/embeddedsynth.h"
+
+#include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/synth/synthaudiodriver.h"
+#include "midigen/stream/synth/synthconfig.h"
+#include "midigen/stream/synth/synthscheduler.h"
+
+#include <QFileInfo>
+
+namespace tonvista::midigen {
+
+EmbeddedSynth& EmbeddedSynth::instance()
+{
+    static EmbeddedSynth synth;
+    return synth;
+}
+
+EmbeddedSynth::EmbeddedSynth() = default;
+
+EmbeddedSynth::~EmbeddedSynth()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    // Audio first: the scheduler's sequencer must not be driven while it is taken down.
+    m_driver.reset();
+    m_scheduler.reset();
+    m_synth.reset();
+    m_settings.reset();
+}
+
+void EmbeddedSynth::startLoading()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state == State::NotStarted)
+        beginLoad();
+}
+
+void EmbeddedSynth::beginLoad()
+{
+    m_state = State::Loading;
+    ++m_attempts;
+    // A JACK client would otherwise start a JACK server of its own when none runs.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
+    // The worker of a failed load has finished: it set Failed as its last step, under the mutex.
+    if (m_worker.joinable())
+        m_worker.join();
+    m_worker = std::thread([this] { load(); });
+}
+
+bool EmbeddedSynth::retryDue() const
+{
+    return m_state == State::Failed && m_clock() - m_failedAt >= kRetryInterval;
+}
+
+bool EmbeddedSynth::awaitLoad(std::unique_lock<std::mutex>& lock, bool retryWhenDue)
+{
+    if (m_state == State::NotStarted || (retryWhenDue && retryDue()))
+        beginLoad();
+    m_loaded.wait(lock, [this] { return m_state == State::Ready || m_state == State::Failed; });
+    return m_state == State::Ready;
+}
+
+bool EmbeddedSynth::isLoading()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_state == State::Loading;
+}
+
+bool EmbeddedSynth::waitUntilLoaded()
+{
+    std::unique_lock lock(m_mutex);
+    return awaitLoad(lock, true);
+}
+
+QString EmbeddedSynth::failureReason()
+{
+    std::unique_lock lock(m_mutex);
+    if (awaitLoad(lock, false))
+        return {};
+    return m_failureReason;
+}
+
+QString EmbeddedSynth::soundFontName()
+{
+    const SoundFontChoice choice = locateSoundFont(systemSoundFontSearch());
+    if (choice.path.isEmpty())
+        return {};
+    const QFileInfo info(choice.path);
+    const QString canonical = info.canonicalFilePath();
+    return QFileInfo(canonical.isEmpty() ? choice.path : canonical).fileName();
+}
+
+int EmbeddedSynth::loadAttempts()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_attempts;
+}
+
+void EmbeddedSynth::setClock(Clock clock)
+{
+    const std::lock_guard lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
+int EmbeddedSynth::activeVoiceCount()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_state == State::Ready ? fluid_synth_get_active_voice_count(m_synth.get()) : 0;
+}
+
+bool EmbeddedSynth::claim()
+{
+    std::unique_lock lock(m_mutex);
+    if (!awaitLoad(lock, true) || m_claimed)
+        return false;
+    m_claimed = true;
+    return true;
+}
+
+void EmbeddedSynth::release()
+{
+    const std::lock_guard lock(m_mutex);
+    m_claimed = false;
+}
+
+SynthScheduler& EmbeddedSynth::scheduler()
+{
+    return *m_scheduler;
+}
+
+void EmbeddedSynth::load()
+{
+    silenceFluidSynthLog();
+    silenceAlsaLog(); // FluidSynth's ALSA driver would print alsa-lib's messages; the reason says it all
+    QString reason;
+    // A synthesizer with its SoundFont stays from a load whose audio driver failed: loading the
+    // SoundFont again would cost a noticeable pause, so only the driver is tried again.
+    const bool soundFontLoaded = m_scheduler != nullptr || loadSoundFont(&reason);
+    if (soundFontLoaded)
+        m_driver = openAudioDriver(m_settings.get(), m_synth.get(), systemAudioOutputConfig(), &reason);
+
+    const std::lock_guard lock(m_mutex);
+    if (m_driver) {
+        m_state = State::Ready;
+        m_failureReason.clear();
+    } else {
+        m_state = State::Failed;
+        m_failureReason = reason;
+        m_failedAt = m_clock();
+    }
+    m_loaded.notify_all();
+}
+
+bool EmbeddedSynth::loadSoundFont(QString* reason)
+{
+    // Nothing of a failed load stays, so the next one looks for the SoundFont anew.
+    const auto fail = [this, reason](const QString& why) {
+        m_scheduler.reset();
+        m_synth.reset();
+        m_settings.reset();
+        *reason = why;
+        return false;
+    };
+
+    const SoundFontChoice soundFont = locateSoundFont(systemSoundFontSearch());
+    if (soundFont.path.isEmpty())
+        return fail(soundFont.reason);
+    m_settings.reset(new_fluid_settings());
+    if (!m_settings)
+        return fail(QStringLiteral("The FluidSynth settings could not be created."));
+    QString why;
+    m_synth = createLoadedSynth(m_settings.get(), soundFont.path, &why);
+    if (!m_synth)
+        return fail(why);
+    m_scheduler = std::make_unique<SynthScheduler>(m_synth.get());
+    if (!m_scheduler->isValid())
+        return fail(QStringLiteral("The FluidSynth sequencer could not be created."));
+    return true;
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/synth/synthconfig.h"
+
+#include "midigen/stream/synth/fluidhandles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace tonvista::midigen {
+
+namespace {
+
+QString fluidDefaultSoundFont()
+{
+    const FluidSettings settings(new_fluid_settings());
+    if (!settings)
+        return {};
+    char* value = nullptr;
+    if (fluid_settings_dupstr(settings.get(), "synth.default-soundfont", &value) != FLUID_OK || value == nullptr)
+        return {};
+    QString path = QString::fromLocal8Bit(value);
+    fluid_free(value);
+    return path;
+}
+
+bool isReadableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.isReadable();
+}
+
+int limitedNumber(const QString& text, int fallback, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return fallback;
+    return std::clamp(value, lowest, highest);
+}
+
+} // namespace
+
+SoundFontSearch systemSoundFontSearch()
+{
+    return {qEnvironmentVariable("TONVISTA_SOUNDFONT"), fluidDefaultSoundFont(),
+            {QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"), QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")},
+            {QStringLiteral("/usr/share/soundfonts")}};
+}
+
+SoundFontChoice locateSoundFont(const SoundFontSearch& search)
+{
+    if (!search.fromEnvironment.isEmpty()) {
+        if (isReadableFile(search.fromEnvironment))
+            return {search.fromEnvironment, {}};
+        return {{}, QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
+                        .arg(search.fromEnvironment)};
+    }
+    QStringList candidates{search.fluidDefault};
+    candidates += search.files;
+    for (const QString& directory : search.directories) {
+        for (const QFileInfo& info : QDir(directory).entryInfoList({QStringLiteral("*.sf2")}, QDir::Files, QDir::Name))
+            candidates += info.filePath();
+    }
+    for (const QString& candidate : candidates) {
+        if (isReadableFile(candidate))
+            return {candidate, {}};
+    }
+    return {{}, QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
+                               "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
+}
+
+AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize, const QString& periods)
+{
+    AudioOutputConfig config;
+    if (driver.trimmed().isEmpty()) {
+        config.drivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), QStringLiteral("jack")};
+    } else {
+        config.drivers = {driver.trimmed()};
+        config.driverChosen = true;
+    }
+    config.periodSize = limitedNumber(periodSize, config.periodSize, 64, 8192);
+    config.periods = limitedNumber(periods, config.periods, 2, 64);
+    return config;
+}
+
+AudioOutputConfig systemAudioOutputConfig()
+{
+    return audioOutputConfig(qEnvironmentVariable("TONVISTA_AUDIO_DRIVER"), qEnvironmentVariable("TONVISTA_PERIOD_SIZE"),
+                             qEnvironmentVariable("TONVISTA_PERIODS"));
+}
+
+} // namespace tonvista::midigen

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main of the suites that play on the system's own devices, as the programs do.
+#include "midigen/stream/default/defaultmidisystem.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
