@@ -11,9 +11,9 @@
 #include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
-#include "tests/midistream/installedsoundfont.h"
-#include "tests/midistream/privatepulseaudio.h"
-#include "tests/midistream/wavfile.h"
+#include "tests/support/installedsoundfont.h"
+#include "tests/support/privatepulseaudio.h"
+#include "tests/support/wavfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "fuzz/fuzzinput.h"
 #include "midigen/core/streamevent.h"
 #include "midigen/stream/files/standardmidifile.h"
-#include "tests/midistream/strictmidifilereader.h"
+#include "tests/support/strictmidifilereader.h"
 
 #include <cstddef>
 #include <cstdint>

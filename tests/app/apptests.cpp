@@ -3,7 +3,7 @@
 #include "tests/app/apptests.h"
 
 #include "app/tonvistaapplication.h"
-#include "tests/dialogs/guitestmain.h"
+#include "tests/support/guitestmain.h"
 #include "tests/support/virtualmidisystem.h"
 
 namespace tonvista::app::testing {

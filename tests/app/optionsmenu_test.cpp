@@ -7,7 +7,7 @@
 #include "chords/formulatable.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
-#include "tests/midigen/playbackfixture.h"
+#include "tests/support/playbackfixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "chords/formulatable.h"
 #include "midigen/core/midicontrollers.h"
 #include "tests/app/mainwindowdriver.h"
-#include "tests/midigen/playbackfixture.h"
+#include "tests/support/playbackfixture.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

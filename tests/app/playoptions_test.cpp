@@ -3,7 +3,7 @@
 // The play commands with the options menu's choices: the keys of the finder, the chosen output.
 #include "app/optionsmenu.h"
 #include "tests/app/optionsdriver.h"
-#include "tests/midigen/playbackfixture.h"
+#include "tests/support/playbackfixture.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // pieces play, on the virtual-time device.
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/playstorm.h"
-#include "tests/midigen/playbackfixture.h"
+#include "tests/support/playbackfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/playstorm.h"
-#include "tests/midistream/installedsoundfont.h"
-#include "tests/midistream/synthsilence.h"
-#include "tests/midistream/waituntil.h"
+#include "tests/support/installedsoundfont.h"
+#include "tests/support/synthsilence.h"
+#include "tests/support/waituntil.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 // audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
 #include "app/tonvistaapplication.h"
 #include "midigen/stream/default/defaultmidisystem.h"
-#include "tests/dialogs/guitestmain.h"
+#include "tests/support/guitestmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>

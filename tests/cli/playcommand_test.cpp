@@ -5,7 +5,7 @@
 
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/tmidigen.h"
-#include "tests/midigen/playbackfixture.h"
+#include "tests/support/playbackfixture.h"
 #include "tests/support/virtualmidisystem.h"
 
 #include <QDir>

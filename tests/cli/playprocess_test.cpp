@@ -6,11 +6,11 @@
 
 #include "midigen/core/streamevent.h"
 #include "midigen/stream/alsa/alsaports.h"
-#include "tests/midistream/alsareceiverprocess.h"
-#include "tests/midistream/fluidsynthplayer.h"
-#include "tests/midistream/installedsoundfont.h"
-#include "tests/midistream/privatepulseaudio.h"
-#include "tests/midistream/wavfile.h"
+#include "tests/support/alsareceiverprocess.h"
+#include "tests/support/fluidsynthplayer.h"
+#include "tests/support/installedsoundfont.h"
+#include "tests/support/privatepulseaudio.h"
+#include "tests/support/wavfile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/tmidigen.h"
 
-#include "tests/midistream/alsareceiverprocess.h"
+#include "tests/support/alsareceiverprocess.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
-#include "tests/midistream/waituntil.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
 #include "midigen/stream/default/defaultmidisystem.h"
 
-#include "tests/midistream/installedsoundfont.h"
+#include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
-#include "tests/midistream/privatepulseaudio.h"
+#include "tests/support/privatepulseaudio.h"
 #include "tests/midistream/streambytes.h"
-#include "tests/midistream/waituntil.h"
-#include "tests/midistream/wavfile.h"
+#include "tests/support/waituntil.h"
+#include "tests/support/wavfile.h"
 
 #include <QProcess>
 #include <QThread>

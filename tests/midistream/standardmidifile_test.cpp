@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/standardmidifile.h"
 
-#include "tests/midistream/fluidsynthplayer.h"
+#include "tests/support/fluidsynthplayer.h"
 #include "tests/midistream/streambytes.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strict reader that the MIDI file writer's fuzz target judges by: it reads what the format
 // allows and refuses the rest, so a writer fault cannot slip past it.
-#include "tests/midistream/strictmidifilereader.h"
+#include "tests/support/strictmidifilereader.h"
 
 #include "midigen/stream/files/standardmidifile.h"
 #include "tests/midistream/streambytes.h"

@@ -8,11 +8,11 @@
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 
-#include "tests/midigen/playbackfixture.h"
-#include "tests/midistream/installedsoundfont.h"
+#include "tests/support/playbackfixture.h"
+#include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
-#include "tests/midistream/synthsilence.h"
-#include "tests/midistream/waituntil.h"
+#include "tests/support/synthsilence.h"
+#include "tests/support/waituntil.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 
-#include "tests/midistream/installedsoundfont.h"
+#include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 
 #include <QFile>

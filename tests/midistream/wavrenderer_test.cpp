@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/wavrenderer.h"
 
-#include "tests/midistream/installedsoundfont.h"
+#include "tests/support/installedsoundfont.h"
 #include "tests/midistream/streambytes.h"
-#include "tests/midistream/wavfile.h"
+#include "tests/support/wavfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,22 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/synth/embeddedsynth.h"
-
-#include <QDeadlineTimer>
-#include <QThread>
-
 namespace tonvista::midigen::testing {
 
 /// Waits until no voice of the embedded synthesizer sounds (released notes die away in a few
 /// seconds); false when one still does after half a minute, as a note never switched off would.
-inline bool waitUntilSynthesizerSilent()
-{
-    EmbeddedSynth& synth = EmbeddedSynth::instance();
-    const QDeadlineTimer guard(30'000);
-    while (synth.activeVoiceCount() != 0 && !guard.hasExpired())
-        QThread::msleep(10);
-    return synth.activeVoiceCount() == 0;
-}
+[[nodiscard]] bool waitUntilSynthesizerSilent();
 
 } // namespace tonvista::midigen::testing

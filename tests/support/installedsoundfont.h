@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/synth/synthconfig.h"
-
 #include <QString>
 
 namespace tonvista::midigen::testing {
 
 /// The General MIDI SoundFont the embedded synthesizer would load here; empty when none is installed.
-inline QString installedSoundFont() { return locateSoundFont(systemSoundFontSearch()).path; }
+[[nodiscard]] QString installedSoundFont();
 
-inline bool soundFontInstalled() { return !installedSoundFont().isEmpty(); }
+[[nodiscard]] bool soundFontInstalled();
 
 /// Why a case that needs the embedded synthesizer skips where no SoundFont is installed.
 inline constexpr char kNoSoundFont[] = "no General MIDI SoundFont installed (package fluid-soundfont-gm)";

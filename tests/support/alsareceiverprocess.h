@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The test's target defines TONVISTA_ALSA_RECEIVER_PATH as the file of the program midistream_alsareceiver.
+// The test's target defines TONVISTA_ALSA_RECEIVER_PATH as the file of the program tonvista_alsa_receiver.
 #ifndef TONVISTA_ALSA_RECEIVER_PATH
-#error "TONVISTA_ALSA_RECEIVER_PATH names the receiving program, midistream_alsareceiver"
+#error "TONVISTA_ALSA_RECEIVER_PATH names the receiving program, tonvista_alsa_receiver"
 #endif
 
 #include <QByteArray>
