@@ -9,7 +9,7 @@
 namespace tonvista::midigen::testing {
 
 /// The General MIDI SoundFont the embedded synthesizer would load here; empty when none is installed.
-inline QString installedSoundFont() { return locateSoundFont(systemSoundFontSearch()).path; }
+inline QString installedSoundFont() { return locateSoundFont(systemSoundFontSearch()).valueOr({}); }
 
 inline bool soundFontInstalled() { return !installedSoundFont().isEmpty(); }
 
