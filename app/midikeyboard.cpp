@@ -22,10 +22,11 @@ bool MidiKeyboard::open(const QString& name)
 {
     if (m_port)
         return true;
-    m_port = midigen::AlsaInputPort::open(name, &m_reason);
-    if (!m_port)
+    midigen::Result<std::unique_ptr<midigen::AlsaInputPort>> opened = midigen::AlsaInputPort::open(name);
+    m_reason = opened.reason();
+    if (!opened)
         return false;
-    m_reason.clear();
+    m_port = std::move(opened).value();
     for (const int fd : m_port->pollDescriptors()) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &MidiKeyboard::readPort);
@@ -38,20 +39,18 @@ std::vector<midigen::AlsaPort> MidiKeyboard::sources() const
 {
     if (!m_port)
         return {};
-    return midigen::listAlsaInputSources().ports;
+    return midigen::listAlsaInputSources().valueOr({});
 }
 
-bool MidiKeyboard::connectSource(const midigen::AlsaPort& source, QString* error)
+midigen::Status MidiKeyboard::connectSource(const midigen::AlsaPort& source)
 {
-    if (!m_port) {
-        *error = m_reason;
-        return false;
-    }
+    if (!m_port)
+        return midigen::Failure{m_reason};
     disconnectSource();
-    if (!m_port->connectFrom(source, error))
-        return false;
-    m_source = source;
-    return true;
+    midigen::Status connected = m_port->connectFrom(source);
+    if (connected)
+        m_source = source;
+    return connected;
 }
 
 void MidiKeyboard::disconnectSource()

@@ -4,6 +4,7 @@
 
 #include "midigen/input/heldnotes.h"
 #include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/result.h"
 
 #include <QObject>
 #include <QString>
@@ -44,9 +45,9 @@ public:
 
     /// The readable ports of other programs and of hardware, to connect to.
     [[nodiscard]] std::vector<midigen::AlsaPort> sources() const;
-    /// Connects the port to `source`, in place of the one connected before;
-    /// false with why in `error`.
-    bool connectSource(const midigen::AlsaPort& source, QString* error);
+    /// Connects the port to `source`, in place of the one connected before,
+    /// or says why it cannot.
+    midigen::Status connectSource(const midigen::AlsaPort& source);
     /// Ends the connection made by connectSource; others stay.
     void disconnectSource();
     [[nodiscard]] const std::optional<midigen::AlsaPort>& connectedSource() const { return m_source; }

@@ -227,9 +227,8 @@ void OptionsMenu::fillInputMenu()
                            && connected->port == source.port);
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this, [this, source] {
-            QString error;
-            m_note.show(m_keyboard->connectSource(source, &error) ? QString()
-                                                                  : tr("MIDI-invoer: %1").arg(error));
+            const midigen::Status connecting = m_keyboard->connectSource(source);
+            m_note.show(connecting ? QString() : tr("MIDI-invoer: %1").arg(connecting.reason()));
         });
     }
 }

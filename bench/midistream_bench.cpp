@@ -63,7 +63,7 @@ double runSeconds(const QString& program, const QStringList& arguments, const QS
 // The SoundFont both sides load, or empty (and the benchmark skipped) when a side is missing.
 QString soundFontOrSkip(benchmark::State& state)
 {
-    const QString soundFont = locateSoundFont(systemSoundFontSearch()).path;
+    const QString soundFont = locateSoundFont(systemSoundFontSearch()).valueOr({});
     if (soundFont.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("fluidsynth")).isEmpty()) {
         state.SkipWithError("needs fluid-soundfont-gm and the fluidsynth program");
         return {};
@@ -79,7 +79,7 @@ void WavRenderingAgainstFluidSynth(benchmark::State& state)
     QTemporaryDir directory;
     const std::vector<std::uint8_t> piece = longPiece();
     const QString midi = directory.filePath(QStringLiteral("piece.mid"));
-    if (!writeStandardMidiFile(midi, piece).ok) {
+    if (!writeStandardMidiFile(midi, piece).ok()) {
         state.SkipWithError("cannot write the MIDI file");
         return;
     }
@@ -88,7 +88,7 @@ void WavRenderingAgainstFluidSynth(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const FileOutputResult result = renderWavFile(directory.filePath(QStringLiteral("ours.wav")), piece, 1, soundFont);
+        const Status result = renderWavFile(directory.filePath(QStringLiteral("ours.wav")), piece, 1, soundFont);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         benchmark::DoNotOptimize(result);
         state.SetIterationTime(seconds);

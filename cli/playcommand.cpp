@@ -76,14 +76,14 @@ int writeFiles(const QString& wavPath, const QString& midPath, TMidiGen& midiGen
     if (!renderPlayRequest(midiGen, request))
         return context.failure(QStringLiteral("the play string gives no events"));
     if (!midPath.isNull()) {
-        const midigen::FileOutputResult written = midigen::writeStandardMidiFile(midPath, midiGen.eventBuffer());
-        if (!written.ok)
-            return context.failure(written.error);
+        const midigen::Status written = midigen::writeStandardMidiFile(midPath, midiGen.eventBuffer());
+        if (!written)
+            return context.failure(written.reason());
     }
     if (!wavPath.isNull()) {
-        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, midiGen.eventBuffer(), midiGen.Loops());
-        if (!written.ok)
-            return context.failure(written.error);
+        const midigen::Status written = midigen::renderWavFile(wavPath, midiGen.eventBuffer(), midiGen.Loops());
+        if (!written)
+            return context.failure(written.reason());
     }
     return kExitOk;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/input/alsainputport.h"
 
+#include <alsa/asoundlib.h>
+
 #include <poll.h>
 
 #include <algorithm>
@@ -60,23 +62,19 @@ std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event)
     }
 }
 
-std::unique_ptr<AlsaInputPort> AlsaInputPort::open(const QString& name, QString* error)
+Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString& name)
 {
     int result = 0;
     AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
-    if (!sequencer) {
-        *error = unavailable(result);
-        return nullptr;
-    }
+    if (!sequencer)
+        return Failure{unavailable(result)};
     const QByteArray utf8 = name.toUtf8();
     snd_seq_set_client_name(sequencer.get(), utf8.constData());
     const int port = snd_seq_create_simple_port(sequencer.get(), utf8.constData(),
                                                 SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    if (port < 0) {
-        *error = sequencerError("an input port", port);
-        return nullptr;
-    }
+    if (port < 0)
+        return Failure{sequencerError("an input port", port)};
     return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(std::move(sequencer), port));
 }
 
@@ -124,15 +122,14 @@ bool AlsaInputPort::hasPendingEvents() const
     return snd_seq_event_input_pending(m_sequencer.get(), 0) > 0;
 }
 
-bool AlsaInputPort::connectFrom(const AlsaPort& source, QString* error)
+Status AlsaInputPort::connectFrom(const AlsaPort& source)
 {
     const int result = snd_seq_connect_from(m_sequencer.get(), m_port, source.client, source.port);
     if (result < 0 && result != -EBUSY) { // EBUSY: connected already
-        *error = QStringLiteral("The MIDI port %1 cannot be connected (%2).")
-                     .arg(source.name, QString::fromLocal8Bit(snd_strerror(result)));
-        return false;
+        return Failure{QStringLiteral("The MIDI port %1 cannot be connected (%2).")
+                           .arg(source.name, QString::fromLocal8Bit(snd_strerror(result)))};
     }
-    return true;
+    return {};
 }
 
 void AlsaInputPort::disconnectFrom(const AlsaPort& source)

@@ -5,8 +5,7 @@
 #include "midigen/input/heldnotes.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/alsa/alsasequencer.h"
-
-#include <alsa/asoundlib.h>
+#include "midigen/stream/result.h"
 
 #include <QString>
 
@@ -14,6 +13,9 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+// alsa-lib's sequencer event, declared as alsa-lib declares it.
+using snd_seq_event_t = struct snd_seq_event;
 
 namespace tonvista::midigen {
 
@@ -28,9 +30,9 @@ namespace tonvista::midigen {
 /// to a readable port. Used on one thread; reading never blocks.
 class AlsaInputPort {
 public:
-    /// Opens a client and its input port, both called `name`; nothing, with
-    /// why in `error`, where there is no sequencer.
-    [[nodiscard]] static std::unique_ptr<AlsaInputPort> open(const QString& name, QString* error);
+    /// Opens a client and its input port, both called `name`; why not, where
+    /// there is no sequencer.
+    [[nodiscard]] static Result<std::unique_ptr<AlsaInputPort>> open(const QString& name);
     ~AlsaInputPort();
 
     AlsaInputPort(const AlsaInputPort&) = delete;
@@ -46,8 +48,8 @@ public:
     [[nodiscard]] std::vector<MidiInputEvent> readEvents(std::size_t limit = 1024);
     /// Whether events have been received that readEvents has not returned yet.
     [[nodiscard]] bool hasPendingEvents() const;
-    /// Subscribes the port to `source`; false with why in `error`.
-    [[nodiscard]] bool connectFrom(const AlsaPort& source, QString* error);
+    /// Subscribes the port to `source`, or says why it cannot.
+    [[nodiscard]] Status connectFrom(const AlsaPort& source);
     /// Ends the port's subscription to `source`, when there is one.
     void disconnectFrom(const AlsaPort& source);
 

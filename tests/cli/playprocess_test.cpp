@@ -335,9 +335,9 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
 // notes at their ticks. Every wait for a note is bounded, so a lost one fails the case.
 TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
 {
-    const midigen::AlsaPortList present = midigen::listAlsaOutputPorts();
-    if (!present.error.isEmpty())
-        GTEST_SKIP() << present.error.toStdString();
+    const midigen::Result<std::vector<midigen::AlsaPort>> present = midigen::listAlsaOutputPorts();
+    if (!present)
+        GTEST_SKIP() << present.reason().toStdString();
     midigen::testing::AlsaReceiver receiver;
     midigen::testing::ReceiverPort port;
     ASSERT_TRUE(receiver.start(port));

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <alsa/asoundlib.h>
 #include <poll.h>
 
 #include <gtest/gtest.h>
@@ -87,9 +88,9 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is absent)";
-    QString error;
-    const std::unique_ptr<AlsaInputPort> input = AlsaInputPort::open(QStringLiteral("Tonvista test"), &error);
-    ASSERT_NE(input, nullptr) << error.toStdString();
+    const Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
+    ASSERT_TRUE(opened.ok()) << opened.reason().toStdString();
+    const std::unique_ptr<AlsaInputPort>& input = *opened;
 
     // The keyboard: a client of its own with a readable port.
     snd_seq_t* keyboard = nullptr;
@@ -100,13 +101,14 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC);
     ASSERT_GE(keys, 0);
     const AlsaPort source{snd_seq_client_id(keyboard), keys, QStringLiteral("test:keys")};
-    ASSERT_TRUE(input->connectFrom(source, &error)) << error.toStdString();
+    const Status connected = input->connectFrom(source);
+    ASSERT_TRUE(connected.ok()) << connected.reason().toStdString();
 
     // This process's ports are never offered: not the input port as an output, nor the keyboard
     // made here as a source.
-    for (const AlsaPort& port : listAlsaOutputPorts().ports)
+    for (const AlsaPort& port : listAlsaOutputPorts().valueOr({}))
         EXPECT_NE(port.client, input->client()) << port.name.toStdString();
-    for (const AlsaPort& port : listAlsaInputSources().ports)
+    for (const AlsaPort& port : listAlsaInputSources().valueOr({}))
         EXPECT_NE(port.client, source.client) << port.name.toStdString();
 
     sendNow(keyboard, keys, noteEvent(SND_SEQ_EVENT_NOTEON, 0, 60, 100));

@@ -10,6 +10,7 @@
 #include "tests/midistream/streambytes.h"
 #include "tests/support/waituntil.h"
 
+#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,17 +115,9 @@ TEST(AlsaEventTranslation, KnowsWhenTheSystemAnnouncesThatAPortIsGone)
     }
 }
 
-bool hasSequencer(QString* why)
-{
-    const AlsaPortList list = listAlsaOutputPorts();
-    *why = list.error;
-    return list.error.isEmpty();
-}
-
 TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
 {
-    QString why;
-    if (hasSequencer(&why))
+    if (listAlsaOutputPorts().ok())
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     DefaultMidiSystem system;
     EXPECT_EQ(system.outputDeviceCount(), 0);
@@ -139,9 +132,9 @@ TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
 // The device number of a port, -1 when it is not counted.
 int deviceNumberOf(const testing::ReceiverPort& port)
 {
-    const AlsaPortList list = listAlsaOutputPorts();
-    for (std::size_t index = 0; index < list.ports.size(); ++index) {
-        if (list.ports[index].client == port.client && list.ports[index].port == port.port)
+    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    for (std::size_t index = 0; index < ports.size(); ++index) {
+        if (ports[index].client == port.client && ports[index].port == port.port)
             return static_cast<int>(index);
     }
     return -1;
@@ -152,9 +145,9 @@ class AlsaDeviceToAPort : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString why;
-        if (!hasSequencer(&why))
-            GTEST_SKIP() << why.toStdString();
+        const Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
+        if (!present)
+            GTEST_SKIP() << present.reason().toStdString();
         ASSERT_TRUE(receiver.start(port));
         deviceId = deviceNumberOf(port);
         ASSERT_GE(deviceId, 0) << "the receiving port is counted";

@@ -82,16 +82,16 @@ TEST(StandardMidiFile, ReplacesAFileOnlyWhenWritten)
     ASSERT_TRUE(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("piece.mid"));
     const StreamBytes bytes = testing::arpeggio({60, 64, 67});
-    ASSERT_TRUE(writeStandardMidiFile(path, bytes.bytes()).ok);
+    ASSERT_TRUE(writeStandardMidiFile(path, bytes.bytes()).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     const std::vector<std::uint8_t> expected = standardMidiFile(bytes.bytes());
     EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(expected.data()), static_cast<qsizetype>(expected.size())));
 
-    const FileOutputResult unwritable = writeStandardMidiFile(directory.filePath(QStringLiteral("missing/piece.mid")), bytes.bytes());
-    EXPECT_FALSE(unwritable.ok);
-    EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("cannot write "))) << unwritable.error.toStdString();
+    const Status unwritable = writeStandardMidiFile(directory.filePath(QStringLiteral("missing/piece.mid")), bytes.bytes());
+    EXPECT_FALSE(unwritable.ok());
+    EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
 }
 
 } // namespace

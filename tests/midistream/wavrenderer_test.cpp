@@ -50,8 +50,8 @@ constexpr std::uint64_t kPassTicks = 107;
 TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
 {
     const QString file = path(QStringLiteral("arpeggio.wav"));
-    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
+    ASSERT_TRUE(result.ok()) << result.reason().toStdString();
     const WavFile wav = WavFile::read(file);
     ASSERT_TRUE(wav.opened);
     EXPECT_EQ(wav.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -75,20 +75,20 @@ TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
 {
     std::vector<std::pair<std::size_t, std::size_t>> onsets; // tick, frame
     const QString fullPath = path(QStringLiteral("full.wav"));
-    ASSERT_TRUE(renderWavFile(fullPath, cMajorArpeggio().bytes(), 2).ok);
+    ASSERT_TRUE(renderWavFile(fullPath, cMajorArpeggio().bytes(), 2).ok());
     const WavFile full = WavFile::read(fullPath);
     ASSERT_TRUE(full.opened);
 
     for (std::size_t left = 0; left < kCMajor.size(); ++left) {
         SCOPED_TRACE(left);
         const QString withoutPath = path(QStringLiteral("without.wav"));
-        ASSERT_TRUE(renderWavFile(withoutPath, cMajorArpeggio(left).bytes(), 2).ok);
+        ASSERT_TRUE(renderWavFile(withoutPath, cMajorArpeggio(left).bytes(), 2).ok());
         onsets.emplace_back(7 + 20 * left, full.firstDifference(WavFile::read(withoutPath)));
     }
 
     // One pass against two: they part where the second pass's first note starts.
     const QString onePassPath = path(QStringLiteral("one.wav"));
-    ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio().bytes(), 1).ok);
+    ASSERT_TRUE(renderWavFile(onePassPath, cMajorArpeggio().bytes(), 1).ok());
     onsets.emplace_back(kPassTicks + 7, full.firstDifference(WavFile::read(onePassPath)));
 
     const auto [firstTick, firstFrame] = onsets.front();
@@ -107,9 +107,9 @@ TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
 TEST_F(WavRenderer, RefusesAnEndlessPieceAndWritesNothing)
 {
     const QString file = path(QStringLiteral("endless.wav"));
-    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason().isEmpty());
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -134,9 +134,9 @@ TEST_F(WavRenderer, RefusesPiecesTooLongForAFileEvenWhereTheCountWouldWrap)
         SCOPED_TRACE(c.what);
         EXPECT_GT(wavFrameCount(c.bytes, c.passes), std::uint64_t{0xFFFFFFFF} / 4) << "beyond 4 GiB of frames";
         const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(".wav"));
-        const FileOutputResult result = renderWavFile(file, c.bytes, c.passes);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, QStringLiteral("the piece is too long for a WAV file"));
+        const Status result = renderWavFile(file, c.bytes, c.passes);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), QStringLiteral("the piece is too long for a WAV file"));
         EXPECT_FALSE(QFile::exists(file));
     }
 }
@@ -149,16 +149,16 @@ TEST_F(WavRenderer, AFailedRenderingKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    const FileOutputResult result = renderWavFile(file, cMajorArpeggio().bytes(), 1, path(QStringLiteral("none.sf2")));
-    EXPECT_FALSE(result.ok);
+    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 1, path(QStringLiteral("none.sf2")));
+    EXPECT_FALSE(result.ok());
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
     EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.wav")});
 
-    const FileOutputResult unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
-    EXPECT_FALSE(unwritable.ok);
-    EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("cannot write "))) << unwritable.error.toStdString();
+    const Status unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
+    EXPECT_FALSE(unwritable.ok());
+    EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
 }
 
 } // namespace

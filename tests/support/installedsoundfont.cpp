@@ -6,7 +6,7 @@
 
 namespace tonvista::midigen::testing {
 
-QString installedSoundFont() { return locateSoundFont(systemSoundFontSearch()).path; }
+QString installedSoundFont() { return locateSoundFont(systemSoundFontSearch()).valueOr({}); }
 
 bool soundFontInstalled() { return !installedSoundFont().isEmpty(); }
 

@@ -4,6 +4,8 @@
 
 #include "midigen/core/midicontrollers.h"
 
+#include <alsa/asoundlib.h>
+
 namespace tonvista::midigen {
 
 namespace {

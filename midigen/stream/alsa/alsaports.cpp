@@ -26,15 +26,13 @@ constexpr unsigned int kReadable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS
 // The ports with these capabilities, of clients other than the system's and
 // this process's own (its keyboard input port would otherwise be offered as
 // an output, and playing into it would light the keys it plays).
-AlsaPortList listAlsaPorts(unsigned int wanted)
+Result<std::vector<AlsaPort>> listAlsaPorts(unsigned int wanted)
 {
-    AlsaPortList list;
     int error = 0;
     const AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_OUTPUT, &error);
-    if (!sequencer) {
-        list.error = alsaSequencerError(error);
-        return list;
-    }
+    if (!sequencer)
+        return Failure{alsaSequencerError(error)};
+    std::vector<AlsaPort> ports;
     const int ownClient = snd_seq_client_id(sequencer.get());
     const int ownProcess = static_cast<int>(getpid());
 
@@ -54,12 +52,12 @@ AlsaPortList listAlsaPorts(unsigned int wanted)
             const unsigned int capability = snd_seq_port_info_get_capability(port);
             if ((capability & wanted) != wanted || (capability & SND_SEQ_PORT_CAP_NO_EXPORT) != 0)
                 continue;
-            list.ports.push_back({clientId, snd_seq_port_info_get_port(port),
+            ports.push_back({clientId, snd_seq_port_info_get_port(port),
                                   QStringLiteral("%1:%2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
                                                               QString::fromUtf8(snd_seq_port_info_get_name(port)))});
         }
     }
-    return list;
+    return ports;
 }
 
 } // namespace
@@ -77,8 +75,8 @@ QString alsaSequencerError(int error)
         .arg(QString::fromLocal8Bit(snd_strerror(error)));
 }
 
-AlsaPortList listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
+Result<std::vector<AlsaPort>> listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
 
-AlsaPortList listAlsaInputSources() { return listAlsaPorts(kReadable); }
+Result<std::vector<AlsaPort>> listAlsaInputSources() { return listAlsaPorts(kReadable); }
 
 } // namespace tonvista::midigen

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/result.h"
+
 #include <QString>
 
 #include <vector>
@@ -15,19 +17,15 @@ struct AlsaPort {
     QString name; ///< "client name:port name"
 };
 
-/// The ports present now, or why the sequencer cannot be used.
-struct AlsaPortList {
-    std::vector<AlsaPort> ports;
-    QString error; ///< set when the sequencer cannot be opened
-};
-
 /// The writable ports present now, in client and port order: those others may write to and subscribe
 /// to, without the system client and without the ports of this process (its streams, its input port).
-[[nodiscard]] AlsaPortList listAlsaOutputPorts();
+/// Why the sequencer cannot be used when it cannot be opened.
+[[nodiscard]] Result<std::vector<AlsaPort>> listAlsaOutputPorts();
 
 /// The readable ports present now, in client and port order: those others may read from and
-/// subscribe to (keyboards, sequencers), without the system client and this process's ports.
-[[nodiscard]] AlsaPortList listAlsaInputSources();
+/// subscribe to (keyboards, sequencers), without the system client and this process's ports; or why
+/// the sequencer cannot be used.
+[[nodiscard]] Result<std::vector<AlsaPort>> listAlsaInputSources();
 
 /// Keeps alsa-lib's messages off stderr; our callers report failures themselves.
 void silenceAlsaLog();

@@ -6,9 +6,13 @@
 
 #include <QFileInfo>
 
+#include <alsa/asoundlib.h>
+
 #include <cerrno>
 
 namespace tonvista::midigen {
+
+void AlsaSequencerCloser::operator()(snd_seq_t* sequencer) const { snd_seq_close(sequencer); }
 
 AlsaSequencer openAlsaSequencer(int streams, int* error)
 {

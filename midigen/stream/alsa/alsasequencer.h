@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <alsa/asoundlib.h>
-
 #include <memory>
+
+// alsa-lib's sequencer handle, declared as alsa-lib declares it, so that its holders do not see
+// alsa-lib's functions.
+using snd_seq_t = struct _snd_seq;
 
 namespace tonvista::midigen {
 
 struct AlsaSequencerCloser {
-    void operator()(snd_seq_t* sequencer) const { snd_seq_close(sequencer); }
+    void operator()(snd_seq_t* sequencer) const;
 };
 
 /// An open ALSA sequencer handle, closed with its owner.

@@ -6,6 +6,8 @@
 #include "midigen/stream/alsa/alsaeventtranslation.h"
 #include "midigen/stream/alsa/alsasequencer.h"
 
+#include <alsa/asoundlib.h>
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -27,14 +29,12 @@ struct Echo {
 
 } // namespace
 
-std::unique_ptr<AlsaStreamOutput> AlsaStreamOutput::open(const AlsaPort& target, QString* error)
+Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort& target)
 {
     int result = 0;
     AlsaSequencer opened = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
-    if (!opened) {
-        *error = alsaSequencerError(result);
-        return nullptr;
-    }
+    if (!opened)
+        return Failure{alsaSequencerError(result)};
     snd_seq_t* sequencer = opened.get();
     snd_seq_set_client_name(sequencer, "Tonvista");
     // No subscription capabilities: the port only sends our events and receives our echoes, and it
@@ -45,9 +45,8 @@ std::unique_ptr<AlsaStreamOutput> AlsaStreamOutput::open(const AlsaPort& target,
     const int queue = port < 0 ? port : snd_seq_alloc_named_queue(sequencer, "Tonvista");
     const int wakeFd = queue < 0 ? -1 : eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (port < 0 || queue < 0 || wakeFd < 0) {
-        *error = QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
-                     .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)));
-        return nullptr;
+        return Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
+                           .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)))};
     }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().

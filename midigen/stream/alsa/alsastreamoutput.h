@@ -5,13 +5,15 @@
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/midistreamoutput.h"
 
-#include <alsa/asoundlib.h>
-
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// alsa-lib's sequencer handle and event, declared as alsa-lib declares them.
+using snd_seq_t = struct _snd_seq;
+using snd_seq_event_t = struct snd_seq_event;
 
 namespace tonvista::midigen {
 
@@ -24,8 +26,8 @@ namespace tonvista::midigen {
 /// every later start() fails, so the stream ends instead of playing into nothing.
 class AlsaStreamOutput final : public MidiStreamOutput {
 public:
-    /// Opens the sequencer for a stream to the port; null with *error set when it cannot.
-    [[nodiscard]] static std::unique_ptr<AlsaStreamOutput> open(const AlsaPort& target, QString* error);
+    /// Opens the sequencer for a stream to the port, or says why it cannot.
+    [[nodiscard]] static Result<std::unique_ptr<AlsaStreamOutput>> open(const AlsaPort& target);
     ~AlsaStreamOutput() override;
     AlsaStreamOutput(const AlsaStreamOutput&) = delete;
     AlsaStreamOutput& operator=(const AlsaStreamOutput&) = delete;

@@ -22,7 +22,7 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
 
 int DefaultMidiSystem::outputDeviceCount()
 {
-    return static_cast<int>(listAlsaOutputPorts().ports.size());
+    return static_cast<int>(listAlsaOutputPorts().valueOr({}).size());
 }
 
 MidiResult DefaultMidiSystem::probe(int deviceId)
@@ -31,8 +31,8 @@ MidiResult DefaultMidiSystem::probe(int deviceId)
         return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
     if (deviceId < 0)
         return MidiResult::BadDeviceId;
-    const AlsaPortList list = listAlsaOutputPorts();
-    return static_cast<std::size_t>(deviceId) < list.ports.size() ? MidiResult::Ok : MidiResult::BadDeviceId;
+    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    return static_cast<std::size_t>(deviceId) < ports.size() ? MidiResult::Ok : MidiResult::BadDeviceId;
 }
 
 MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
@@ -51,25 +51,24 @@ MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::u
     }
     if (deviceId < 0)
         return MidiResult::BadDeviceId;
-    const AlsaPortList list = listAlsaOutputPorts();
-    if (static_cast<std::size_t>(deviceId) >= list.ports.size())
+    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    if (static_cast<std::size_t>(deviceId) >= ports.size())
         return MidiResult::BadDeviceId;
-    const AlsaPort& port = list.ports[static_cast<std::size_t>(deviceId)];
-    QString error;
-    std::unique_ptr<AlsaStreamOutput> output = AlsaStreamOutput::open(port, &error);
+    const AlsaPort& port = ports[static_cast<std::size_t>(deviceId)];
+    Result<std::unique_ptr<AlsaStreamOutput>> output = AlsaStreamOutput::open(port);
     {
         // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
         const std::lock_guard lock(m_mutex);
         if (!output) {
             m_openFailedPort = port.name;
-            m_openError = error;
+            m_openError = output.reason();
         } else if (m_openFailedPort == port.name) {
             m_openFailedPort.clear();
         }
     }
     if (!output)
         return MidiResult::NotAvailable;
-    stream = std::make_unique<MidiStream>(std::move(output), receiver);
+    stream = std::make_unique<MidiStream>(std::move(output).value(), receiver);
     return MidiResult::Ok;
 }
 
@@ -82,16 +81,16 @@ QString DefaultMidiSystem::deviceName(int deviceId)
     }
     if (deviceId < 0)
         return {};
-    const AlsaPortList list = listAlsaOutputPorts();
-    if (static_cast<std::size_t>(deviceId) >= list.ports.size())
+    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    if (static_cast<std::size_t>(deviceId) >= ports.size())
         return {};
-    return list.ports[static_cast<std::size_t>(deviceId)].name;
+    return ports[static_cast<std::size_t>(deviceId)].name;
 }
 
 QStringList DefaultMidiSystem::outputDeviceNames()
 {
     QStringList names;
-    for (const AlsaPort& port : listAlsaOutputPorts().ports)
+    for (const AlsaPort& port : listAlsaOutputPorts().valueOr({}))
         names.append(port.name);
     return names;
 }
@@ -99,15 +98,15 @@ QStringList DefaultMidiSystem::outputDeviceNames()
 QString DefaultMidiSystem::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
-        return EmbeddedSynth::instance().failureReason();
-    const AlsaPortList list = listAlsaOutputPorts();
-    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < list.ports.size()) {
+        return EmbeddedSynth::instance().loadStatus().reason();
+    const Result<std::vector<AlsaPort>> ports = listAlsaOutputPorts();
+    if (!ports)
+        return ports.reason();
+    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < ports->size()) {
         const std::lock_guard lock(m_mutex);
-        return list.ports[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
+        return (*ports)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
     }
-    if (!list.error.isEmpty())
-        return list.error;
-    return noSuchDevice(deviceId, list.ports.size());
+    return noSuchDevice(deviceId, ports->size());
 }
 
 void DefaultMidiSystem::startLoading()

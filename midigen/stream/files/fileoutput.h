@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/result.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,14 +11,11 @@
 
 namespace tonvista::midigen {
 
-/// Whether a file was written, and if not, why in one sentence.
-struct FileOutputResult {
-    bool ok = false;
-    QString error;
-};
+/// The reason given when a file could not be written: "cannot write <path>: <why>".
+[[nodiscard]] QString writeError(const QString& path, const QString& why);
 
 /// Writes the bytes to path through a temporary file that replaces the old file only when complete,
 /// so a failure never leaves a half file in its place.
-[[nodiscard]] FileOutputResult saveFile(const QString& path, std::span<const std::uint8_t> bytes);
+[[nodiscard]] Status saveFile(const QString& path, std::span<const std::uint8_t> bytes);
 
 } // namespace tonvista::midigen

@@ -86,7 +86,7 @@ std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamB
     return file;
 }
 
-FileOutputResult writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes)
+Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes)
 {
     return saveFile(path, standardMidiFile(streamBytes));
 }

@@ -21,6 +21,6 @@ namespace tonvista::midigen {
 [[nodiscard]] std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamBytes);
 
 /// standardMidiFile() written to path (through a temporary file).
-[[nodiscard]] FileOutputResult writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes);
+[[nodiscard]] Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes);
 
 } // namespace tonvista::midigen

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <fluidsynth.h>
 #include <sndfile.h>
 
 #include <cerrno>
@@ -29,11 +30,6 @@ constexpr std::uint64_t kLargestFrameCount = (0xFFFFFFFFULL - 1024) / (2 * kWavC
 std::uint32_t effectivePasses(std::uint64_t passTicks, std::uint32_t passes)
 {
     return passTicks == 0 ? 1 : passes;
-}
-
-QString writeError(const QString& path, const QString& why)
-{
-    return QStringLiteral("cannot write %1: %2").arg(path, why);
 }
 
 // Whether the finished file is the WAV it should be: a write that failed late (a full disk while the
@@ -64,37 +60,35 @@ std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint
     return frames;
 }
 
-FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
                                const QString& soundFont)
 {
     if (passes == 0)
-        return {false, QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
+        return Failure{QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
     const std::vector<StreamEvent> events = decodeStreamEvents(streamBytes);
     if (events.empty())
-        return {false, QStringLiteral("there are no events to render")};
+        return Failure{QStringLiteral("there are no events to render")};
     const std::uint64_t passTicks = passLength(events);
     passes = effectivePasses(passTicks, passes);
     const std::uint64_t frames = wavFrameCount(streamBytes, passes);
     if (frames > kLargestFrameCount)
-        return {false, QStringLiteral("the piece is too long for a WAV file")};
+        return Failure{QStringLiteral("the piece is too long for a WAV file")};
 
     silenceFluidSynthLog();
-    SoundFontChoice choice{soundFont, {}};
-    if (soundFont.isEmpty())
-        choice = locateSoundFont(systemSoundFontSearch());
-    if (choice.path.isEmpty())
-        return {false, choice.reason};
+    const Result<QString> soundFontPath = soundFont.isEmpty() ? locateSoundFont(systemSoundFontSearch()) : soundFont;
+    if (!soundFontPath)
+        return Failure{soundFontPath.reason()};
 
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
     if (!temporary.open())
-        return {false, writeError(path, temporary.errorString())};
+        return Failure{writeError(path, temporary.errorString())};
     temporary.close();
     const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
 
     const FluidSettings settings(new_fluid_settings());
     if (!settings)
-        return {false, QStringLiteral("the FluidSynth settings could not be created")};
+        return Failure{QStringLiteral("the FluidSynth settings could not be created")};
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kWavSampleRate);
     fluid_settings_setstr(settings.get(), "audio.file.name", temporaryName.constData());
     fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
@@ -103,18 +97,18 @@ FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t
     fluid_settings_setint(settings.get(), "audio.period-size", kFramesPerTick);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
 
-    QString reason;
-    const FluidSynth synth = createLoadedSynth(settings.get(), choice.path, &reason);
-    if (!synth)
-        return {false, reason};
+    const Result<FluidSynth> loaded = createLoadedSynth(settings.get(), *soundFontPath);
+    if (!loaded)
+        return Failure{loaded.reason()};
+    const FluidSynth& synth = *loaded;
     bool written = true;
     {
         SynthScheduler scheduler(synth.get());
         if (!scheduler.isValid())
-            return {false, QStringLiteral("the FluidSynth sequencer could not be created")};
+            return Failure{QStringLiteral("the FluidSynth sequencer could not be created")};
         const FluidFileRenderer renderer(new_fluid_file_renderer(synth.get()));
         if (!renderer)
-            return {false, writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
+            return Failure{writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
 
         // Each pass is scheduled a tick before it is due, so that its first events land in their own
         // block; the next pass starts on the tick of the previous one's last event.
@@ -123,7 +117,7 @@ FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t
         for (std::uint64_t period = 0; period < periods && written; ++period) {
             while (scheduled < passes && scheduled * passTicks <= period + 1) {
                 if (!scheduler.schedule(events, kStreamTimeDivision, scheduled * passTicks, nullptr, scheduled))
-                    return {false, QStringLiteral("the FluidSynth sequencer refused the events")};
+                    return Failure{QStringLiteral("the FluidSynth sequencer refused the events")};
                 ++scheduled;
             }
             written = fluid_file_renderer_process_block(renderer.get()) == FLUID_OK;
@@ -131,16 +125,16 @@ FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t
         scheduler.cancel();
     }
     if (!written || !hasFrames(temporary.fileName(), frames))
-        return {false, writeError(path, QStringLiteral("the file could not be written completely"))};
+        return Failure{writeError(path, QStringLiteral("the file could not be written completely"))};
 
     if (target.exists())
         temporary.setPermissions(QFile(path).permissions());
     else
         temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
-        return {false, writeError(path, QString::fromLocal8Bit(std::strerror(errno)))};
+        return Failure{writeError(path, QString::fromLocal8Bit(std::strerror(errno)))};
     temporary.setAutoRemove(false);
-    return {true, {}};
+    return {};
 }
 
 } // namespace tonvista::midigen

@@ -29,7 +29,7 @@ inline constexpr int kRingOutFrames = kWavSampleRate;
 /// means the system's General MIDI SoundFont. The file appears only when complete. Fails for 0
 /// passes (a piece without end), for a file beyond the 4 GiB of WAV, and when no SoundFont loads
 /// or the file cannot be written.
-[[nodiscard]] FileOutputResult renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes,
+[[nodiscard]] Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes,
                                              std::uint32_t passes, const QString& soundFont = {});
 
 } // namespace tonvista::midigen

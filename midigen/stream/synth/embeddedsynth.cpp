@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <fluidsynth.h>
+
 namespace tonvista::midigen {
 
 EmbeddedSynth& EmbeddedSynth::instance()
@@ -75,22 +77,20 @@ bool EmbeddedSynth::waitUntilLoaded()
     return awaitLoad(lock, true);
 }
 
-QString EmbeddedSynth::failureReason()
+Status EmbeddedSynth::loadStatus()
 {
     std::unique_lock lock(m_mutex);
-    if (awaitLoad(lock, false))
-        return {};
-    return m_failureReason;
+    (void)awaitLoad(lock, false);
+    return m_lastLoad;
 }
 
 QString EmbeddedSynth::soundFontName()
 {
-    const SoundFontChoice choice = locateSoundFont(systemSoundFontSearch());
-    if (choice.path.isEmpty())
+    const Result<QString> path = locateSoundFont(systemSoundFontSearch());
+    if (!path)
         return {};
-    const QFileInfo info(choice.path);
-    const QString canonical = info.canonicalFilePath();
-    return QFileInfo(canonical.isEmpty() ? choice.path : canonical).fileName();
+    const QString canonical = QFileInfo(*path).canonicalFilePath();
+    return QFileInfo(canonical.isEmpty() ? *path : canonical).fileName();
 }
 
 int EmbeddedSynth::loadAttempts()
@@ -135,50 +135,49 @@ void EmbeddedSynth::load()
 {
     silenceFluidSynthLog();
     silenceAlsaLog(); // FluidSynth's ALSA driver would print alsa-lib's messages; the reason says it all
-    QString reason;
     // A synthesizer with its SoundFont stays from a load whose audio driver failed: loading the
     // SoundFont again would cost a noticeable pause, so only the driver is tried again.
-    const bool soundFontLoaded = m_scheduler != nullptr || loadSoundFont(&reason);
-    if (soundFontLoaded)
-        m_driver = openAudioDriver(m_settings.get(), m_synth.get(), systemAudioOutputConfig(), &reason);
+    Status loaded = m_scheduler != nullptr ? Status{} : loadSoundFont();
+    if (loaded) {
+        Result<FluidAudioDriver> driver = openAudioDriver(m_settings.get(), m_synth.get(), systemAudioOutputConfig());
+        if (driver)
+            m_driver = std::move(driver).value();
+        else
+            loaded = Failure{driver.reason()};
+    }
 
     const std::lock_guard lock(m_mutex);
-    if (m_driver) {
-        m_state = State::Ready;
-        m_failureReason.clear();
-    } else {
-        m_state = State::Failed;
-        m_failureReason = reason;
+    m_state = loaded ? State::Ready : State::Failed;
+    if (!loaded)
         m_failedAt = m_clock();
-    }
+    m_lastLoad = std::move(loaded);
     m_loaded.notify_all();
 }
 
-bool EmbeddedSynth::loadSoundFont(QString* reason)
+Status EmbeddedSynth::loadSoundFont()
 {
     // Nothing of a failed load stays, so the next one looks for the SoundFont anew.
-    const auto fail = [this, reason](const QString& why) {
+    const auto fail = [this](const QString& why) {
         m_scheduler.reset();
         m_synth.reset();
         m_settings.reset();
-        *reason = why;
-        return false;
+        return Failure{why};
     };
 
-    const SoundFontChoice soundFont = locateSoundFont(systemSoundFontSearch());
-    if (soundFont.path.isEmpty())
-        return fail(soundFont.reason);
+    const Result<QString> soundFont = locateSoundFont(systemSoundFontSearch());
+    if (!soundFont)
+        return fail(soundFont.reason());
     m_settings.reset(new_fluid_settings());
     if (!m_settings)
         return fail(QStringLiteral("The FluidSynth settings could not be created."));
-    QString why;
-    m_synth = createLoadedSynth(m_settings.get(), soundFont.path, &why);
-    if (!m_synth)
-        return fail(why);
+    Result<FluidSynth> synth = createLoadedSynth(m_settings.get(), *soundFont);
+    if (!synth)
+        return fail(synth.reason());
+    m_synth = std::move(synth).value();
     m_scheduler = std::make_unique<SynthScheduler>(m_synth.get());
     if (!m_scheduler->isValid())
         return fail(QStringLiteral("The FluidSynth sequencer could not be created."));
-    return true;
+    return {};
 }
 
 } // namespace tonvista::midigen

@@ -40,9 +40,9 @@ public:
     /// driver when the synthesizer and its SoundFont had loaded, else the whole load, the SoundFont
     /// looked for anew.
     [[nodiscard]] bool waitUntilLoaded();
-    /// After a failed load: why, naming the package or variable that helps. Empty while it plays.
+    /// Ok while it plays; after a failed load, why, naming the package or variable that helps.
     /// Waits for a load that is running; tries no failed load again.
-    [[nodiscard]] QString failureReason();
+    [[nodiscard]] Status loadStatus();
     /// The file name of the SoundFont that is (or would be) loaded, without loading it.
     [[nodiscard]] QString soundFontName();
     /// How many loads have been started, the tries after a failure included.
@@ -76,13 +76,13 @@ private:
 
     // On the worker thread, which alone touches the handles below while the state is Loading.
     void load();
-    [[nodiscard]] bool loadSoundFont(QString* reason);
+    [[nodiscard]] Status loadSoundFont();
 
     std::mutex m_mutex;
     std::condition_variable m_loaded;
     State m_state = State::NotStarted;
     bool m_claimed = false;
-    QString m_failureReason;
+    Status m_lastLoad; // how the last finished load went
     std::chrono::steady_clock::time_point m_failedAt;
     int m_attempts = 0;
     Clock m_clock = [] { return std::chrono::steady_clock::now(); };

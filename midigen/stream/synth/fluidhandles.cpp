@@ -4,9 +4,19 @@
 
 #include <QFile>
 
+#include <fluidsynth.h>
+
 #include <mutex>
 
 namespace tonvista::midigen {
+
+void FluidSettingsDeleter::operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+void FluidSynthDeleter::operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+void FluidAudioDriverDeleter::operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
+void FluidFileRendererDeleter::operator()(fluid_file_renderer_t* renderer) const
+{
+    delete_fluid_file_renderer(renderer);
+}
 
 void silenceFluidSynthLog()
 {
@@ -17,19 +27,16 @@ void silenceFluidSynthLog()
     });
 }
 
-FluidSynth createLoadedSynth(fluid_settings_t* settings, const QString& soundFont, QString* reason)
+Result<FluidSynth> createLoadedSynth(fluid_settings_t* settings, const QString& soundFont)
 {
     FluidSynth synth(new_fluid_synth(settings));
-    if (!synth) {
-        *reason = QStringLiteral("The FluidSynth synthesizer could not be created.");
-        return nullptr;
-    }
+    if (!synth)
+        return Failure{QStringLiteral("The FluidSynth synthesizer could not be created.")};
     if (fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
-        *reason = QStringLiteral("The file %1 could not be loaded as a SoundFont (it is damaged, cut short or of "
-                                 "another kind): reinstall the package fluid-soundfont-gm, or name a whole "
-                                 "SoundFont file in TONVISTA_SOUNDFONT.")
-                      .arg(soundFont);
-        return nullptr;
+        return Failure{QStringLiteral("The file %1 could not be loaded as a SoundFont (it is damaged, cut short or "
+                                      "of another kind): reinstall the package fluid-soundfont-gm, or name a whole "
+                                      "SoundFont file in TONVISTA_SOUNDFONT.")
+                           .arg(soundFont)};
     }
     return synth;
 }

@@ -2,25 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/result.h"
+
 #include <QString>
 
-#include <fluidsynth.h>
-
 #include <memory>
+
+// FluidSynth's handles, declared as FluidSynth declares them, so that holders of the handles do not
+// see its functions.
+using fluid_settings_t = struct _fluid_hashtable_t;
+using fluid_synth_t = struct _fluid_synth_t;
+using fluid_audio_driver_t = struct _fluid_audio_driver_t;
+using fluid_file_renderer_t = struct _fluid_file_renderer_t;
 
 namespace tonvista::midigen {
 
 struct FluidSettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+    void operator()(fluid_settings_t* settings) const;
 };
 struct FluidSynthDeleter {
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+    void operator()(fluid_synth_t* synth) const;
 };
 struct FluidAudioDriverDeleter {
-    void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
+    void operator()(fluid_audio_driver_t* driver) const;
 };
 struct FluidFileRendererDeleter {
-    void operator()(fluid_file_renderer_t* renderer) const { delete_fluid_file_renderer(renderer); }
+    void operator()(fluid_file_renderer_t* renderer) const;
 };
 
 using FluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
@@ -31,7 +38,7 @@ using FluidFileRenderer = std::unique_ptr<fluid_file_renderer_t, FluidFileRender
 /// Keeps FluidSynth's log messages off stderr: our callers report failures themselves, in one line.
 void silenceFluidSynthLog();
 
-/// A synthesizer on the settings with the SoundFont loaded, or null with *reason set.
-[[nodiscard]] FluidSynth createLoadedSynth(fluid_settings_t* settings, const QString& soundFont, QString* reason);
+/// A synthesizer on the settings with the SoundFont loaded, or why there is none.
+[[nodiscard]] Result<FluidSynth> createLoadedSynth(fluid_settings_t* settings, const QString& soundFont);
 
 } // namespace tonvista::midigen

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/synth/synthaudiodriver.h"
 
+#include <fluidsynth.h>
+
 namespace tonvista::midigen {
 
 namespace {
@@ -45,8 +47,8 @@ QStringList fluidAudioDriverNames(fluid_settings_t* settings)
     return names;
 }
 
-FluidAudioDriver openAudioDriver(fluid_settings_t* settings, fluid_synth_t* synth, const AudioOutputConfig& config,
-                                 QString* reason)
+Result<FluidAudioDriver> openAudioDriver(fluid_settings_t* settings, fluid_synth_t* synth,
+                                         const AudioOutputConfig& config)
 {
     fluid_settings_setint(settings, "audio.period-size", config.periodSize);
     fluid_settings_setint(settings, "audio.periods", config.periods);
@@ -61,13 +63,11 @@ FluidAudioDriver openAudioDriver(fluid_settings_t* settings, fluid_synth_t* synt
             return opened;
     }
     if (config.driverChosen)
-        *reason = chosenDriverReason(settings, config.drivers.value(0));
-    else
-        *reason = QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
-                                 "PulseAudio or PipeWire (package pulseaudio or pipewire-pulse), or name a "
-                                 "FluidSynth audio driver in TONVISTA_AUDIO_DRIVER.")
-                      .arg(config.drivers.join(QStringLiteral(", ")));
-    return nullptr;
+        return Failure{chosenDriverReason(settings, config.drivers.value(0))};
+    return Failure{QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
+                                  "PulseAudio or PipeWire (package pulseaudio or pipewire-pulse), or name a "
+                                  "FluidSynth audio driver in TONVISTA_AUDIO_DRIVER.")
+                       .arg(config.drivers.join(QStringLiteral(", ")))};
 }
 
 } // namespace tonvista::midigen

@@ -14,8 +14,8 @@ namespace tonvista::midigen {
 [[nodiscard]] QStringList fluidAudioDriverNames(fluid_settings_t* settings);
 
 /// Sets the audio buffer of `config` on the settings and starts the first of its drivers that starts,
-/// playing `synth`. Null when none starts, with *reason saying what failed and what helps.
-[[nodiscard]] FluidAudioDriver openAudioDriver(fluid_settings_t* settings, fluid_synth_t* synth,
-                                               const AudioOutputConfig& config, QString* reason);
+/// playing `synth`; when none starts, what failed and what helps.
+[[nodiscard]] Result<FluidAudioDriver> openAudioDriver(fluid_settings_t* settings, fluid_synth_t* synth,
+                                                       const AudioOutputConfig& config);
 
 } // namespace tonvista::midigen

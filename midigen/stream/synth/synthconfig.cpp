@@ -52,13 +52,13 @@ SoundFontSearch systemSoundFontSearch()
             {QStringLiteral("/usr/share/soundfonts")}};
 }
 
-SoundFontChoice locateSoundFont(const SoundFontSearch& search)
+Result<QString> locateSoundFont(const SoundFontSearch& search)
 {
     if (!search.fromEnvironment.isEmpty()) {
         if (isReadableFile(search.fromEnvironment))
-            return {search.fromEnvironment, {}};
-        return {{}, QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
-                        .arg(search.fromEnvironment)};
+            return search.fromEnvironment;
+        return Failure{QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
+                           .arg(search.fromEnvironment)};
     }
     QStringList candidates{search.fluidDefault};
     candidates += search.files;
@@ -68,10 +68,10 @@ SoundFontChoice locateSoundFont(const SoundFontSearch& search)
     }
     for (const QString& candidate : candidates) {
         if (isReadableFile(candidate))
-            return {candidate, {}};
+            return candidate;
     }
-    return {{}, QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
-                               "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
+    return Failure{QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
+                                  "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
 }
 
 AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize, const QString& periods)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,18 +17,12 @@ struct SoundFontSearch {
     QStringList directories;  ///< then the first *.sf2 of each, in name order
 };
 
-/// The SoundFont found, or why there is none.
-struct SoundFontChoice {
-    QString path;   ///< empty when none was found
-    QString reason; ///< one sentence for the user when path is empty
-};
-
 /// The search of this system: TONVISTA_SOUNDFONT, synth.default-soundfont, then
 /// /usr/share/sounds/sf2/FluidR3_GM.sf2, /usr/share/sounds/sf2/TimGM6mb.sf2, /usr/share/soundfonts/*.sf2.
 [[nodiscard]] SoundFontSearch systemSoundFontSearch();
 
-/// The first readable file of the search.
-[[nodiscard]] SoundFontChoice locateSoundFont(const SoundFontSearch& search);
+/// The path of the first readable file of the search, or why there is none.
+[[nodiscard]] Result<QString> locateSoundFont(const SoundFontSearch& search);
 
 /// How the embedded synthesizer opens its audio output.
 struct AudioOutputConfig {
