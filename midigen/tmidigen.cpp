@@ -16,7 +16,6 @@ namespace tonvista::midigen {
 
 namespace {
 
-
 void logMessage(const QString& caption, const QString& text)
 {
     qWarning().noquote() << caption << ':' << text;
@@ -152,8 +151,9 @@ bool TMidiGen::PlayNote(std::int32_t noteNumber)
 {
     if (!PrepareToPlay())
         return false;
-    std::vector<NoteEvent> events = playNoteRecords(noteNumber);
-    return endRequest(PlayEvents(true, events));
+    takeRequestChannel();
+    // Limited here as well as in the render, for the range message in design mode.
+    return endRequest(startPiece(renderPlayNote(limited(kNoteNumberRange, noteNumber), m_properties)));
 }
 
 bool TMidiGen::PlayString(std::string_view text)
@@ -161,9 +161,15 @@ bool TMidiGen::PlayString(std::string_view text)
     if (!PrepareToPlay())
         return false;
     takeRequestChannel();
-    std::vector<NoteEvent> events;
-    const bool chord = ParsePlayString(text, events);
-    return endRequest(!events.empty() && PlayEvents(chord, events));
+    return endRequest(startPiece(renderPlayString(text, m_properties)));
+}
+
+bool TMidiGen::PlayPiece(RenderedPiece piece)
+{
+    if (!PrepareToPlay())
+        return false;
+    takeRequestChannel();
+    return endRequest(startPiece(std::move(piece)));
 }
 
 void TMidiGen::Stop() { m_playback.Stop(); }
@@ -178,14 +184,11 @@ bool TMidiGen::PrepareToPlay()
     return true;
 }
 
-bool TMidiGen::PlayEvents(bool allowBend, std::vector<NoteEvent>& events)
+bool TMidiGen::startPiece(RenderedPiece&& piece)
 {
-    if (!m_playback.mayOpenStream()) {
-        events.clear();
+    if (piece.events.empty() || !m_playback.mayOpenStream())
         return false;
-    }
-    RenderEvents(allowBend, events);
-    events.clear();
+    m_eventBuffer = std::move(piece.stream);
     return m_playback.startStream(m_deviceId, m_eventBuffer.bytes());
 }
 

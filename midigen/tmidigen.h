@@ -4,6 +4,7 @@
 
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/noteevent.h"
+#include "midigen/core/renderedpiece.h"
 #include "midigen/core/streambuffer.h"
 #include "midigen/core/tmgchannel.h"
 #include "midigen/core/tmginstrument.h"
@@ -148,6 +149,10 @@ public:
     bool PlayNote(std::int32_t noteNumber);
     /// Plays a piece written in the play-string language.
     bool PlayString(std::string_view text);
+    /// Plays a piece rendered already (with renderPlayString or
+    /// renderPlayNote from this component's properties), for a caller that
+    /// has looked at it first; refused when it has no events.
+    bool PlayPiece(RenderedPiece piece);
     /// Ends playback; a playing stream is stopped, without waiting for it.
     void Stop();
 
@@ -210,8 +215,9 @@ private:
     /// The first step of every request: false refuses it; true means no
     /// stream of this component is open any longer.
     bool PrepareToPlay();
-    /// Renders the records, which it consumes, and starts their stream.
-    bool PlayEvents(bool allowBend, std::vector<NoteEvent>& events);
+    /// Makes the piece's stream the event buffer and starts it; false for a
+    /// piece without events or when another component owns MIDI output.
+    bool startPiece(RenderedPiece&& piece);
     /// The result of a request that passed PrepareToPlay.
     bool endRequest(bool started);
 
