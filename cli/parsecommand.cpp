@@ -57,12 +57,10 @@ int runParseCommand(const QStringList& arguments, const CliContext& context)
     if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
         return *done;
 
-    midiGen.takeRequestChannel();
-    std::vector<midigen::NoteEvent> events;
-    const bool chord = midiGen.ParsePlayString(request.playString, events);
+    const midigen::RenderedPiece piece = renderPlayRequest(request, midiGen.properties());
     context.print(JsonObjectWriter()
-                      .add("chord", jsonBool(chord))
-                      .add("events", eventsJson(events))
+                      .add("chord", jsonBool(piece.chord))
+                      .add("events", eventsJson(piece.events))
                       .text()
                   + QLatin1Char('\n'));
     return kExitOk;

@@ -16,7 +16,7 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace tonvista::cli {
 
@@ -70,42 +70,26 @@ int unknownDevice(const QString& text, const CliContext& context)
                                   .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
 }
 
-int writeFiles(const QString& wavPath, const QString& midPath, TMidiGen& midiGen, const PlayRequest& request,
-               const CliContext& context)
+int writeFiles(const QString& wavPath, const QString& midPath, const TMidiGen& midiGen,
+               const midigen::RenderedPiece& piece, const CliContext& context)
 {
-    if (!renderPlayRequest(midiGen, request))
-        return context.failure(QStringLiteral("the play string gives no events"));
     if (!midPath.isNull()) {
-        const midigen::FileOutputResult written = midigen::writeStandardMidiFile(midPath, midiGen.eventBuffer());
+        const midigen::FileOutputResult written = midigen::writeStandardMidiFile(midPath, piece.stream.bytes());
         if (!written.ok)
             return context.failure(written.error);
     }
     if (!wavPath.isNull()) {
-        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, midiGen.eventBuffer(), midiGen.Loops());
+        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, piece.stream.bytes(), midiGen.Loops());
         if (!written.ok)
             return context.failure(written.error);
     }
     return kExitOk;
 }
 
-// Whether the request has anything to play, found without touching a device or the event buffer.
-bool givesEvents(TMidiGen& midiGen, const PlayRequest& request)
+int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& context)
 {
-    if (request.note)
-        return true;
-    midiGen.takeRequestChannel();
-    std::vector<midigen::NoteEvent> events;
-    (void)midiGen.ParsePlayString(request.playString, events);
-    return !events.empty();
-}
-
-int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& context)
-{
-    if (!givesEvents(midiGen, request))
-        return context.failure(QStringLiteral("the play string gives no events"));
     process::StopSignals stopSignals; // the wait below stops the stream
-    const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
-    if (!played) {
+    if (!midiGen.PlayPiece(std::move(piece))) {
         QString why;
         if (!midiGen.MidiAvailable())
             why = midigen::MidiSystem::instance().unavailableReason(midiGen.deviceId());
@@ -159,8 +143,13 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (!wavPath.isNull() && midiGen.Loops() == 0)
         return context.usageError(
             QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
-    if (toFiles)
-        return writeFiles(wavPath, midPath, midiGen, request, context);
+    // Rendered before any device is touched: a piece without events never opens one.
+    midigen::RenderedPiece piece = renderPlayRequest(request, midiGen.properties());
+    if (toFiles) {
+        if (piece.events.empty())
+            return context.failure(QStringLiteral("the play string gives no events"));
+        return writeFiles(wavPath, midPath, midiGen, piece, context);
+    }
 
     if (parser.isSet(deviceOption)) {
         const QString text = parser.value(deviceOption);
@@ -168,7 +157,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
         if (!device || !midiGen.SetDevice(*device))
             return unknownDevice(text, context);
     }
-    return playLive(midiGen, request, context);
+    if (piece.events.empty())
+        return context.failure(QStringLiteral("the play string gives no events"));
+    return playLive(midiGen, std::move(piece), context);
 }
 
 } // namespace tonvista::cli

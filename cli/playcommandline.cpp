@@ -6,24 +6,15 @@
 #include "midigen/tmidigen.h"
 
 #include <utility>
-#include <vector>
 
 namespace tonvista::cli {
 
-bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request)
+midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
+                                         const midigen::MidiGenProperties& properties)
 {
-    std::vector<midigen::NoteEvent> events;
-    bool allowBend = true;
-    if (request.note) {
-        events = midiGen.playNoteRecords(*request.note);
-    } else {
-        midiGen.takeRequestChannel();
-        allowBend = midiGen.ParsePlayString(request.playString, events);
-        if (events.empty())
-            return false;
-    }
-    midiGen.RenderEvents(allowBend, events);
-    return true;
+    if (request.note)
+        return midigen::renderPlayNote(*request.note, properties);
+    return midigen::renderPlayString(request.playString, properties);
 }
 
 PlayCommandLine::PlayCommandLine(QString command, bool withNote)

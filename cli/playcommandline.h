@@ -4,6 +4,8 @@
 
 #include "cli/clicontext.h"
 #include "cli/propsoptions.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/renderedpiece.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -25,11 +27,11 @@ struct PlayRequest {
     std::optional<std::int32_t> note;
 };
 
-/// Renders `request` into the component's event buffer exactly as a play
-/// request would: a play string parsed, then rendered with the chord flag as
-/// the bend permission; a note as PlayNote's records. False, with nothing
-/// rendered, for a play string that gives no events.
-[[nodiscard]] bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request);
+/// The piece of `request` under `properties`, rendered as the component's
+/// PlayString or PlayNote renders it; a play string that gives no events
+/// gives a piece without events or stream.
+[[nodiscard]] midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
+                                                       const midigen::MidiGenProperties& properties);
 
 /// The command line of a command that plays or renders:
 /// [PROPS] PLAYSTRING, or with `withNote` [PROPS] (PLAYSTRING | --note N).

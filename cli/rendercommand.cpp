@@ -59,14 +59,15 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
     if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
         return *done;
 
-    if (!renderPlayRequest(midiGen, request))
+    const midigen::RenderedPiece piece = renderPlayRequest(request, midiGen.properties());
+    if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
 
     if (commandLine.parser().isSet(rawOption)) {
-        const auto bytes = midiGen.eventBuffer();
+        const auto bytes = piece.stream.bytes();
         context.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     } else {
-        context.out.write(eventLines(midiGen.streamBuffer()));
+        context.out.write(eventLines(piece.stream));
     }
     return kExitOk;
 }
