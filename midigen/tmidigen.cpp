@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/tmidigen.h"
 
+#include "midigen/core/limitedproperty.h"
 #include "midigen/core/limitvalue.h"
 #include "midigen/core/playnoterecords.h"
 #include "midigen/core/playstringparser.h"
@@ -49,43 +50,43 @@ std::int32_t TMidiGen::LimitValue(std::int32_t lowest, std::int32_t highest,
     return limitValue(lowest, highest, value);
 }
 
-void TMidiGen::setVolume(std::int32_t value) { m_properties.volume = limited(kVolumeRange, value); }
-void TMidiGen::setPan(std::int32_t value) { m_properties.pan = limited(kPanRange, value); }
-void TMidiGen::setReverb(std::int32_t value) { m_properties.reverb = limited(kReverbRange, value); }
-void TMidiGen::setChorus(std::int32_t value) { m_properties.chorus = limited(kChorusRange, value); }
+void TMidiGen::setVolume(std::int32_t value) { write(LimitedProperty::Volume, value); }
+void TMidiGen::setPan(std::int32_t value) { write(LimitedProperty::Pan, value); }
+void TMidiGen::setReverb(std::int32_t value) { write(LimitedProperty::Reverb, value); }
+void TMidiGen::setChorus(std::int32_t value) { write(LimitedProperty::Chorus, value); }
+void TMidiGen::setModulation(std::int32_t value) { write(LimitedProperty::Modulation, value); }
+void TMidiGen::setPitchBend(std::int32_t value) { write(LimitedProperty::PitchBend, value); }
+void TMidiGen::setPBDelay(std::int32_t value) { write(LimitedProperty::PBDelay, value); }
+void TMidiGen::setPBDuration(std::int32_t value) { write(LimitedProperty::PBDuration, value); }
+void TMidiGen::setNote(std::int32_t ordinal) { write(LimitedProperty::Note, ordinal); }
+void TMidiGen::setOctave(std::int32_t value) { write(LimitedProperty::Octave, value); }
+void TMidiGen::setInstrument(std::int32_t ordinal) { write(LimitedProperty::Instrument, ordinal); }
+void TMidiGen::setChannel(std::int32_t ordinal) { write(LimitedProperty::Channel, ordinal); }
 
-void TMidiGen::setModulation(std::int32_t value)
+void TMidiGen::setProperties(const MidiGenProperties& properties)
 {
-    m_properties.modulation = limited(kModulationRange, value);
+    const MidiGenProperties given = properties; // it may be this component's own
+    setVolume(given.volume);
+    setPan(given.pan);
+    setReverb(given.reverb);
+    setChorus(given.chorus);
+    setSustain(given.sustain);
+    setModulation(given.modulation);
+    setPitchBend(given.pitchBend);
+    setPBDelay(given.pbDelay);
+    setPBDuration(given.pbDuration);
+    setDuration(given.duration);
+    setNote(given.note);
+    setOctave(given.octave);
+    setInstrument(given.instrument);
+    setChannel(given.channel);
+    setLoops(given.loops);
 }
 
-void TMidiGen::setPitchBend(std::int32_t value)
+void TMidiGen::write(LimitedProperty property, std::int32_t value)
 {
-    m_properties.pitchBend = limited(kPitchBendRange, value);
-}
-
-void TMidiGen::setPBDelay(std::int32_t value) { m_properties.pbDelay = limited(kPBDelayRange, value); }
-
-void TMidiGen::setPBDuration(std::int32_t value)
-{
-    m_properties.pbDuration = limited(kPBDurationRange, value);
-}
-
-void TMidiGen::setNote(std::int32_t ordinal)
-{
-    m_properties.note = static_cast<TMGNote>(limited(kNoteRange, ordinal));
-}
-
-void TMidiGen::setOctave(std::int32_t value) { m_properties.octave = limited(kOctaveRange, value); }
-
-void TMidiGen::setInstrument(std::int32_t ordinal)
-{
-    m_properties.instrument = static_cast<TMGInstrument>(limited(kInstrumentRange, ordinal));
-}
-
-void TMidiGen::setChannel(std::int32_t ordinal)
-{
-    m_properties.channel = static_cast<TMGChannel>(limited(kChannelRange, ordinal));
+    // Limited here too for the range message in design mode.
+    writeLimited(m_properties, property, limited(valueRange(property), value));
 }
 
 bool TMidiGen::ParsePlayString(std::string_view text, std::vector<NoteEvent>& events) const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/core/limitedproperty.h"
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/noteevent.h"
 #include "midigen/core/renderedpiece.h"
@@ -99,6 +100,8 @@ public:
     void setInstrument(std::int32_t ordinal);
     void setChannel(std::int32_t ordinal);
     void setLoops(std::uint32_t value) { m_properties.loops = value; }
+    /// All sound settings at once, each stored as its writer stores it.
+    void setProperties(const MidiGenProperties& properties);
 
     void resetVolume() { setVolume(MidiGenProperties{}.volume); }
     void resetPan() { setPan(MidiGenProperties{}.pan); }
@@ -211,6 +214,7 @@ private:
     {
         return LimitValue(range.lowest, range.highest, value);
     }
+    void write(LimitedProperty property, std::int32_t value);
 
     /// The first step of every request: false refuses it; true means no
     /// stream of this component is open any longer.
