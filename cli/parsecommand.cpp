@@ -5,7 +5,6 @@
 #include "cli/jsonwriter.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "midigen/tmidigen.h"
 
 #include <vector>
 
@@ -52,12 +51,12 @@ QString eventsJson(const std::vector<midigen::NoteEvent>& events)
 int runParseCommand(const QStringList& arguments, const CliContext& context)
 {
     PlayCommandLine commandLine(QStringLiteral("parse"), false);
-    midigen::TMidiGen midiGen;
+    midigen::MidiGenProperties properties;
     PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
         return *done;
 
-    const midigen::RenderedPiece piece = renderPlayRequest(request, midiGen.properties());
+    const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     context.print(JsonObjectWriter()
                       .add("chord", jsonBool(piece.chord))
                       .add("events", eventsJson(piece.events))

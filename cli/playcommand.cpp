@@ -70,7 +70,7 @@ int unknownDevice(const QString& text, const CliContext& context)
                                   .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
 }
 
-int writeFiles(const QString& wavPath, const QString& midPath, const TMidiGen& midiGen,
+int writeFiles(const QString& wavPath, const QString& midPath, const midigen::MidiGenProperties& properties,
                const midigen::RenderedPiece& piece, const CliContext& context)
 {
     if (!midPath.isNull()) {
@@ -79,7 +79,7 @@ int writeFiles(const QString& wavPath, const QString& midPath, const TMidiGen& m
             return context.failure(written.error);
     }
     if (!wavPath.isNull()) {
-        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, piece.stream.bytes(), midiGen.Loops());
+        const midigen::FileOutputResult written = midigen::renderWavFile(wavPath, piece.stream.bytes(), properties.loops);
         if (!written.ok)
             return context.failure(written.error);
     }
@@ -121,9 +121,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
     const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
     commandLine.parser().addOptions({deviceOption, wavOption, midOption});
-    TMidiGen midiGen;
+    midigen::MidiGenProperties properties;
     PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
         return *done;
 
     const QCommandLineParser& parser = commandLine.parser();
@@ -140,16 +140,19 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (toFiles && parser.isSet(deviceOption))
         return context.usageError(
             QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)"));
-    if (!wavPath.isNull() && midiGen.Loops() == 0)
+    if (!wavPath.isNull() && properties.loops == 0)
         return context.usageError(
             QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
     // Rendered before any device is touched: a piece without events never opens one.
-    midigen::RenderedPiece piece = renderPlayRequest(request, midiGen.properties());
+    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     if (toFiles) {
         if (piece.events.empty())
             return context.failure(QStringLiteral("the play string gives no events"));
-        return writeFiles(wavPath, midPath, midiGen, piece, context);
+        return writeFiles(wavPath, midPath, properties, piece, context);
     }
+
+    TMidiGen midiGen;
+    midiGen.setProperties(properties);
 
     if (parser.isSet(deviceOption)) {
         const QString text = parser.value(deviceOption);

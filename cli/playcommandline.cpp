@@ -3,7 +3,6 @@
 #include "cli/playcommandline.h"
 
 #include "cli/commandline.h"
-#include "midigen/tmidigen.h"
 
 #include <utility>
 
@@ -27,12 +26,12 @@ PlayCommandLine::PlayCommandLine(QString command, bool withNote)
 }
 
 std::optional<int> PlayCommandLine::parse(const QStringList& arguments, const QString& help,
-                                          const CliContext& context, midigen::TMidiGen& midiGen,
+                                          const CliContext& context, midigen::MidiGenProperties& properties,
                                           PlayRequest& request)
 {
     if (const auto done = parseCommandLine(m_parser, arguments, help, context))
         return done;
-    if (const auto failed = m_props.apply(m_parser, midiGen, context))
+    if (const auto failed = m_props.apply(m_parser, properties, context))
         return failed;
     return readRequest(context, request);
 }

@@ -14,10 +14,6 @@
 #include <optional>
 #include <string>
 
-namespace tonvista::midigen {
-class TMidiGen;
-}
-
 namespace tonvista::cli {
 
 /// What a play command is asked to play: a play string, or with --note a
@@ -43,11 +39,11 @@ public:
     /// The parser, for the command's own options.
     [[nodiscard]] QCommandLineParser& parser() { return m_parser; }
 
-    /// Parses `arguments`, writes the PROPS given to `midiGen` and reads the
-    /// request. Returns an exit code when the command is done already: 0
+    /// Parses `arguments`, writes the PROPS given to `properties` and reads
+    /// the request. Returns an exit code when the command is done already: 0
     /// after printing `help` for --help, 2 after reporting a usage error.
     [[nodiscard]] std::optional<int> parse(const QStringList& arguments, const QString& help,
-                                           const CliContext& context, midigen::TMidiGen& midiGen,
+                                           const CliContext& context, midigen::MidiGenProperties& properties,
                                            PlayRequest& request);
 
 private:
