@@ -3,8 +3,7 @@
 // Parse and render of long play strings. The time per item must stay nearly
 // flat: from 10^4 to 10^5 items the whole may grow at most twelvefold.
 
-#include "midigen/core/playstringparser.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/renderedpiece.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,10 +36,8 @@ void parseAndRender(benchmark::State& state)
     const std::string text = playString(items);
     const MidiGenProperties properties;
     for (auto _ : state) {
-        const ParseResult result = ParsePlayString(text, properties, 0);
-        StreamBuffer buffer;
-        RenderEvents(buffer, properties, result.chord, result.events);
-        benchmark::DoNotOptimize(buffer.bytes().data());
+        const RenderedPiece piece = renderPlayString(text, properties);
+        benchmark::DoNotOptimize(piece.stream.bytes().data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * items);

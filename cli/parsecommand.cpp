@@ -5,7 +5,6 @@
 #include "cli/jsonwriter.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
-#include "midigen/tmidigen.h"
 
 #include <vector>
 
@@ -52,17 +51,15 @@ QString eventsJson(const std::vector<midigen::NoteEvent>& events)
 int runParseCommand(const QStringList& arguments, const CliContext& context)
 {
     PlayCommandLine commandLine(QStringLiteral("parse"), false);
-    midigen::TMidiGen midiGen;
+    midigen::MidiGenProperties properties;
     PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
         return *done;
 
-    midiGen.takeRequestChannel();
-    std::vector<midigen::NoteEvent> events;
-    const bool chord = midiGen.ParsePlayString(request.playString, events);
+    const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     context.print(JsonObjectWriter()
-                      .add("chord", jsonBool(chord))
-                      .add("events", eventsJson(events))
+                      .add("chord", jsonBool(piece.chord))
+                      .add("events", eventsJson(piece.events))
                       .text()
                   + QLatin1Char('\n'));
     return kExitOk;

@@ -16,7 +16,7 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace tonvista::cli {
 
@@ -70,42 +70,26 @@ int unknownDevice(const QString& text, const CliContext& context)
                                   .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
 }
 
-int writeFiles(const QString& wavPath, const QString& midPath, TMidiGen& midiGen, const PlayRequest& request,
-               const CliContext& context)
+int writeFiles(const QString& wavPath, const QString& midPath, const midigen::MidiGenProperties& properties,
+               const midigen::RenderedPiece& piece, const CliContext& context)
 {
-    if (!renderPlayRequest(midiGen, request))
-        return context.failure(QStringLiteral("the play string gives no events"));
     if (!midPath.isNull()) {
-        const midigen::Status written = midigen::writeStandardMidiFile(midPath, midiGen.eventBuffer());
+        const midigen::Status written = midigen::writeStandardMidiFile(midPath, piece.stream.bytes());
         if (!written)
             return context.failure(written.reason());
     }
     if (!wavPath.isNull()) {
-        const midigen::Status written = midigen::renderWavFile(wavPath, midiGen.eventBuffer(), midiGen.Loops());
+        const midigen::Status written = midigen::renderWavFile(wavPath, piece.stream.bytes(), properties.loops);
         if (!written)
             return context.failure(written.reason());
     }
     return kExitOk;
 }
 
-// Whether the request has anything to play, found without touching a device or the event buffer.
-bool givesEvents(TMidiGen& midiGen, const PlayRequest& request)
+int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& context)
 {
-    if (request.note)
-        return true;
-    midiGen.takeRequestChannel();
-    std::vector<midigen::NoteEvent> events;
-    (void)midiGen.ParsePlayString(request.playString, events);
-    return !events.empty();
-}
-
-int playLive(TMidiGen& midiGen, const PlayRequest& request, const CliContext& context)
-{
-    if (!givesEvents(midiGen, request))
-        return context.failure(QStringLiteral("the play string gives no events"));
     process::StopSignals stopSignals; // the wait below stops the stream
-    const bool played = request.note ? midiGen.PlayNote(*request.note) : midiGen.PlayString(request.playString);
-    if (!played) {
+    if (!midiGen.PlayPiece(std::move(piece))) {
         QString why;
         if (!midiGen.MidiAvailable())
             why = midigen::MidiSystem::instance().unavailableReason(midiGen.deviceId());
@@ -137,9 +121,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
     const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
     commandLine.parser().addOptions({deviceOption, wavOption, midOption});
-    TMidiGen midiGen;
+    midigen::MidiGenProperties properties;
     PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
         return *done;
 
     const QCommandLineParser& parser = commandLine.parser();
@@ -156,11 +140,19 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (toFiles && parser.isSet(deviceOption))
         return context.usageError(
             QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)"));
-    if (!wavPath.isNull() && midiGen.Loops() == 0)
+    if (!wavPath.isNull() && properties.loops == 0)
         return context.usageError(
             QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
-    if (toFiles)
-        return writeFiles(wavPath, midPath, midiGen, request, context);
+    // Rendered before any device is touched: a piece without events never opens one.
+    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    if (toFiles) {
+        if (piece.events.empty())
+            return context.failure(QStringLiteral("the play string gives no events"));
+        return writeFiles(wavPath, midPath, properties, piece, context);
+    }
+
+    TMidiGen midiGen;
+    midiGen.setProperties(properties);
 
     if (parser.isSet(deviceOption)) {
         const QString text = parser.value(deviceOption);
@@ -168,7 +160,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
         if (!device || !midiGen.SetDevice(*device))
             return unknownDevice(text, context);
     }
-    return playLive(midiGen, request, context);
+    if (piece.events.empty())
+        return context.failure(QStringLiteral("the play string gives no events"));
+    return playLive(midiGen, std::move(piece), context);
 }
 
 } // namespace tonvista::cli

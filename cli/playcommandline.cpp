@@ -3,27 +3,17 @@
 #include "cli/playcommandline.h"
 
 #include "cli/commandline.h"
-#include "midigen/tmidigen.h"
 
 #include <utility>
-#include <vector>
 
 namespace tonvista::cli {
 
-bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request)
+midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
+                                         const midigen::MidiGenProperties& properties)
 {
-    std::vector<midigen::NoteEvent> events;
-    bool allowBend = true;
-    if (request.note) {
-        events = midiGen.playNoteRecords(*request.note);
-    } else {
-        midiGen.takeRequestChannel();
-        allowBend = midiGen.ParsePlayString(request.playString, events);
-        if (events.empty())
-            return false;
-    }
-    midiGen.RenderEvents(allowBend, events);
-    return true;
+    if (request.note)
+        return midigen::renderPlayNote(*request.note, properties);
+    return midigen::renderPlayString(request.playString, properties);
 }
 
 PlayCommandLine::PlayCommandLine(QString command, bool withNote)
@@ -36,12 +26,12 @@ PlayCommandLine::PlayCommandLine(QString command, bool withNote)
 }
 
 std::optional<int> PlayCommandLine::parse(const QStringList& arguments, const QString& help,
-                                          const CliContext& context, midigen::TMidiGen& midiGen,
+                                          const CliContext& context, midigen::MidiGenProperties& properties,
                                           PlayRequest& request)
 {
     if (const auto done = parseCommandLine(m_parser, arguments, help, context))
         return done;
-    if (const auto failed = m_props.apply(m_parser, midiGen, context))
+    if (const auto failed = m_props.apply(m_parser, properties, context))
         return failed;
     return readRequest(context, request);
 }

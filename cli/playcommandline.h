@@ -4,6 +4,8 @@
 
 #include "cli/clicontext.h"
 #include "cli/propsoptions.h"
+#include "midigen/core/midigenproperties.h"
+#include "midigen/core/renderedpiece.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,10 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace tonvista::midigen {
-class TMidiGen;
-}
 
 namespace tonvista::cli {
 
@@ -25,11 +23,11 @@ struct PlayRequest {
     std::optional<std::int32_t> note;
 };
 
-/// Renders `request` into the component's event buffer exactly as a play
-/// request would: a play string parsed, then rendered with the chord flag as
-/// the bend permission; a note as PlayNote's records. False, with nothing
-/// rendered, for a play string that gives no events.
-[[nodiscard]] bool renderPlayRequest(midigen::TMidiGen& midiGen, const PlayRequest& request);
+/// The piece of `request` under `properties`, rendered as the component's
+/// PlayString or PlayNote renders it; a play string that gives no events
+/// gives a piece without events or stream.
+[[nodiscard]] midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
+                                                       const midigen::MidiGenProperties& properties);
 
 /// The command line of a command that plays or renders:
 /// [PROPS] PLAYSTRING, or with `withNote` [PROPS] (PLAYSTRING | --note N).
@@ -41,11 +39,11 @@ public:
     /// The parser, for the command's own options.
     [[nodiscard]] QCommandLineParser& parser() { return m_parser; }
 
-    /// Parses `arguments`, writes the PROPS given to `midiGen` and reads the
-    /// request. Returns an exit code when the command is done already: 0
+    /// Parses `arguments`, writes the PROPS given to `properties` and reads
+    /// the request. Returns an exit code when the command is done already: 0
     /// after printing `help` for --help, 2 after reporting a usage error.
     [[nodiscard]] std::optional<int> parse(const QStringList& arguments, const QString& help,
-                                           const CliContext& context, midigen::TMidiGen& midiGen,
+                                           const CliContext& context, midigen::MidiGenProperties& properties,
                                            PlayRequest& request);
 
 private:

@@ -3,7 +3,8 @@
 #include "cli/propsoptions.h"
 
 #include "cli/commandline.h"
-#include "midigen/tmidigen.h"
+#include "midigen/core/limitedproperty.h"
+#include "midigen/core/midigenproperties.h"
 
 #include <QRegularExpression>
 
@@ -16,7 +17,8 @@ namespace tonvista::cli {
 
 namespace {
 
-using midigen::TMidiGen;
+using midigen::LimitedProperty;
+using midigen::MidiGenProperties;
 
 // What an option's value may be.
 enum class Accepts {
@@ -28,7 +30,7 @@ enum class Accepts {
 struct Prop {
     const char* name;
     Accepts accepts;
-    void (*write)(TMidiGen& midiGen, std::int64_t value);
+    void (*write)(MidiGenProperties& properties, std::int64_t value);
     const char* help;
 };
 
@@ -40,36 +42,41 @@ constexpr std::int32_t toInt32(std::int64_t value)
 
 constexpr std::uint32_t toUInt32(std::int64_t value) { return static_cast<std::uint32_t>(value); }
 
+void write(MidiGenProperties& properties, LimitedProperty property, std::int64_t value)
+{
+    midigen::writeLimited(properties, property, toInt32(value));
+}
+
 // clang-format off
 const std::array kProps{
-    Prop{"volume", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setVolume(toInt32(v)); },
+    Prop{"volume", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Volume, v); },
          "channel volume, 0..100 (default 100)"},
-    Prop{"pan", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPan(toInt32(v)); },
+    Prop{"pan", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Pan, v); },
          "pan, -100..100 (default 0)"},
-    Prop{"reverb", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setReverb(toInt32(v)); },
+    Prop{"reverb", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Reverb, v); },
          "reverb send, 0..100 (default 0)"},
-    Prop{"chorus", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setChorus(toInt32(v)); },
+    Prop{"chorus", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Chorus, v); },
          "chorus send, 0..100 (default 0)"},
-    Prop{"sustain", Accepts::Integer, [](TMidiGen& m, std::int64_t v) { m.setSustain(v != 0); },
+    Prop{"sustain", Accepts::Integer, [](MidiGenProperties& p, std::int64_t v) { p.sustain = v != 0; },
          "sustain pedal, 0 up or 1 down (default 0)"},
-    Prop{"modulation", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setModulation(toInt32(v)); },
+    Prop{"modulation", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Modulation, v); },
          "modulation wheel, 0..100 (default 0)"},
-    Prop{"pitchbend", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPitchBend(toInt32(v)); },
+    Prop{"pitchbend", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::PitchBend, v); },
          "bend of the first note off, tenths of a semitone, -120..120 (default 0)"},
-    Prop{"pbdelay", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDelay(toInt32(v)); },
+    Prop{"pbdelay", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::PBDelay, v); },
          "percent of the note before the bend, 0..100 (default 0)"},
-    Prop{"pbduration", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setPBDuration(toInt32(v)); },
+    Prop{"pbduration", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::PBDuration, v); },
          "percent of the rest over which it bends, 0..100 (default 100)"},
-    Prop{"duration", Accepts::UInt32, [](TMidiGen& m, std::int64_t v) { m.setDuration(toUInt32(v)); },
+    Prop{"duration", Accepts::UInt32, [](MidiGenProperties& p, std::int64_t v) { p.duration = toUInt32(v); },
          "note length in ticks of 10 ms, 0..4294967295 (default 50)"},
-    Prop{"octave", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setOctave(toInt32(v)); },
+    Prop{"octave", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Octave, v); },
          "starting octave, 0..10 (default 4)"},
-    Prop{"instrument", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setInstrument(toInt32(v)); },
+    Prop{"instrument", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Instrument, v); },
          "instrument: 0..127 programs, 128..174 drums (default 0)"},
     // The option counts MIDI channels from 1, the component from 0.
-    Prop{"channel", Accepts::Int32, [](TMidiGen& m, std::int64_t v) { m.setChannel(toInt32(v - 1)); },
+    Prop{"channel", Accepts::Int32, [](MidiGenProperties& p, std::int64_t v) { write(p, LimitedProperty::Channel, v - 1); },
          "MIDI channel 1..16, 10 is percussion (default 1)"},
-    Prop{"loops", Accepts::UInt32, [](TMidiGen& m, std::int64_t v) { m.setLoops(toUInt32(v)); },
+    Prop{"loops", Accepts::UInt32, [](MidiGenProperties& p, std::int64_t v) { p.loops = toUInt32(v); },
          "passes of the piece, 0 without end, 0..4294967295 (default 1)"},
 };
 // clang-format on
@@ -112,7 +119,7 @@ PropsOptions::PropsOptions(QCommandLineParser& parser)
     }
 }
 
-std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, TMidiGen& midiGen,
+std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, MidiGenProperties& properties,
                                        const CliContext& context) const
 {
     for (std::size_t i = 0; i < kProps.size(); ++i) {
@@ -122,7 +129,7 @@ std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, TMidiGe
         const std::optional<std::int64_t> value = readValue(kProps[i], parser.value(m_options[i]), context);
         if (!value)
             return kExitUsage;
-        kProps[i].write(midiGen, *value);
+        kProps[i].write(properties, *value);
     }
     return std::nullopt;
 }

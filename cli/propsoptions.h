@@ -11,24 +11,24 @@
 #include <vector>
 
 namespace tonvista::midigen {
-class TMidiGen;
+struct MidiGenProperties;
 }
 
 namespace tonvista::cli {
 
 /// The PROPS options of the play commands (--volume, --pan, ... --loops),
-/// each written through the tone generator's property writer, so a value is
-/// limited exactly as the component limits it.
+/// each stored with the limiting that the tone generator's property writers
+/// use, so a value is limited exactly as the component limits it.
 class PropsOptions {
 public:
     /// Adds the options to `parser`.
     explicit PropsOptions(QCommandLineParser& parser);
 
-    /// Writes every option given to `midiGen`. Returns the exit code of a
+    /// Writes every option given to `properties`. Returns the exit code of a
     /// usage error, after reporting it, for a value that is not a number the
     /// option accepts.
     [[nodiscard]] std::optional<int> apply(const QCommandLineParser& parser,
-                                           midigen::TMidiGen& midiGen,
+                                           midigen::MidiGenProperties& properties,
                                            const CliContext& context) const;
 
     /// The options' part of a command's help text.

@@ -5,7 +5,6 @@
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
 #include "midigen/core/streambuffer.h"
-#include "midigen/tmidigen.h"
 
 #include <QByteArray>
 
@@ -54,19 +53,20 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
     PlayCommandLine commandLine(QStringLiteral("render"), true);
     const QCommandLineOption rawOption(QStringLiteral("raw"), QStringLiteral("Raw bytes."));
     commandLine.parser().addOption(rawOption);
-    midigen::TMidiGen midiGen;
+    midigen::MidiGenProperties properties;
     PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, midiGen, request))
+    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
         return *done;
 
-    if (!renderPlayRequest(midiGen, request))
+    const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
 
     if (commandLine.parser().isSet(rawOption)) {
-        const auto bytes = midiGen.eventBuffer();
+        const auto bytes = piece.stream.bytes();
         context.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     } else {
-        context.out.write(eventLines(midiGen.streamBuffer()));
+        context.out.write(eventLines(piece.stream));
     }
     return kExitOk;
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a play string, parsed and rendered by the component as a play
-// request does, under a few fixed sets of properties and under properties
-// taken from the input itself; the results must always be a well-formed piece
+// Any bytes as a play string, parsed and rendered as a play request does,
+// under a few fixed sets of properties and under properties taken from the
+// input itself, written through the component's writers; the results must always be a well-formed piece
 // and a valid MIDI stream. A broken rule aborts, which the fuzzer reports as
 // a crash.
 //
@@ -19,6 +19,7 @@
 #include "midigen/core/limitvalue.h"
 #include "midigen/core/midicontrollers.h"
 #include "midigen/core/playstringparser.h"
+#include "midigen/core/renderedpiece.h"
 #include "midigen/core/streamrenderer.h"
 #include "midigen/tmidigen.h"
 
@@ -195,27 +196,28 @@ void checkStream(const StreamBuffer& buffer, const MidiGenProperties& properties
     }
 }
 
-// What PlayString does with the text: take the request's channel, parse,
-// render with the chord flag as the bend permission. The same text is also
-// rendered without the bend, and parsed once more when `twice` asks.
-void play(std::string_view text, TMidiGen& midiGen, bool twice)
+// What PlayString renders of the text under the component's properties;
+// the same text is also rendered without the bend, and once more when
+// `twice` asks.
+void play(std::string_view text, const TMidiGen& midiGen, bool twice)
 {
-    midiGen.takeRequestChannel();
-    std::vector<NoteEvent> events;
-    const bool chord = midiGen.ParsePlayString(text, events);
-    if (twice) {
-        std::vector<NoteEvent> again;
-        require(chord == midiGen.ParsePlayString(text, again) && events == again, "parsing is deterministic");
-    }
-    checkEvents(events, midiGen.currentChannel());
-    if (events.empty())
-        return;
     const MidiGenProperties& properties = midiGen.properties();
-    midiGen.RenderEvents(chord, events);
-    checkStream(midiGen.streamBuffer(), properties, events, chord && properties.pitchBend != 0);
+    const RenderedPiece piece = renderPlayString(text, properties);
+    if (twice) {
+        const RenderedPiece again = renderPlayString(text, properties);
+        require(piece.chord == again.chord && piece.events == again.events
+                    && std::ranges::equal(piece.stream.bytes(), again.stream.bytes()),
+                "parsing and rendering are deterministic");
+    }
+    checkEvents(piece.events, properties.channel);
+    if (piece.events.empty()) {
+        require(piece.stream.empty(), "a piece without events renders nothing");
+        return;
+    }
+    checkStream(piece.stream, properties, piece.events, piece.chord && properties.pitchBend != 0);
     StreamBuffer unbent;
-    RenderEvents(unbent, properties, false, events);
-    checkStream(unbent, properties, events, false);
+    RenderEvents(unbent, properties, false, piece.events);
+    checkStream(unbent, properties, piece.events, false);
 }
 
 } // namespace

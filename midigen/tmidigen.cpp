@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/tmidigen.h"
 
+#include "midigen/core/limitedproperty.h"
 #include "midigen/core/limitvalue.h"
 #include "midigen/core/playnoterecords.h"
 #include "midigen/core/playstringparser.h"
@@ -15,7 +16,6 @@
 namespace tonvista::midigen {
 
 namespace {
-
 
 void logMessage(const QString& caption, const QString& text)
 {
@@ -50,43 +50,43 @@ std::int32_t TMidiGen::LimitValue(std::int32_t lowest, std::int32_t highest,
     return limitValue(lowest, highest, value);
 }
 
-void TMidiGen::setVolume(std::int32_t value) { m_properties.volume = limited(kVolumeRange, value); }
-void TMidiGen::setPan(std::int32_t value) { m_properties.pan = limited(kPanRange, value); }
-void TMidiGen::setReverb(std::int32_t value) { m_properties.reverb = limited(kReverbRange, value); }
-void TMidiGen::setChorus(std::int32_t value) { m_properties.chorus = limited(kChorusRange, value); }
+void TMidiGen::setVolume(std::int32_t value) { write(LimitedProperty::Volume, value); }
+void TMidiGen::setPan(std::int32_t value) { write(LimitedProperty::Pan, value); }
+void TMidiGen::setReverb(std::int32_t value) { write(LimitedProperty::Reverb, value); }
+void TMidiGen::setChorus(std::int32_t value) { write(LimitedProperty::Chorus, value); }
+void TMidiGen::setModulation(std::int32_t value) { write(LimitedProperty::Modulation, value); }
+void TMidiGen::setPitchBend(std::int32_t value) { write(LimitedProperty::PitchBend, value); }
+void TMidiGen::setPBDelay(std::int32_t value) { write(LimitedProperty::PBDelay, value); }
+void TMidiGen::setPBDuration(std::int32_t value) { write(LimitedProperty::PBDuration, value); }
+void TMidiGen::setNote(std::int32_t ordinal) { write(LimitedProperty::Note, ordinal); }
+void TMidiGen::setOctave(std::int32_t value) { write(LimitedProperty::Octave, value); }
+void TMidiGen::setInstrument(std::int32_t ordinal) { write(LimitedProperty::Instrument, ordinal); }
+void TMidiGen::setChannel(std::int32_t ordinal) { write(LimitedProperty::Channel, ordinal); }
 
-void TMidiGen::setModulation(std::int32_t value)
+void TMidiGen::setProperties(const MidiGenProperties& properties)
 {
-    m_properties.modulation = limited(kModulationRange, value);
+    const MidiGenProperties given = properties; // it may be this component's own
+    setVolume(given.volume);
+    setPan(given.pan);
+    setReverb(given.reverb);
+    setChorus(given.chorus);
+    setSustain(given.sustain);
+    setModulation(given.modulation);
+    setPitchBend(given.pitchBend);
+    setPBDelay(given.pbDelay);
+    setPBDuration(given.pbDuration);
+    setDuration(given.duration);
+    setNote(given.note);
+    setOctave(given.octave);
+    setInstrument(given.instrument);
+    setChannel(given.channel);
+    setLoops(given.loops);
 }
 
-void TMidiGen::setPitchBend(std::int32_t value)
+void TMidiGen::write(LimitedProperty property, std::int32_t value)
 {
-    m_properties.pitchBend = limited(kPitchBendRange, value);
-}
-
-void TMidiGen::setPBDelay(std::int32_t value) { m_properties.pbDelay = limited(kPBDelayRange, value); }
-
-void TMidiGen::setPBDuration(std::int32_t value)
-{
-    m_properties.pbDuration = limited(kPBDurationRange, value);
-}
-
-void TMidiGen::setNote(std::int32_t ordinal)
-{
-    m_properties.note = static_cast<TMGNote>(limited(kNoteRange, ordinal));
-}
-
-void TMidiGen::setOctave(std::int32_t value) { m_properties.octave = limited(kOctaveRange, value); }
-
-void TMidiGen::setInstrument(std::int32_t ordinal)
-{
-    m_properties.instrument = static_cast<TMGInstrument>(limited(kInstrumentRange, ordinal));
-}
-
-void TMidiGen::setChannel(std::int32_t ordinal)
-{
-    m_properties.channel = static_cast<TMGChannel>(limited(kChannelRange, ordinal));
+    // Limited here too for the range message in design mode.
+    writeLimited(m_properties, property, limited(valueRange(property), value));
 }
 
 bool TMidiGen::ParsePlayString(std::string_view text, std::vector<NoteEvent>& events) const
@@ -152,8 +152,9 @@ bool TMidiGen::PlayNote(std::int32_t noteNumber)
 {
     if (!PrepareToPlay())
         return false;
-    std::vector<NoteEvent> events = playNoteRecords(noteNumber);
-    return endRequest(PlayEvents(true, events));
+    takeRequestChannel();
+    // Limited here as well as in the render, for the range message in design mode.
+    return endRequest(startPiece(renderPlayNote(limited(kNoteNumberRange, noteNumber), m_properties)));
 }
 
 bool TMidiGen::PlayString(std::string_view text)
@@ -161,9 +162,15 @@ bool TMidiGen::PlayString(std::string_view text)
     if (!PrepareToPlay())
         return false;
     takeRequestChannel();
-    std::vector<NoteEvent> events;
-    const bool chord = ParsePlayString(text, events);
-    return endRequest(!events.empty() && PlayEvents(chord, events));
+    return endRequest(startPiece(renderPlayString(text, m_properties)));
+}
+
+bool TMidiGen::PlayPiece(RenderedPiece piece)
+{
+    if (!PrepareToPlay())
+        return false;
+    takeRequestChannel();
+    return endRequest(startPiece(std::move(piece)));
 }
 
 void TMidiGen::Stop() { m_playback.Stop(); }
@@ -178,14 +185,11 @@ bool TMidiGen::PrepareToPlay()
     return true;
 }
 
-bool TMidiGen::PlayEvents(bool allowBend, std::vector<NoteEvent>& events)
+bool TMidiGen::startPiece(RenderedPiece&& piece)
 {
-    if (!m_playback.mayOpenStream()) {
-        events.clear();
+    if (piece.events.empty() || !m_playback.mayOpenStream())
         return false;
-    }
-    RenderEvents(allowBend, events);
-    events.clear();
+    m_eventBuffer = std::move(piece.stream);
     return m_playback.startStream(m_deviceId, m_eventBuffer.bytes());
 }
 

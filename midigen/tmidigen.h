@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/core/limitedproperty.h"
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/noteevent.h"
+#include "midigen/core/renderedpiece.h"
 #include "midigen/core/streambuffer.h"
 #include "midigen/core/tmgchannel.h"
 #include "midigen/core/tmginstrument.h"
@@ -98,6 +100,8 @@ public:
     void setInstrument(std::int32_t ordinal);
     void setChannel(std::int32_t ordinal);
     void setLoops(std::uint32_t value) { m_properties.loops = value; }
+    /// All sound settings at once, each stored as its writer stores it.
+    void setProperties(const MidiGenProperties& properties);
 
     void resetVolume() { setVolume(MidiGenProperties{}.volume); }
     void resetPan() { setPan(MidiGenProperties{}.pan); }
@@ -148,6 +152,10 @@ public:
     bool PlayNote(std::int32_t noteNumber);
     /// Plays a piece written in the play-string language.
     bool PlayString(std::string_view text);
+    /// Plays a piece rendered already (with renderPlayString or
+    /// renderPlayNote from this component's properties), for a caller that
+    /// has looked at it first; refused when it has no events.
+    bool PlayPiece(RenderedPiece piece);
     /// Ends playback; a playing stream is stopped, without waiting for it.
     void Stop();
 
@@ -206,12 +214,14 @@ private:
     {
         return LimitValue(range.lowest, range.highest, value);
     }
+    void write(LimitedProperty property, std::int32_t value);
 
     /// The first step of every request: false refuses it; true means no
     /// stream of this component is open any longer.
     bool PrepareToPlay();
-    /// Renders the records, which it consumes, and starts their stream.
-    bool PlayEvents(bool allowBend, std::vector<NoteEvent>& events);
+    /// Makes the piece's stream the event buffer and starts it; false for a
+    /// piece without events or when another component owns MIDI output.
+    bool startPiece(RenderedPiece&& piece);
     /// The result of a request that passed PrepareToPlay.
     bool endRequest(bool started);
 

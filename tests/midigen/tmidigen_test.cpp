@@ -148,6 +148,30 @@ TEST(TMidiGen, DesignModeShowsTheRangeMessageOnce)
     EXPECT_EQ(recorder.messages()[2].second, QStringLiteral("Value must be between 0 and 127"));
 }
 
+TEST(TMidiGen, TakesAWholePropertySetThroughItsWriters)
+{
+    MidiGenProperties given;
+    given.volume = 150;
+    given.pan = -37;
+    given.sustain = true;
+    given.pitchBend = -500;
+    given.duration = 4294967295u;
+    given.octave = 11;
+    given.channel = static_cast<TMGChannel>(200);
+    given.loops = 0;
+    TMidiGen midiGen;
+    midiGen.setProperties(given);
+
+    MidiGenProperties stored = given;
+    stored.volume = 100;
+    stored.pitchBend = -120;
+    stored.octave = 10;
+    stored.channel = mgCh16;
+    EXPECT_EQ(midiGen.properties(), stored);
+    midiGen.setProperties(midiGen.properties());
+    EXPECT_EQ(midiGen.properties(), stored);
+}
+
 TEST(TMidiGen, PropertiesWorkThroughQtsObjectModel)
 {
     TMidiGen midiGen;

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/core/renderedpiece.h"
+
+#include "midigen/core/limitvalue.h"
+#include "midigen/core/playnoterecords.h"
+#include "midigen/core/playstringparser.h"
+#include "midigen/core/streamrenderer.h"
+
+#include <utility>
+
+namespace tonvista::midigen {
+
+namespace {
+
+RenderedPiece rendered(std::vector<NoteEvent> events, bool chord, const MidiGenProperties& properties)
+{
+    RenderedPiece piece{std::move(events), chord, {}};
+    if (!piece.events.empty())
+        RenderEvents(piece.stream, properties, piece.chord, piece.events);
+    return piece;
+}
+
+} // namespace
+
+RenderedPiece renderPlayString(std::string_view text, const MidiGenProperties& properties)
+{
+    ParseResult parsed = ParsePlayString(text, properties, properties.channel);
+    return rendered(std::move(parsed.events), parsed.chord, properties);
+}
+
+RenderedPiece renderPlayNote(std::int32_t noteNumber, const MidiGenProperties& properties)
+{
+    const std::int32_t number = limitValue(kNoteNumberRange.lowest, kNoteNumberRange.highest, noteNumber);
+    return rendered(playNoteRecords(number, properties, properties.channel), true, properties);
+}
+
+} // namespace tonvista::midigen
