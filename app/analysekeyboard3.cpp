@@ -195,9 +195,9 @@ void TForm1::readControls()
 
 void TForm1::showWorkbench()
 {
-    ui->Label2->setText(fromView(m_workbench.label()));
+    ui->Label2->setText(fromView(m_workbench.chordName()));
     ui->Label2->adjustSize();
-    ui->Edit1->setText(fromView(m_workbench.edit()));
+    ui->Edit1->setText(fromView(m_workbench.tonesField()));
     ui->Edit1->setCursorPosition(0);
     const auto& captions = m_workbench.blackKeyCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i)
@@ -248,7 +248,7 @@ void TForm1::FormActivate()
     setWindowTitle(QStringLiteral("Tonvista ") + fromView(chords::versiontext));
     ui->formulebox->selectRow(0);
     readControls();
-    m_workbench.FormActivate();
+    m_workbench.start();
     showWorkbench();
 }
 
@@ -263,7 +263,7 @@ void TForm1::FormClose()
 void TForm1::FormKeyPress(char& key)
 {
     readControls();
-    m_workbench.FormKeyPress(key);
+    m_workbench.pressKey(key);
     if (key == 0)
         showWorkbench();
 }
@@ -271,40 +271,40 @@ void TForm1::FormKeyPress(char& key)
 void TForm1::makename()
 {
     readControls();
-    m_workbench.makename();
+    m_workbench.chooseRoot(m_rootGroup->checkedId());
     showWorkbench();
 }
 
 void TForm1::formuleboxClick()
 {
     readControls();
-    m_workbench.formuleboxClick();
+    m_workbench.chooseFormula(ui->formulebox->selectedRow());
     showWorkbench();
 }
 
 void TForm1::molbuttonClick()
 {
     readControls();
-    m_workbench.molbuttonClick();
+    m_workbench.chooseFlats();
     showWorkbench();
 }
 
 void TForm1::kruisbuttonClick()
 {
     readControls();
-    m_workbench.kruisbuttonClick();
+    m_workbench.chooseSharps();
     showWorkbench();
 }
 
 void TForm1::rightbuttonClick()
 {
-    m_workbench.rightbuttonClick();
+    m_workbench.invertUp();
     showWorkbench();
 }
 
 void TForm1::leftbuttonClick()
 {
-    m_workbench.leftbuttonClick();
+    m_workbench.invertDown();
     showWorkbench();
 }
 
