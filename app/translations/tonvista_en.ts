@@ -171,10 +171,6 @@
 <context>
     <name>tonvista::app::OptionsMenu</name>
     <message>
-        <source>De MIDI-uitvoer &quot;%1&quot; is er niet meer; de ingebouwde synthesizer speelt.</source>
-        <translation>The MIDI output &quot;%1&quot; is gone; the embedded synthesizer plays.</translation>
-    </message>
-    <message>
         <source>Akkoord zoeken</source>
         <translation>Find chord</translation>
     </message>
@@ -190,10 +186,9 @@
         <source>MIDI-invoer</source>
         <translation>MIDI input</translation>
     </message>
-    <message>
-        <source>Ingebouwde synthesizer</source>
-        <translation>Embedded synthesizer</translation>
-    </message>
+</context>
+<context>
+    <name>tonvista::app::InputOption</name>
     <message>
         <source>Geen</source>
         <translation>None</translation>
@@ -206,6 +201,20 @@
         <source>MIDI-invoer: %1</source>
         <translation>MIDI input: %1</translation>
     </message>
+</context>
+<context>
+    <name>tonvista::app::OutputOption</name>
+    <message>
+        <source>De MIDI-uitvoer &quot;%1&quot; is er niet meer; de ingebouwde synthesizer speelt.</source>
+        <translation>The MIDI output &quot;%1&quot; is gone; the embedded synthesizer plays.</translation>
+    </message>
+    <message>
+        <source>Ingebouwde synthesizer</source>
+        <translation>Embedded synthesizer</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::SavedOptions</name>
     <message>
         <source>De keuzes van Opties zijn niet bewaard: %1</source>
         <translation>The choices of Options were not kept: %1</translation>
