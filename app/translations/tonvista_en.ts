@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>tonvista::app::InputOption</name>
+    <message>
+        <source>Geen</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>(geen poorten gevonden)</source>
+        <translation>(no ports found)</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer: %1</source>
+        <translation>MIDI input: %1</translation>
+    </message>
+</context>
+<context>
     <name>tonvista::app::OptionsMenu</name>
     <message>
         <source>Akkoord zoeken</source>
@@ -185,21 +200,6 @@
     <message>
         <source>MIDI-invoer</source>
         <translation>MIDI input</translation>
-    </message>
-</context>
-<context>
-    <name>tonvista::app::InputOption</name>
-    <message>
-        <source>Geen</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>(geen poorten gevonden)</source>
-        <translation>(no ports found)</translation>
-    </message>
-    <message>
-        <source>MIDI-invoer: %1</source>
-        <translation>MIDI input: %1</translation>
     </message>
 </context>
 <context>
