@@ -3,7 +3,7 @@
 #include "app/analysekeyboard3.h"
 
 #include "app/colorfile.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "app/playcommands.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
@@ -55,7 +55,7 @@ TForm1::TForm1(QString colorFilePath, QWidget* parent)
 {
     ui->setupUi(this);
     dialogs::applyLayoutFonts(this);
-    m_options = std::make_unique<OptionsMenu>(*this, m_workbench, [this] { showWorkbench(); });
+    m_options = std::make_unique<WindowOptions>(*this, m_workbench);
     setUpControls();
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
@@ -193,12 +193,36 @@ void TForm1::readControls()
     m_workbench.setFormulaSelection(ui->formulebox->selectedRow());
 }
 
-void TForm1::showWorkbench()
+void TForm1::showChordName(const QString& name)
 {
-    ui->Label2->setText(fromView(m_workbench.label()));
+    ui->Label2->setText(name);
     ui->Label2->adjustSize();
-    ui->Edit1->setText(fromView(m_workbench.edit()));
+}
+
+void TForm1::showTones(const QString& tones)
+{
+    ui->Edit1->setText(tones);
     ui->Edit1->setCursorPosition(0);
+}
+
+KeyboardView& TForm1::keyboardPicture() { return *ui->Image1; }
+
+std::vector<QWidget*> TForm1::chordControls()
+{
+    std::vector<QWidget*> controls(m_rootButtons.begin(), m_rootButtons.end());
+    controls.insert(controls.end(), {ui->kruisbutton, ui->molbutton, ui->formulebox, ui->leftbutton,
+                                     ui->rightbutton});
+    return controls;
+}
+
+QMenu& TForm1::optionsMenu() { return *ui->Opties1; }
+
+QWidget& TForm1::clientArea() { return *centralWidget(); }
+
+void TForm1::showChord()
+{
+    showChordName(fromView(m_workbench.chordName()));
+    showTones(fromView(m_workbench.tonesField()));
     const auto& captions = m_workbench.blackKeyCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i)
         m_blackRootButtons[i]->setText(fromView(captions[i]));
@@ -248,8 +272,8 @@ void TForm1::FormActivate()
     setWindowTitle(QStringLiteral("Tonvista ") + fromView(chords::versiontext));
     ui->formulebox->selectRow(0);
     readControls();
-    m_workbench.FormActivate();
-    showWorkbench();
+    m_workbench.start();
+    showChord();
 }
 
 void TForm1::FormClose()
@@ -263,49 +287,49 @@ void TForm1::FormClose()
 void TForm1::FormKeyPress(char& key)
 {
     readControls();
-    m_workbench.FormKeyPress(key);
+    m_workbench.pressKey(key);
     if (key == 0)
-        showWorkbench();
+        showChord();
 }
 
 void TForm1::makename()
 {
     readControls();
-    m_workbench.makename();
-    showWorkbench();
+    m_workbench.chooseRoot(m_rootGroup->checkedId());
+    showChord();
 }
 
 void TForm1::formuleboxClick()
 {
     readControls();
-    m_workbench.formuleboxClick();
-    showWorkbench();
+    m_workbench.chooseFormula(ui->formulebox->selectedRow());
+    showChord();
 }
 
 void TForm1::molbuttonClick()
 {
     readControls();
-    m_workbench.molbuttonClick();
-    showWorkbench();
+    m_workbench.chooseFlats();
+    showChord();
 }
 
 void TForm1::kruisbuttonClick()
 {
     readControls();
-    m_workbench.kruisbuttonClick();
-    showWorkbench();
+    m_workbench.chooseSharps();
+    showChord();
 }
 
 void TForm1::rightbuttonClick()
 {
-    m_workbench.rightbuttonClick();
-    showWorkbench();
+    m_workbench.invertUp();
+    showChord();
 }
 
 void TForm1::leftbuttonClick()
 {
-    m_workbench.leftbuttonClick();
-    showWorkbench();
+    m_workbench.invertDown();
+    showChord();
 }
 
 void TForm1::ClosebuttonClick() { close(); }
@@ -329,7 +353,7 @@ void TForm1::ArpplaybuttonClick() { play(PlayCommands::Style::Arpeggio); }
 void TForm1::play(PlayCommands::Style style)
 {
     m_playCommands->play(style, m_options->playedKeys(m_workbench.state().keyflags), ui->Instrumentbox->currentIndex(),
-                         m_options->outputDevice());
+                         m_options->output().device());
 }
 
 } // namespace tonvista::app

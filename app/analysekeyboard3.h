@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/chordwindow.h"
 #include "app/playcommands.h"
 #include "chords/chordworkbench.h"
 
@@ -32,12 +33,13 @@ class TMidiGen;
 
 namespace tonvista::app {
 
-class OptionsMenu;
+class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
 /// and show what the workbench then holds: the chord name, the tones, the
-/// black-key captions and the keyboard picture.
-class TForm1 : public QMainWindow {
+/// black-key captions and the keyboard picture. The options show their own
+/// chord over it through the ChordWindow it is.
+class TForm1 : public QMainWindow, public ChordWindow {
     Q_OBJECT
 
 public:
@@ -55,10 +57,18 @@ public:
     /// The window's tone generator, which the play commands use.
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
-    [[nodiscard]] OptionsMenu& options() { return *m_options; }
+    [[nodiscard]] WindowOptions& options() { return *m_options; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
+
+    void showChordName(const QString& name) override;
+    void showTones(const QString& tones) override;
+    void showChord() override;
+    [[nodiscard]] KeyboardView& keyboardPicture() override;
+    [[nodiscard]] std::vector<QWidget*> chordControls() override;
+    [[nodiscard]] QMenu& optionsMenu() override;
+    [[nodiscard]] QWidget& clientArea() override;
 
 public slots:
     void makename();
@@ -87,7 +97,6 @@ private:
 
     void play(PlayCommands::Style style);
     void readControls();
-    void showWorkbench();
     void showPicture();
     void drawPictureAt(qreal devicePixelRatio);
     void setUpControls();
@@ -107,7 +116,7 @@ private:
     bool m_centred = false;
     bool m_closed = false;
     // Last, so it goes first: it works on the controls above.
-    std::unique_ptr<OptionsMenu> m_options;
+    std::unique_ptr<WindowOptions> m_options;
 };
 
 } // namespace tonvista::app

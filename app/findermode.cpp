@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/findermode.h"
 
+#include "app/chordwindow.h"
 #include "app/keyboardview.h"
 #include "chords/keyboardpicture.h"
 #include "chords/qt/qimagecanvas.h"
@@ -9,13 +10,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMouseEvent>
-
-#include <utility>
 
 namespace tonvista::app {
 
@@ -29,20 +25,11 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 } // namespace
 
-FinderMode::FinderMode(QMainWindow& window, const chords::ChordWorkbench& workbench,
-                       std::function<void()> showChord)
+FinderMode::FinderMode(ChordWindow& window, const chords::ChordWorkbench& workbench)
     : m_window(window)
     , m_workbench(workbench)
-    , m_showChord(std::move(showChord))
-    , m_picture(window.findChild<KeyboardView*>(QStringLiteral("Image1")))
-    , m_label(window.findChild<QLabel*>(QStringLiteral("Label2")))
-    , m_edit(window.findChild<QLineEdit*>(QStringLiteral("Edit1")))
+    , m_picture(window.keyboardPicture())
 {
-    for (const char* name : {"CButton", "Cisbutton", "DButton", "Disbutton", "EButton", "FButton",
-                             "Fisbutton", "GButton", "Gisbutton", "AButton", "Aisbutton", "BButton",
-                             "kruisbutton", "molbutton", "formulebox", "leftbutton", "rightbutton"})
-        if (auto* control = window.findChild<QWidget*>(QLatin1String(name)))
-            m_chordControls.push_back(control);
 }
 
 FinderMode::~FinderMode() { qApp->removeEventFilter(this); }
@@ -55,11 +42,12 @@ void FinderMode::setActive(bool active)
     if (active) {
         if (m_list == nullptr)
             createList();
+        m_chordControls = m_window.chordControls();
         m_session.setKeys(m_workbench.state().keyflags);
         m_shown = 0;
         m_list->show();
-        m_picture->setCursor(Qt::PointingHandCursor);
-        m_picture->setToolTip(tr("Klik op een toets om hem aan of uit te zetten."));
+        m_picture.setCursor(Qt::PointingHandCursor);
+        m_picture.setToolTip(tr("Klik op een toets om hem aan of uit te zetten."));
         // Installed now, so it sees the presses and keys before the window's
         // own key preview does.
         qApp->installEventFilter(this);
@@ -67,9 +55,9 @@ void FinderMode::setActive(bool active)
     } else {
         qApp->removeEventFilter(this);
         m_list->hide();
-        m_picture->unsetCursor();
-        m_picture->setToolTip(QString());
-        m_showChord();
+        m_picture.unsetCursor();
+        m_picture.setToolTip(QString());
+        m_window.showChord();
     }
     emit activeChanged(active);
 }
@@ -97,7 +85,7 @@ void FinderMode::showHeldNotes(const std::vector<int>& notes)
 
 void FinderMode::createList()
 {
-    m_list = new QListWidget(m_window.centralWidget());
+    m_list = new QListWidget(&m_window.clientArea());
     m_list->setObjectName(QStringLiteral("Akkoordlijst"));
     m_list->setGeometry(kListPlace);
     dialogs::setFontPixelSize(m_list, kListFontPixels);
@@ -139,10 +127,8 @@ void FinderMode::showAnswer(int index)
         name = QStringLiteral("?");
         field = fromStd(chords::keyNamesField(m_session.keyflags(), flats));
     }
-    m_label->setText(name);
-    m_label->adjustSize();
-    m_edit->setText(field);
-    m_edit->setCursorPosition(0);
+    m_window.showChordName(name);
+    m_window.showTones(field);
 }
 
 void FinderMode::present()
@@ -163,9 +149,9 @@ void FinderMode::presentPicture()
         return;
     const chords::ChordState& state = m_workbench.state();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight,
-                                m_picture->devicePixelRatioF());
+                                m_picture.devicePixelRatioF());
     chords::drawKeyboard(canvas, m_session.keyflags(), state.whitekeycolor, state.blackkeycolor);
-    m_picture->setPicture(canvas.image());
+    m_picture.setPicture(canvas.image());
 }
 
 bool FinderMode::isChordControl(const QObject* object) const
@@ -184,7 +170,7 @@ bool FinderMode::eventFilter(QObject* watched, QEvent* event)
     if (!m_active)
         return false;
     const QEvent::Type type = event->type();
-    if (watched == m_picture && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    if (watched == &m_picture && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QPoint at = mouse->position().toPoint();
@@ -194,7 +180,7 @@ bool FinderMode::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress) {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != &m_window)
+        if (widget == nullptr || widget->window() != m_window.clientArea().window())
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Enter would rebuild the chosen chord behind the finder's back.

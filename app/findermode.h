@@ -8,16 +8,13 @@
 
 #include <QObject>
 
-#include <functional>
 #include <vector>
 
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QMainWindow;
 
 namespace tonvista::app {
 
+class ChordWindow;
 class KeyboardView;
 
 /// The finder mode of the main window: the keyboard picture becomes the
@@ -30,10 +27,8 @@ class FinderMode : public QObject {
     Q_OBJECT
 
 public:
-    /// Works on the controls of `window`; `showChord` shows the window's own
-    /// chord again (its name, tones and picture).
-    FinderMode(QMainWindow& window, const chords::ChordWorkbench& workbench,
-               std::function<void()> showChord);
+    /// Shows its chord in `window`, over the one `workbench` holds.
+    FinderMode(ChordWindow& window, const chords::ChordWorkbench& workbench);
     ~FinderMode() override;
 
     FinderMode(const FinderMode&) = delete;
@@ -73,12 +68,9 @@ private:
     void showAnswer(int index);
     [[nodiscard]] bool isChordControl(const QObject* object) const;
 
-    QMainWindow& m_window;
+    ChordWindow& m_window;
     const chords::ChordWorkbench& m_workbench;
-    std::function<void()> m_showChord;
-    KeyboardView* m_picture;
-    QLabel* m_label;
-    QLineEdit* m_edit;
+    KeyboardView& m_picture;
     QListWidget* m_list = nullptr;
     std::vector<QWidget*> m_chordControls;
     chords::FinderSession m_session;

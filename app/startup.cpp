@@ -7,7 +7,7 @@
 #include "app/colorfile.h"
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "app/tonvistaapplication.h"
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
@@ -44,7 +44,7 @@ int runTonvista(int argc, char** argv)
     installInterfaceTranslation(QLocale::system());
     const Windows windows =
         createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
-    OptionsMenu& options = windows.Form1->options();
+    WindowOptions& options = windows.Form1->options();
     options.useSettingsFile(optionsFilePath());
     options.openMidiInput();
     // A request to end from outside closes the main window as its close box

@@ -5,7 +5,6 @@
 #include "dialogs/layoutfonts.h"
 
 #include <QLabel>
-#include <QMainWindow>
 
 namespace tonvista::app {
 
@@ -23,7 +22,7 @@ void StatusNote::show(const QString& text)
     if (m_label == nullptr) {
         if (text.isEmpty())
             return;
-        m_label = new QLabel(m_window.centralWidget());
+        m_label = new QLabel(&m_area);
         m_label->setObjectName(QStringLiteral("Statusregel"));
         m_label->setGeometry(kPlace);
         dialogs::setFontPixelSize(m_label, kFontPixels);

@@ -5,7 +5,7 @@
 #include <QString>
 
 class QLabel;
-class QMainWindow;
+class QWidget;
 
 namespace tonvista::app {
 
@@ -15,14 +15,15 @@ namespace tonvista::app {
 /// it.
 class StatusNote {
 public:
-    explicit StatusNote(QMainWindow& window) : m_window(window) {}
+    /// The note goes in `clientArea`, the main window's.
+    explicit StatusNote(QWidget& clientArea) : m_area(clientArea) {}
 
     /// Shows `text`; an empty text hides the note.
     void show(const QString& text);
     [[nodiscard]] QString text() const;
 
 private:
-    QMainWindow& m_window;
+    QWidget& m_area;
     QLabel* m_label = nullptr;
 };
 

@@ -32,7 +32,13 @@ void ChordWorkbench::setFormulaSelection(int row)
     m_formulaSelection = (row >= 0 && row < kFormulaCount) ? row : -1;
 }
 
-void ChordWorkbench::makename()
+void ChordWorkbench::chooseRoot(int button)
+{
+    setRootButtonDown(button);
+    nameChord();
+}
+
+void ChordWorkbench::nameChord()
 {
     if (m_rootDown >= 0) {
         const auto key = slot(m_rootDown);
@@ -40,14 +46,15 @@ void ChordWorkbench::makename()
         m_state.rootname = std::string(black && m_flatDown ? flatnames[key] : sharpnames[key]);
     }
     m_state.chordroot = m_state.rootname;
-    m_label = m_state.chordroot + m_state.chordsuffix;
+    m_chordName = m_state.chordroot + m_state.chordsuffix;
     analyse();
 }
 
-void ChordWorkbench::formuleboxClick()
+void ChordWorkbench::chooseFormula(int row)
 {
+    setFormulaSelection(row);
     m_state.chordsuffix = std::string(chordSuffix(m_formulaSelection));
-    makename();
+    nameChord();
 }
 
 void ChordWorkbench::setBlackCaptions(const std::array<const char*, 5>& names)
@@ -55,19 +62,21 @@ void ChordWorkbench::setBlackCaptions(const std::array<const char*, 5>& names)
     std::copy(names.begin(), names.end(), m_blackCaptions.begin());
 }
 
-void ChordWorkbench::molbuttonClick()
+void ChordWorkbench::chooseFlats()
 {
+    setFlatDown(true);
     setBlackCaptions({"Db", "Eb", "Gb", "Ab", "Bb"});
-    makename();
+    nameChord();
 }
 
-void ChordWorkbench::kruisbuttonClick()
+void ChordWorkbench::chooseSharps()
 {
+    setFlatDown(false);
     setBlackCaptions({"C#", "D#", "F#", "G#", "A#"});
-    makename();
+    nameChord();
 }
 
-void ChordWorkbench::FormKeyPress(char& key)
+void ChordWorkbench::pressKey(char& key)
 {
     if (key == kEnter) {
         key = 0;
@@ -87,22 +96,22 @@ void ChordWorkbench::analyse()
         tones.fill(std::string());
         tones[0] = m_state.rootname;
     }
-    m_edit.clear();
+    m_tonesField.clear();
     for (std::size_t i = 0; i < 10; ++i)
-        m_edit += tones[i] + ' ';
+        m_tonesField += tones[i] + ' ';
     updatekeyboard();
 }
 
 void ChordWorkbench::showRotatedTones()
 {
     m_state.rootname = m_state.chordtones[0];
-    m_edit.clear();
+    m_tonesField.clear();
     for (int i = 0; i < m_state.tonecount; ++i)
-        m_edit += m_state.chordtones[slot(i)] + ' ';
+        m_tonesField += m_state.chordtones[slot(i)] + ' ';
     updatekeyboard();
 }
 
-void ChordWorkbench::rightbuttonClick()
+void ChordWorkbench::invertUp()
 {
     // The lowest tone, which rootname names, moves to the top.
     const int n = m_state.tonecount;
@@ -112,7 +121,7 @@ void ChordWorkbench::rightbuttonClick()
     showRotatedTones();
 }
 
-void ChordWorkbench::leftbuttonClick()
+void ChordWorkbench::invertDown()
 {
     // The highest tone moves to the bottom.
     const int n = m_state.tonecount;
@@ -133,7 +142,7 @@ void ChordWorkbench::tekenkeyboard()
         drawKeyboard(*m_canvas, m_state.keyflags, m_state.whitekeycolor, m_state.blackkeycolor);
 }
 
-void ChordWorkbench::FormActivate()
+void ChordWorkbench::start()
 {
     setFormulaSelection(0);
     tekenkeyboard();
@@ -144,30 +153,6 @@ void ChordWorkbench::setKeyColors(Color whitekeycolor, Color blackkeycolor)
 {
     m_state.whitekeycolor = whitekeycolor;
     m_state.blackkeycolor = blackkeycolor;
-}
-
-void ChordWorkbench::clickRootButton(int index)
-{
-    setRootButtonDown(index);
-    makename();
-}
-
-void ChordWorkbench::clickFormula(int row)
-{
-    setFormulaSelection(row);
-    formuleboxClick();
-}
-
-void ChordWorkbench::clickMolbutton()
-{
-    setFlatDown(true);
-    molbuttonClick();
-}
-
-void ChordWorkbench::clickKruisbutton()
-{
-    setFlatDown(false);
-    kruisbuttonClick();
 }
 
 } // namespace tonvista::chords

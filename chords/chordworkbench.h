@@ -10,7 +10,7 @@
 
 namespace tonvista::chords {
 
-/// Root buttons in the order `makename` tests them: C, C#, D, ..., B, which is
+/// Root buttons in the order the window numbers them: C, C#, D, ..., B, which is
 /// also the order of their pitch classes.
 inline constexpr int kRootButtonCount = 12;
 /// The five black-key root buttons, by root button index.
@@ -18,9 +18,10 @@ inline constexpr std::array<int, 5> kBlackRootButtons{1, 3, 6, 8, 10};
 
 /// The chord workbench without its window: the state of the controls it reads
 /// (which root button and accidental toggle are down, the selected formula),
-/// the chord state, the texts it shows, and one operation per event handler.
-/// A window forwards its clicks here and shows `label()`, `edit()`,
-/// `blackKeyCaptions()` and the picture drawn on the attached canvas.
+/// the chord state, the texts it shows, and one operation per act on the
+/// controls. A window forwards its clicks here and shows `chordName()`,
+/// `tonesField()`, `blackKeyCaptions()` and the picture drawn on the attached
+/// canvas.
 class ChordWorkbench {
 public:
     ChordWorkbench();
@@ -34,38 +35,40 @@ public:
     void setFormulaSelection(int row); ///< 0..53, or -1 for none
     [[nodiscard]] int formulaSelection() const { return m_formulaSelection; }
 
-    // Handlers of the main window.
-    void makename();
-    void formuleboxClick();
-    void molbuttonClick();
-    void kruisbuttonClick();
-    /// Enter (code 13) rebuilds the chord and is consumed (set to 0).
-    void FormKeyPress(char& key);
-    void rightbuttonClick();
-    void leftbuttonClick();
-    /// What the first activation does after setting the caption: select the
-    /// first formula, draw the unlit keyboard, build the chord.
-    void FormActivate();
+    // What a click on a control does, the control's new state given: each
+    // one names the chord again and builds it.
+    /// A root button is pressed: 0..11, or -1 for none (the root stays).
+    void chooseRoot(int button);
+    /// A formula is selected: 0..53, or -1 for none (the root alone).
+    void chooseFormula(int row);
+    /// The flat toggle goes down: black-key roots are named with flats.
+    void chooseFlats();
+    /// The sharp toggle goes down: black-key roots are named with sharps.
+    void chooseSharps();
+    /// The lowest tone moves to the top.
+    void invertUp();
+    /// The highest tone moves to the bottom.
+    void invertDown();
+    /// A typed key: Enter (code 13) builds the chord anew on its lowest tone
+    /// and is consumed (set to 0); any other key does nothing.
+    void pressKey(char& key);
+    /// The first showing: select the first formula, draw the unlit keyboard,
+    /// build the chord.
+    void start();
 
     void analyse();
     void updatekeyboard();
     void tekenkeyboard();
-
-    // Shorthands for a click on a control: press it, then run its handler.
-    void clickRootButton(int index);
-    void clickFormula(int row);
-    void clickMolbutton();
-    void clickKruisbutton();
 
     /// The canvas `tekenkeyboard` draws on; none leaves the picture undrawn.
     void setCanvas(Canvas* canvas) { m_canvas = canvas; }
     void setKeyColors(Color whitekeycolor, Color blackkeycolor);
 
     [[nodiscard]] const ChordState& state() const { return m_state; }
-    /// The chord name label.
-    [[nodiscard]] const std::string& label() const { return m_label; }
-    /// The tones field.
-    [[nodiscard]] const std::string& edit() const { return m_edit; }
+    /// The chord's name, root and suffix.
+    [[nodiscard]] const std::string& chordName() const { return m_chordName; }
+    /// The chord's tones, each followed by a space.
+    [[nodiscard]] const std::string& tonesField() const { return m_tonesField; }
     /// Captions of the five black-key root buttons, C# to A# in order.
     [[nodiscard]] const std::array<std::string, 5>& blackKeyCaptions() const
     {
@@ -73,6 +76,7 @@ public:
     }
 
 private:
+    void nameChord();
     void setBlackCaptions(const std::array<const char*, 5>& names);
     void showRotatedTones();
 
@@ -81,8 +85,8 @@ private:
     bool m_flatDown = false;
     int m_formulaSelection = -1;
     std::array<std::string, 5> m_blackCaptions{"C#", "D#", "F#", "G#", "A#"};
-    std::string m_label = "C";
-    std::string m_edit;
+    std::string m_chordName = "C";
+    std::string m_tonesField;
     Canvas* m_canvas = nullptr;
 };
 

@@ -60,7 +60,7 @@ void HarmonySpeller::follow(const ChordWorkbench& bench)
 {
     // analyse fills all ten slots of the field, a rotation only the chord's
     // (at most seven): ten spaces mean the chord has just been built.
-    if (std::count(bench.edit().begin(), bench.edit().end(), ' ') == 10)
+    if (std::count(bench.tonesField().begin(), bench.tonesField().end(), ' ') == 10)
         m_builtOn = bench.state().rootname;
 }
 
@@ -71,7 +71,7 @@ ToneSlots HarmonySpeller::tones(const ChordWorkbench& bench) const
 
 std::string HarmonySpeller::field(const ChordWorkbench& bench) const
 {
-    return respelledField(bench.edit(), tones(bench));
+    return respelledField(bench.tonesField(), tones(bench));
 }
 
 ChordMatch spelledByDegree(const ChordMatch& match)

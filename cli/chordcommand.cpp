@@ -97,9 +97,9 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
     const std::int64_t effective = (magnitude - 1) % n + 1;
     for (std::int64_t i = 0; i < effective; ++i) {
         if (clicks > 0)
-            bench.rightbuttonClick();
+            bench.invertUp();
         else
-            bench.leftbuttonClick();
+            bench.invertDown();
     }
 }
 
@@ -115,10 +115,10 @@ QString chordJson(const ChordWorkbench& bench)
             keys.append(jsonNumber(k));
     return JsonObjectWriter()
         .add("root", jsonString(state.rootname))
-        .add("name", jsonString(bench.label()))
+        .add("name", jsonString(bench.chordName()))
         .add("tones", jsonArray(tones))
         .add("tonecount", jsonNumber(state.tonecount))
-        .add("edit", jsonString(bench.edit()))
+        .add("edit", jsonString(bench.tonesField()))
         .add("keys", jsonArray(keys))
         .add("block", jsonString(chords::blockPlayString(state.keyflags)))
         .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)))
@@ -157,13 +157,13 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
 
     // The same clicks a player makes in the window, from its start state.
     ChordWorkbench bench;
-    bench.FormActivate();
-    bench.clickRootButton(root->button);
+    bench.start();
+    bench.chooseRoot(root->button);
     if (root->flat)
-        bench.clickMolbutton();
+        bench.chooseFlats();
     else
-        bench.clickKruisbutton();
-    bench.clickFormula(row);
+        bench.chooseSharps();
+    bench.chooseFormula(row);
     invert(bench, clicks);
 
     context.print(chordJson(bench) + QLatin1Char('\n'));

@@ -169,11 +169,22 @@
     </message>
 </context>
 <context>
-    <name>tonvista::app::OptionsMenu</name>
+    <name>tonvista::app::InputOption</name>
     <message>
-        <source>De MIDI-uitvoer &quot;%1&quot; is er niet meer; de ingebouwde synthesizer speelt.</source>
-        <translation>The MIDI output &quot;%1&quot; is gone; the embedded synthesizer plays.</translation>
+        <source>Geen</source>
+        <translation>None</translation>
     </message>
+    <message>
+        <source>(geen poorten gevonden)</source>
+        <translation>(no ports found)</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer: %1</source>
+        <translation>MIDI input: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::OptionsMenu</name>
     <message>
         <source>Akkoord zoeken</source>
         <translation>Find chord</translation>
@@ -190,22 +201,20 @@
         <source>MIDI-invoer</source>
         <translation>MIDI input</translation>
     </message>
+</context>
+<context>
+    <name>tonvista::app::OutputOption</name>
+    <message>
+        <source>De MIDI-uitvoer &quot;%1&quot; is er niet meer; de ingebouwde synthesizer speelt.</source>
+        <translation>The MIDI output &quot;%1&quot; is gone; the embedded synthesizer plays.</translation>
+    </message>
     <message>
         <source>Ingebouwde synthesizer</source>
         <translation>Embedded synthesizer</translation>
     </message>
-    <message>
-        <source>Geen</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>(geen poorten gevonden)</source>
-        <translation>(no ports found)</translation>
-    </message>
-    <message>
-        <source>MIDI-invoer: %1</source>
-        <translation>MIDI input: %1</translation>
-    </message>
+</context>
+<context>
+    <name>tonvista::app::SavedOptions</name>
     <message>
         <source>De keuzes van Opties zijn niet bewaard: %1</source>
         <translation>The choices of Options were not kept: %1</translation>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/findermode.h"
 #include "app/keyboardview.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "chords/formulatable.h"
 #include "tests/app/optionsdriver.h"
 

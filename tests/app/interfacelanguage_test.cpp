@@ -3,7 +3,7 @@
 #include "app/findermode.h"
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "chords/formulatable.h"
 #include "chords/notetables.h"
 #include "dialogs/Infounit.h"
@@ -68,7 +68,7 @@ QMap<QString, QString> shownTexts(MainWindowDriver& tonvista)
             if (own(widget) && !widget->toolTip().isEmpty())
                 texts[prefix + widget->objectName() + QStringLiteral(".tip")] = widget->toolTip();
     };
-    (void)options(tonvista).finderAction(); // the menu's entries, as at its first opening
+    (void)options(tonvista).menu().finderAction(); // the menu's entries, as at its first opening
     options(tonvista).finder().setActive(true);
     options(tonvista).finder().toggleKey(1);
     collect(&tonvista.form());
@@ -142,9 +142,9 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
     // The entries made as the menus open, and the window's notes.
     midigen::VirtualMidiSystem system(1);
     const midigen::ScopedMidiSystem use(system);
-    EXPECT_EQ(testing::openSubmenu(options(tonvista).outputMenu()),
+    EXPECT_EQ(testing::openSubmenu(options(tonvista).menu().outputMenu()),
               QStringList({"Embedded synthesizer", "Virtual port 0"}));
-    options(tonvista).outputMenu()->hide();
+    options(tonvista).menu().outputMenu()->hide();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("options.conf"));
     ASSERT_EQ(saveOptions(path, {false, "Gone:Port"}), QString());

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/analysekeyboard3.h"
 #include "app/formulabox.h"
+#include "app/keyboardview.h"
 #include "chords/color.h"
 #include "chords/qt/qimagecanvas.h"
 #include "tests/app/mainwindowdriver.h"
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -125,6 +128,22 @@ TEST(MainWindow, OffersTheColourCommandInTheOptionsMenu)
     EXPECT_EQ(commands[0]->objectName(), "Akkoordkleuren1");
     EXPECT_EQ(commands[0]->text(), "Akkoordkleuren");
     EXPECT_FALSE(commands[0]->icon().isNull());
+}
+
+TEST(MainWindow, GivesItsOptionsThePictureTheMenuAndTheControlsThatChooseTheChord)
+{
+    MainWindowDriver tonvista;
+    ChordWindow& window = tonvista.form();
+    EXPECT_EQ(&window.keyboardPicture(), tonvista.control<KeyboardView>("Image1"));
+    EXPECT_EQ(&window.optionsMenu(), tonvista.control<QMenu>("Opties1"));
+    EXPECT_EQ(&window.clientArea(), tonvista.form().centralWidget());
+    QStringList names;
+    for (const QWidget* control : window.chordControls())
+        names << control->objectName();
+    // Neither the play commands nor the instrument: they leave the chord as it is.
+    EXPECT_EQ(names, QStringList({"CButton", "Cisbutton", "DButton", "Disbutton", "EButton", "FButton",
+                                  "Fisbutton", "GButton", "Gisbutton", "AButton", "Aisbutton", "BButton",
+                                  "kruisbutton", "molbutton", "formulebox", "leftbutton", "rightbutton"}));
 }
 
 TEST(MainWindow, DrawsArialAsLiberationSansAtTheLayoutsPixelSizes)

@@ -3,7 +3,7 @@
 #include "tests/app/optionsdriver.h"
 
 #include "app/findermode.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -15,7 +15,7 @@
 
 namespace tonvista::app::testing {
 
-OptionsMenu& options(MainWindowDriver& tonvista) { return tonvista.form().options(); }
+WindowOptions& options(MainWindowDriver& tonvista) { return tonvista.form().options(); }
 
 QMenu* openOptionsMenu(MainWindowDriver& tonvista)
 {

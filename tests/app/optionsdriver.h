@@ -13,7 +13,7 @@ class QAction;
 class QMenu;
 
 namespace tonvista::app {
-class OptionsMenu;
+class WindowOptions;
 }
 
 /// Shows a QString in GoogleTest's messages as its text.
@@ -22,7 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace tonvista::app::testing {
 
 /// The window's options menu additions.
-[[nodiscard]] OptionsMenu& options(MainWindowDriver& tonvista);
+[[nodiscard]] WindowOptions& options(MainWindowDriver& tonvista);
 /// Opens "Opties" with a click on the menu bar, as a player does.
 QMenu* openOptionsMenu(MainWindowDriver& tonvista);
 /// Clicks `entry` of the open `menu`; the menu closes.

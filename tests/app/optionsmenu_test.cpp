@@ -3,7 +3,7 @@
 #include "app/findermode.h"
 #include "app/midikeyboard.h"
 #include "app/optionsfile.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "chords/formulatable.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
@@ -40,7 +40,7 @@ MidiInputEvent pedal(bool down)
 
 void play(MainWindowDriver& tonvista, std::initializer_list<MidiInputEvent> events)
 {
-    options(tonvista).keyboard().deliver(std::vector<MidiInputEvent>(events));
+    options(tonvista).input().keyboard().deliver(std::vector<MidiInputEvent>(events));
 }
 
 TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
@@ -64,14 +64,14 @@ TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
     EXPECT_EQ(tonvista.form().workbench().state().chordtones[1], "G#"); // what is lit and played
     tonvista.clickFormula(chords::formulaIndex("9"));
     EXPECT_EQ(tonvista.tones(), "Db F Ab Cb Eb");
-    options(tonvista).setSpellByDegree(false);
+    options(tonvista).spelling().setOn(false);
     EXPECT_EQ(tonvista.tones(), "Db F G# B D#");
 }
 
 TEST(SpellingByHarmony, SpellsTheFindersAnswers)
 {
     MainWindowDriver tonvista;
-    options(tonvista).setSpellByDegree(true);
+    options(tonvista).spelling().setOn(true);
     tonvista.click("molbutton");
     tonvista.click("Cisbutton");
     tonvista.click("leftbutton"); // G# Db F: the classic names; Ab Db F by harmony
@@ -79,14 +79,14 @@ TEST(SpellingByHarmony, SpellsTheFindersAnswers)
     options(tonvista).finder().setActive(true);
     EXPECT_EQ(tonvista.label(), "Db/Ab");
     EXPECT_EQ(tonvista.field(), "Ab Db F ");
-    options(tonvista).setSpellByDegree(false);
+    options(tonvista).spelling().setOn(false);
     EXPECT_EQ(tonvista.label(), "Db/G#");
 }
 
 TEST(MidiKeyboardInput, LightsAndNamesTheHeldNotesLive)
 {
     MainWindowDriver tonvista;
-    EXPECT_FALSE(options(tonvista).keyboard().isOpen()); // no port unless asked for
+    EXPECT_FALSE(options(tonvista).input().keyboard().isOpen()); // no port unless asked for
     play(tonvista, {on(52), on(55)});
     EXPECT_TRUE(options(tonvista).finder().isActive()); // playing names what is played
     play(tonvista, {on(60)});
@@ -113,15 +113,15 @@ TEST(MidiKeyboardInput, LightsAndNamesTheHeldNotesLive)
 TEST(MidiKeyboardInput, WithoutASequencerOnlyTheMenuEntryIsDisabled)
 {
     MainWindowDriver tonvista;
-    QAction* input = options(tonvista).inputMenu()->menuAction();
+    QAction* input = options(tonvista).menu().inputMenu()->menuAction();
     EXPECT_FALSE(input->isEnabled()); // no port before it is asked for
     options(tonvista).openMidiInput();
     if (QFileInfo::exists(QStringLiteral("/dev/snd/seq"))) {
         EXPECT_TRUE(input->isEnabled());
-        EXPECT_TRUE(openSubmenu(options(tonvista).inputMenu()).startsWith("Geen"));
+        EXPECT_TRUE(openSubmenu(options(tonvista).menu().inputMenu()).startsWith("Geen"));
         return;
     }
-    EXPECT_FALSE(options(tonvista).keyboard().isOpen());
+    EXPECT_FALSE(options(tonvista).input().keyboard().isOpen());
     EXPECT_FALSE(input->isEnabled());
     EXPECT_TRUE(input->toolTip().contains("ALSA sequencer")) << input->toolTip().toStdString();
     EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
@@ -136,12 +136,12 @@ TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
     MainWindowDriver tonvista;
     options(tonvista).useSettingsFile(optionsPath(tonvista));
     EXPECT_FALSE(QFile::exists(optionsPath(tonvista))); // nothing written until a choice
-    QMenu* menu = options(tonvista).outputMenu();
+    QMenu* menu = options(tonvista).menu().outputMenu();
     EXPECT_EQ(openSubmenu(menu), QStringList({"Ingebouwde synthesizer", "Virtual port 0", "Virtual port 1"}));
     EXPECT_TRUE(entry(menu, "Ingebouwde synthesizer")->isChecked());
     EXPECT_EQ(entry(menu, "Ingebouwde synthesizer")->toolTip(), "Virtual synthesizer");
     clickEntry(menu, entry(menu, "Virtual port 1"));
-    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    EXPECT_EQ(options(tonvista).output().device(), 1);
     openSubmenu(menu);
     EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
     EXPECT_FALSE(entry(menu, "Ingebouwde synthesizer")->isChecked());
@@ -159,8 +159,8 @@ TEST_F(OutputChoice, TheNextRunTakesTheKeptChoices)
     ASSERT_EQ(saveOptions(path, {true, "Virtual port 1"}), QString());
     MainWindowDriver tonvista(QByteArray(), dir.path());
     options(tonvista).useSettingsFile(path);
-    EXPECT_EQ(options(tonvista).outputDevice(), 1);
-    EXPECT_TRUE(options(tonvista).spellingAction()->isChecked());
+    EXPECT_EQ(options(tonvista).output().device(), 1);
+    EXPECT_TRUE(options(tonvista).menu().spellingAction()->isChecked());
     tonvista.click("molbutton");
     tonvista.click("Cisbutton");
     EXPECT_EQ(tonvista.tones(), "Db F Ab");
@@ -174,7 +174,7 @@ TEST_F(OutputChoice, APortGoneAtStartFallsBackToTheEmbeddedSynthesizerWithANote)
     ASSERT_EQ(saveOptions(path, {false, "Gone Synth:Port 1"}), QString());
     MainWindowDriver tonvista(QByteArray(), dir.path());
     options(tonvista).useSettingsFile(path);
-    EXPECT_EQ(options(tonvista).outputDevice(), -1);
+    EXPECT_EQ(options(tonvista).output().device(), -1);
     EXPECT_EQ(options(tonvista).statusNote(),
               "De MIDI-uitvoer \"Gone Synth:Port 1\" is er niet meer; de ingebouwde synthesizer speelt.");
     const auto* note = tonvista.control<QLabel>("Statusregel");
@@ -186,7 +186,7 @@ TEST_F(OutputChoice, APortGoneAtStartFallsBackToTheEmbeddedSynthesizerWithANote)
     EXPECT_EQ(tonvista.control("GroupBox1")->geometry(), QRect(14, 379, 796, 252));
     // The file keeps the port for a run where it is back.
     EXPECT_EQ(loadOptions(path).outputPort, "Gone Synth:Port 1");
-    QMenu* menu = options(tonvista).outputMenu();
+    QMenu* menu = options(tonvista).menu().outputMenu();
     openSubmenu(menu);
     EXPECT_TRUE(entry(menu, "Ingebouwde synthesizer")->isChecked());
     clickEntry(menu, entry(menu, "Virtual port 0"));
@@ -198,13 +198,13 @@ TEST_F(OutputChoice, APortGoneDuringTheRunPlaysOnTheSynthesizerUntilItIsBack)
 {
     MainWindowDriver tonvista;
     options(tonvista).useSettingsFile(optionsPath(tonvista));
-    QMenu* menu = options(tonvista).outputMenu();
+    QMenu* menu = options(tonvista).menu().outputMenu();
     openSubmenu(menu);
     clickEntry(menu, entry(menu, "Virtual port 1"));
-    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    EXPECT_EQ(options(tonvista).output().device(), 1);
 
     m_system.setDeviceCount(1);
-    EXPECT_EQ(options(tonvista).outputDevice(), -1);
+    EXPECT_EQ(options(tonvista).output().device(), -1);
     EXPECT_EQ(options(tonvista).statusNote(),
               "De MIDI-uitvoer \"Virtual port 1\" is er niet meer; de ingebouwde synthesizer speelt.");
     EXPECT_EQ(openSubmenu(menu), QStringList({"Ingebouwde synthesizer", "Virtual port 0"}));
@@ -213,7 +213,7 @@ TEST_F(OutputChoice, APortGoneDuringTheRunPlaysOnTheSynthesizerUntilItIsBack)
     EXPECT_EQ(loadOptions(optionsPath(tonvista)).outputPort, "Virtual port 1") << "the choice is kept";
 
     m_system.setDeviceCount(2);
-    EXPECT_EQ(options(tonvista).outputDevice(), 1);
+    EXPECT_EQ(options(tonvista).output().device(), 1);
     EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
     openSubmenu(menu);
     EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
@@ -260,8 +260,8 @@ TEST(OptionsFile, AChoiceThatCannotBeKeptIsANoteNotAnError)
     MainWindowDriver tonvista;
     testing::ErrorBoxWatcher errors;
     options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("file/options.conf")));
-    options(tonvista).setSpellByDegree(true);
-    EXPECT_TRUE(options(tonvista).spellByDegree()); // it holds for this run
+    options(tonvista).spelling().setOn(true);
+    EXPECT_TRUE(options(tonvista).spelling().isOn()); // it holds for this run
     EXPECT_TRUE(options(tonvista).statusNote().startsWith("De keuzes van Opties zijn niet bewaard: "))
         << options(tonvista).statusNote().toStdString();
     EXPECT_TRUE(errors.messages.isEmpty());

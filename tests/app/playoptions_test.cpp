@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play commands with the options menu's choices: the keys of the finder, the chosen output.
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/support/playbackfixture.h"
 
@@ -41,7 +41,7 @@ protected:
 TEST_F(PlayWithOptions, PlaysOnTheChosenOutput)
 {
     MainWindowDriver tonvista;
-    QMenu* menu = options(tonvista).outputMenu();
+    QMenu* menu = options(tonvista).menu().outputMenu();
     openSubmenu(menu);
     clickEntry(menu, entry(menu, "Virtual port 1"));
     EXPECT_EQ(heardOnClick(tonvista, "Blockplaybutton"), (std::vector<std::pair<int, int>>{{48, 1}, {52, 1}, {55, 1}}));

@@ -6,7 +6,7 @@
 #include "app/findermode.h"
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
-#include "app/optionsmenu.h"
+#include "app/windowoptions.h"
 #include "app/startup.h"
 #include "app/tonvistaapplication.h"
 #include "chords/findersession.h"
@@ -115,14 +115,14 @@ int main(int argc, char** argv)
     save(form->grab(), "main-maj11sus2.png");
 
     // The additions of the options menu.
-    tonvista::app::OptionsMenu& options = form->options();
+    tonvista::app::WindowOptions& options = form->options();
     QMenu* menu = child<QMenu>(form, "Opties1");
     menu->popup(form->mapToGlobal(form->menuBar()->geometry().bottomLeft()));
     QTest::qWait(300);
     saveScreen("screen-options-menu.png");
     menu->hide();
 
-    options.finderAction()->trigger();
+    options.menu().finderAction()->trigger();
     QTest::qWait(200);
     save(form->grab(), "main-finder-start.png");
     // Put out the keys of the chord the mode began with, then light others.
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     clickKeys({4, 7, 12, 21});
     save(form->grab(), "main-finder.png");
     clickKeys({4, 7, 12, 21, 8, 13, 17});
-    options.setSpellByDegree(true);
+    options.spelling().setOn(true);
     QTest::qWait(200);
     save(form->grab(), "main-finder-harmony.png");
     clickKeys({8, 13, 17, 0, 1, 2});

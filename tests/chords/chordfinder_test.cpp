@@ -105,16 +105,16 @@ TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
             if (click == 0) {
                 EXPECT_EQ(ours->tones, bench.state().chordtones);
                 EXPECT_EQ(ours->inversion, 0);
-                EXPECT_EQ(ours->name, bench.label());
+                EXPECT_EQ(ours->name, bench.chordName());
                 // First, unless an earlier formula on this root has the same tones.
                 EXPECT_EQ(matches.front().root, root);
                 EXPECT_EQ(matches.front().inversion, 0);
                 EXPECT_LE(matches.front().formula, row);
             } else {
                 EXPECT_GT(ours->inversion, 0);
-                EXPECT_EQ(ours->name, bench.label() + "/" + ours->bass);
+                EXPECT_EQ(ours->name, bench.chordName() + "/" + ours->bass);
             }
-            bench.rightbuttonClick();
+            bench.invertUp();
         }
     });
 }

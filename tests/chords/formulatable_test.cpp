@@ -95,12 +95,12 @@ TEST(Analyse, BuildsEveryFormulaOnCAndOnE)
         ASSERT_EQ(formulas[static_cast<std::size_t>(expected.row)].text, expected.formula);
         for (const auto& [root, result] : {std::pair{0, expected.onC}, std::pair{4, expected.onE}}) {
             ChordWorkbench bench = startedWorkbench();
-            bench.clickRootButton(root);
-            bench.clickFormula(expected.row);
+            bench.chooseRoot(root);
+            bench.chooseFormula(expected.row);
             EXPECT_EQ(tones(bench), result);
             const std::vector<std::string> names = words(result);
             EXPECT_EQ(bench.state().tonecount, static_cast<int>(names.size()));
-            EXPECT_EQ(bench.edit(), analysedField(names));
+            EXPECT_EQ(bench.tonesField(), analysedField(names));
             for (std::size_t slot = names.size(); slot < kToneSlots; ++slot)
                 EXPECT_EQ(bench.state().chordtones[slot], "");
         }
@@ -133,8 +133,8 @@ TEST(Analyse, SpellsEachToneFromItsOwnTable)
         SCOPED_TRACE(c.expected);
         ChordWorkbench bench = startedWorkbench();
         bench.setFlatDown(c.flat);
-        bench.clickRootButton(c.button);
-        bench.clickFormula(formulaIndex(c.formula));
+        bench.chooseRoot(c.button);
+        bench.chooseFormula(formulaIndex(c.formula));
         EXPECT_EQ(tones(bench), c.expected);
     }
 }
@@ -142,38 +142,38 @@ TEST(Analyse, SpellsEachToneFromItsOwnTable)
 TEST(Analyse, FillsTheTonesFieldWithTenSlots)
 {
     ChordWorkbench bench = startedWorkbench();
-    EXPECT_EQ(bench.edit(), "C E G        ");
-    bench.clickFormula(formulaIndex("5"));
-    EXPECT_EQ(bench.edit(), "C G         ");
-    bench.clickRootButton(4);
-    bench.clickFormula(formulaIndex("13"));
-    EXPECT_EQ(bench.edit(), "E Ab B D F# A C#    ");
+    EXPECT_EQ(bench.tonesField(), "C E G        ");
+    bench.chooseFormula(formulaIndex("5"));
+    EXPECT_EQ(bench.tonesField(), "C G         ");
+    bench.chooseRoot(4);
+    bench.chooseFormula(formulaIndex("13"));
+    EXPECT_EQ(bench.tonesField(), "E Ab B D F# A C#    ");
 }
 
 TEST(Analyse, IsRepeatable)
 {
     ChordWorkbench bench = startedWorkbench();
-    bench.clickRootButton(9);
-    bench.clickFormula(formulaIndex("m7b5"));
+    bench.chooseRoot(9);
+    bench.chooseFormula(formulaIndex("m7b5"));
     const ChordState before = bench.state();
-    const std::string field = bench.edit();
+    const std::string field = bench.tonesField();
     bench.analyse();
     EXPECT_EQ(bench.state().chordtones, before.chordtones);
     EXPECT_EQ(bench.state().tonecount, before.tonecount);
     EXPECT_EQ(bench.state().keyflags, before.keyflags);
-    EXPECT_EQ(bench.edit(), field);
+    EXPECT_EQ(bench.tonesField(), field);
 }
 
 TEST(Analyse, WithNoFormulaSelectedHoldsTheRootAlone)
 {
     ChordWorkbench bench = startedWorkbench();
-    bench.clickFormula(formulaIndex("9"));
+    bench.chooseFormula(formulaIndex("9"));
     bench.setFormulaSelection(-1);
     bench.analyse();
     EXPECT_EQ(bench.state().chordtones[0], "C");
     EXPECT_EQ(bench.state().chordtones[1], "");
     EXPECT_EQ(bench.state().tonecount, 5); // kept from the last formula
-    EXPECT_EQ(bench.edit(), "C          ");
+    EXPECT_EQ(bench.tonesField(), "C          ");
 }
 
 } // namespace

@@ -35,9 +35,9 @@ TEST(HarmonySpelling, FollowsTheInversionButtonsForEveryChord)
                     HarmonySpeller speller;
                     speller.follow(bench);
                     bench.setFlatDown(flat);
-                    bench.clickRootButton(root);
+                    bench.chooseRoot(root);
                     speller.follow(bench);
-                    bench.clickFormula(row);
+                    bench.chooseFormula(row);
                     speller.follow(bench);
                     const Formula& formula = formulas[std::size_t(row)];
                     const ToneSlots degrees = spellByDegree(bench.state().rootname, formula);
@@ -46,11 +46,11 @@ TEST(HarmonySpelling, FollowsTheInversionButtonsForEveryChord)
                         SCOPED_TRACE(bench.state().rootname + std::string(formula.text) + " clicks "
                                      + std::to_string(direction * clicks));
                         EXPECT_EQ(speller.tones(bench), rotated(degrees, n, direction * clicks));
-                        EXPECT_EQ(speller.field(bench), respelledField(bench.edit(), speller.tones(bench)));
+                        EXPECT_EQ(speller.field(bench), respelledField(bench.tonesField(), speller.tones(bench)));
                         if (direction > 0)
-                            bench.rightbuttonClick();
+                            bench.invertUp();
                         else
-                            bench.leftbuttonClick();
+                            bench.invertDown();
                         speller.follow(bench);
                     }
                 }
@@ -67,15 +67,15 @@ TEST(HarmonySpelling, BuildsOnTheNewRootAfterEnter)
         action();
         speller.follow(bench);
     };
-    step([&] { bench.clickMolbutton(); });
-    step([&] { bench.clickRootButton(1); }); // Db major: Db F G#
+    step([&] { bench.chooseFlats(); });
+    step([&] { bench.chooseRoot(1); }); // Db major: Db F G#
     EXPECT_EQ(speller.field(bench), "Db F Ab        ");
-    step([&] { bench.rightbuttonClick(); });
-    step([&] { bench.rightbuttonClick(); }); // G# Db F
+    step([&] { bench.invertUp(); });
+    step([&] { bench.invertUp(); }); // G# Db F
     EXPECT_EQ(speller.field(bench), "Ab Db F ");
     step([&] {
         char enter = 13;
-        bench.FormKeyPress(enter); // G# major, built on the lowest tone
+        bench.pressKey(enter); // G# major, built on the lowest tone
     });
     EXPECT_EQ(speller.tones(bench), (ToneSlots{"G#", "B#", "D#"}));
     EXPECT_EQ(speller.field(bench), "G# B# D#        ");
@@ -86,18 +86,18 @@ TEST(HarmonySpelling, TellsTheRootOfASymmetricChordByFollowingTheButtons)
     // G7b5 twice inverted is Db F G B, as Db7b5 is in root position.
     ChordWorkbench bench = startedWorkbench();
     HarmonySpeller speller;
-    bench.clickMolbutton();
-    bench.clickRootButton(7);
-    bench.clickFormula(formulaIndex("7b5"));
+    bench.chooseFlats();
+    bench.chooseRoot(7);
+    bench.chooseFormula(formulaIndex("7b5"));
     speller.follow(bench);
     EXPECT_EQ(speller.tones(bench), (ToneSlots{"G", "B", "Db", "F"}));
     for (int click = 0; click < 2; ++click) {
-        bench.rightbuttonClick();
+        bench.invertUp();
         speller.follow(bench);
     }
     EXPECT_EQ(speller.tones(bench), (ToneSlots{"Db", "F", "G", "B"}));
     char enter = 13;
-    bench.FormKeyPress(enter);
+    bench.pressKey(enter);
     speller.follow(bench);
     EXPECT_EQ(bench.state().chordtones, (ToneSlots{"Db", "F", "G", "B"}));
     EXPECT_EQ(speller.tones(bench), (ToneSlots{"Db", "F", "Abb", "Cb"}));

@@ -44,7 +44,7 @@ TEST(Inversions, SevenClicksRestoreASevenToneChord)
 {
     for (const Step::Action action : {Step::Right, Step::Left}) {
         ChordWorkbench bench = startedWorkbench();
-        bench.clickFormula(formulaIndex("13"));
+        bench.chooseFormula(formulaIndex("13"));
         const std::string start = tones(bench);
         std::vector<Step> steps(6, Step{.action = action});
         runSteps(bench, steps);

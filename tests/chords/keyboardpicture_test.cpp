@@ -77,7 +77,7 @@ TEST(KeyboardPicture, LitKeysInTheirColors)
                                        std::pair{Color{0x0000FF}, Color{0x00FF00}}}) {
         Picture picture;
         picture.bench.setKeyColors(white, black);
-        picture.bench.FormActivate();  // C major: keys 0, 4, 7
+        picture.bench.start();  // C major: keys 0, 4, 7
         EXPECT_EQ(picture.at(15, 150), pixelOf(white));
         EXPECT_EQ(picture.at(15, 50), pixelOf(white)); // beside C sharp, above its bottom
         EXPECT_EQ(picture.at(25, 150), pixelOf(white));
@@ -85,7 +85,7 @@ TEST(KeyboardPicture, LitKeysInTheirColors)
         EXPECT_EQ(picture.at(135, 150), pixelOf(white)); // G
         EXPECT_EQ(picture.at(45, 150), kWhitePixel);     // D is not lit
         EXPECT_EQ(picture.at(30, 150), kBlackPixel);     // borders stay black
-        picture.bench.clickRootButton(11); // B major: 11, 15, 18
+        picture.bench.chooseRoot(11); // B major: 11, 15, 18
         EXPECT_EQ(picture.at(195, 150), pixelOf(white));
         EXPECT_EQ(picture.at(270, 50), pixelOf(black)); // D sharp at 260
         EXPECT_EQ(picture.at(260, 50), kBlackPixel);    // its outline
@@ -100,7 +100,7 @@ TEST(KeyboardPicture, LitKeysInTheirColors)
 TEST(KeyboardPicture, StaysSharpAtTwiceTheResolution)
 {
     Picture picture(2.0);
-    picture.bench.FormActivate();
+    picture.bench.start();
     const QImage image = picture.canvas.image();
     EXPECT_EQ(image.size(), QSize(902, 402));
     EXPECT_EQ(image.devicePixelRatio(), 2.0);

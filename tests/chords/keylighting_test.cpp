@@ -75,7 +75,7 @@ TEST(KeyLighting, NeverLightsTheTopTwoKeys)
             }
             for (int count : classes)
                 ASSERT_LE(count, 1);
-            bench.rightbuttonClick();
+            bench.invertUp();
         }
     });
 }

@@ -51,7 +51,7 @@ TEST(ChordWorkbench, StartsWithEmptyChordAndNoLitKeys)
         EXPECT_EQ(tone, "");
     EXPECT_EQ(bench.state().tonecount, 3);
     EXPECT_EQ(bench.state().rootname, "C");
-    EXPECT_EQ(bench.label(), "C");
+    EXPECT_EQ(bench.chordName(), "C");
     for (int flag : bench.state().keyflags)
         EXPECT_EQ(flag, 0);
     EXPECT_EQ(bench.state().whitekeycolor, 0);

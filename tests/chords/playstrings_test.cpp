@@ -29,10 +29,10 @@ TEST(PlayStrings, JoinTheLitKeysFromTheLowestUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.block);
         ChordWorkbench bench = startedWorkbench();
-        bench.clickRootButton(c.root);
-        bench.clickFormula(formulaIndex(c.formula));
+        bench.chooseRoot(c.root);
+        bench.chooseFormula(formulaIndex(c.formula));
         for (int i = 0; i < c.rightClicks; ++i)
-            bench.rightbuttonClick();
+            bench.invertUp();
         EXPECT_EQ(blockPlayString(bench.state().keyflags), c.block);
         EXPECT_EQ(arpeggioPlayString(bench.state().keyflags), c.arpeggio);
     }

@@ -22,10 +22,10 @@ TEST(RootAndName, StartState)
     EXPECT_EQ(bench.rootButtonDown(), 0);
     EXPECT_FALSE(bench.flatDown());
     EXPECT_EQ(bench.formulaSelection(), 0);
-    EXPECT_EQ(bench.label(), "C");
+    EXPECT_EQ(bench.chordName(), "C");
     EXPECT_EQ(bench.state().chordsuffix, "");
     EXPECT_EQ(bench.blackKeyCaptions(), kSharpCaptions);
-    EXPECT_EQ(bench.edit(), "C E G        ");
+    EXPECT_EQ(bench.tonesField(), "C E G        ");
 }
 
 TEST(RootAndName, AccidentalTogglesRenameOnlyTheBlackKeyRoot)
@@ -46,9 +46,9 @@ TEST(RootAndName, AccidentalTogglesRenameOnlyTheBlackKeyRoot)
 TEST(RootAndName, FlatToggleSetsTheFiveCaptions)
 {
     ChordWorkbench bench = startedWorkbench();
-    bench.clickMolbutton();
+    bench.chooseFlats();
     EXPECT_EQ(bench.blackKeyCaptions(), kFlatCaptions);
-    bench.clickKruisbutton();
+    bench.chooseSharps();
     EXPECT_EQ(bench.blackKeyCaptions(), kSharpCaptions);
 }
 
@@ -92,27 +92,27 @@ TEST(RootAndName, EnterRebuildsOnTheLowestToneAndKeepsTheName)
 TEST(RootAndName, OtherKeysAreLeftAlone)
 {
     ChordWorkbench bench = startedWorkbench();
-    bench.rightbuttonClick();
-    const std::string field = bench.edit();
+    bench.invertUp();
+    const std::string field = bench.tonesField();
     for (char key : {'a', ' ', '\n', '\x1b', '\0'}) {
         char typed = key;
-        bench.FormKeyPress(typed);
+        bench.pressKey(typed);
         EXPECT_EQ(typed, key);
     }
-    EXPECT_EQ(bench.edit(), field);
+    EXPECT_EQ(bench.tonesField(), field);
 }
 
 TEST(RootAndName, NameIsRootAndSuffixWithoutSeparator)
 {
     ChordWorkbench bench = startedWorkbench();
-    bench.clickMolbutton();
-    bench.clickRootButton(3);
-    bench.clickFormula(formulaIndex("m7"));
-    EXPECT_EQ(bench.label(), "Ebm7");
-    bench.clickKruisbutton();
-    bench.clickRootButton(6);
-    bench.clickFormula(formulaIndex("m/maj7"));
-    EXPECT_EQ(bench.label(), "F#m/maj7");
+    bench.chooseFlats();
+    bench.chooseRoot(3);
+    bench.chooseFormula(formulaIndex("m7"));
+    EXPECT_EQ(bench.chordName(), "Ebm7");
+    bench.chooseSharps();
+    bench.chooseRoot(6);
+    bench.chooseFormula(formulaIndex("m/maj7"));
+    EXPECT_EQ(bench.chordName(), "F#m/maj7");
 }
 
 } // namespace

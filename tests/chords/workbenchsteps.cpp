@@ -21,7 +21,7 @@ std::string tones(const ChordWorkbench& bench)
 ChordWorkbench startedWorkbench()
 {
     ChordWorkbench bench;
-    bench.FormActivate();
+    bench.start();
     return bench;
 }
 
@@ -32,8 +32,8 @@ void forEveryChord(const std::function<void(ChordWorkbench& bench, int root, boo
             for (int row = 0; row < kFormulaCount; ++row) {
                 ChordWorkbench bench = startedWorkbench();
                 bench.setFlatDown(flat);
-                bench.clickRootButton(root);
-                bench.clickFormula(row);
+                bench.chooseRoot(root);
+                bench.chooseFormula(row);
                 visit(bench, root, flat, row);
             }
         }
@@ -60,27 +60,27 @@ void runSteps(ChordWorkbench& bench, const std::vector<Step>& steps)
     for (const Step& step : steps) {
         SCOPED_TRACE("step " + std::to_string(++number));
         switch (step.action) {
-        case Step::Root: bench.clickRootButton(step.argument); break;
-        case Step::Formula: bench.clickFormula(step.argument); break;
-        case Step::Flat: bench.clickMolbutton(); break;
-        case Step::Sharp: bench.clickKruisbutton(); break;
+        case Step::Root: bench.chooseRoot(step.argument); break;
+        case Step::Formula: bench.chooseFormula(step.argument); break;
+        case Step::Flat: bench.chooseFlats(); break;
+        case Step::Sharp: bench.chooseSharps(); break;
         case Step::Enter: {
             char key = 13;
-            bench.FormKeyPress(key);
+            bench.pressKey(key);
             EXPECT_EQ(key, 0) << "Enter is consumed";
             break;
         }
-        case Step::Right: bench.rightbuttonClick(); break;
-        case Step::Left: bench.leftbuttonClick(); break;
+        case Step::Right: bench.invertUp(); break;
+        case Step::Left: bench.invertDown(); break;
         }
         if (step.label != nullptr) {
-            EXPECT_EQ(bench.label(), step.label);
+            EXPECT_EQ(bench.chordName(), step.label);
         }
         if (step.tones != nullptr) {
             EXPECT_EQ(tones(bench), step.tones);
         }
         if (step.field != nullptr) {
-            EXPECT_EQ(bench.edit(), step.field);
+            EXPECT_EQ(bench.tonesField(), step.field);
         }
         if (!step.keys.empty()) {
             EXPECT_EQ(litKeyIndices(bench.state().keyflags), step.keys);

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace tonvista::app {
+
+class KeyboardView;
+
+/// The main window as the additions of its "Opties" menu see it: where they
+/// show a chord of their own over the window's, and what they take clicks and
+/// presses from. The window implements it; the additions know no control by
+/// its name.
+class ChordWindow {
+public:
+    virtual ~ChordWindow() = default;
+
+    /// Shows `name` as the chord name.
+    virtual void showChordName(const QString& name) = 0;
+    /// Shows `tones` in the tones field, from its start.
+    virtual void showTones(const QString& tones) = 0;
+    /// Shows the window's own chord again: its name, tones and picture.
+    virtual void showChord() = 0;
+    /// The keyboard picture: it shows a picture and is clicked on.
+    [[nodiscard]] virtual KeyboardView& keyboardPicture() = 0;
+    /// The controls that choose the chord: the root buttons, the accidental
+    /// toggles, the formula list and the inversion buttons.
+    [[nodiscard]] virtual std::vector<QWidget*> chordControls() = 0;
+    /// The "Opties" menu.
+    [[nodiscard]] virtual QMenu& optionsMenu() = 0;
+    /// The client area, where an addition puts controls of its own.
+    [[nodiscard]] virtual QWidget& clientArea() = 0;
+
+protected:
+    ChordWindow() = default;
+    ChordWindow(const ChordWindow&) = default;
+    ChordWindow& operator=(const ChordWindow&) = default;
+};
+
+} // namespace tonvista::app
