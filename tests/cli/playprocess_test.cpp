@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <csignal>
 
