@@ -6,6 +6,8 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/virtualmidisystem.h"
 
+#include <gtest/gtest.h>
+
 namespace tonvista::app::testing {
 
 int runAppTests(int argc, char** argv)

@@ -3,6 +3,7 @@
 // The two play buttons of the main window, heard on the virtual-time device.
 #include "chords/formulatable.h"
 #include "midigen/core/midicontrollers.h"
+#include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMidiGen's stream playback on the virtual-time device: the requests, the notifications, Loops,
 // Stop, cutting off, the one owner of MIDI output, destruction, and the failures.
+#include "midigen/tmidigen.h"
+
 #include "tests/support/playbackfixture.h"
 
 #include <QMetaObject>

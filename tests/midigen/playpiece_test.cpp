@@ -3,6 +3,7 @@
 // What the component queues is the piece that renderPlayString and renderPlayNote render, whether
 // it renders the piece itself or is handed it.
 #include "midigen/core/renderedpiece.h"
+#include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
 
 #include <cstdint>

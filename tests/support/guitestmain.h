@@ -2,29 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/layoutfonts.h"
-
-#include <QByteArray>
-#include <QtGlobal>
-
-#include <gtest/gtest.h>
-
 namespace tonvista::testing {
 
-/// The main of a GoogleTest program whose tests drive real widgets: without a
-/// display it runs on Qt's offscreen platform (also when CTest lists the
-/// tests), with the fonts the program uses.
+/// Reads GoogleTest's options from the command line and, without a display, chooses Qt's offscreen
+/// platform (also when CTest lists the tests); to be called before the application is made.
+void prepareWidgetTests(int& argc, char** argv);
+
+/// Runs the tests in the application made since: a closed main window must not quit it under the
+/// next test, and the widgets show the fonts the program uses.
+[[nodiscard]] int runPreparedWidgetTests();
+
+/// The main of a GoogleTest program whose tests drive real widgets in an `Application`, a
+/// QApplication or one derived from it.
 template <class Application>
 int runWidgetTests(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    prepareWidgetTests(argc, argv);
     Application application(argc, argv);
-    // A closed main window must not quit the application under the next test.
-    Application::setQuitOnLastWindowClosed(false);
-    dialogs::installFontSubstitutes();
-    return RUN_ALL_TESTS();
+    return runPreparedWidgetTests();
 }
 
 } // namespace tonvista::testing

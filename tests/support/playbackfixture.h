@@ -2,17 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/midicontrollers.h"
-#include "midigen/core/streamevent.h"
-#include "midigen/tmidigen.h"
 #include "tests/support/virtualmidisystem.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+namespace tonvista::midigen {
+class TMidiGen;
+}
 
 namespace tonvista::midigen::testing {
 
@@ -26,71 +25,31 @@ struct HeardNote {
     friend bool operator==(const HeardNote&, const HeardNote&) = default;
 };
 
-inline std::vector<HeardNote> heardNotes(const std::vector<RecordedMessage>& messages)
-{
-    std::vector<HeardNote> notes;
-    for (const RecordedMessage& recorded : messages) {
-        const StreamEvent event{0, 0, recorded.message};
-        if (event.command() != kNoteOnStatus && event.command() != kNoteOffStatus)
-            continue;
-        const bool on = event.command() == kNoteOnStatus && (event.data2() & 0x7F) != 0;
-        notes.push_back({recorded.tick, event.channel(), event.data1() & 0x7F, on});
-    }
-    return notes;
-}
+[[nodiscard]] std::vector<HeardNote> heardNotes(const std::vector<RecordedMessage>& messages);
 
 /// The program changes received, as channel << 8 | program.
-inline std::vector<int> programChanges(const std::vector<RecordedMessage>& messages)
-{
-    std::vector<int> programs;
-    for (const RecordedMessage& recorded : messages) {
-        const StreamEvent event{0, 0, recorded.message};
-        if (event.command() == kProgramChangeStatus)
-            programs.push_back(event.channel() << 8 | (event.data1() & 0x7F));
-    }
-    return programs;
-}
+[[nodiscard]] std::vector<int> programChanges(const std::vector<RecordedMessage>& messages);
 
 /// Tone generators playing on a virtual-time device installed for the test, each test starting
 /// as a new process would, with no component owning MIDI output.
 class PlaybackTest : public ::testing::Test {
 protected:
-    PlaybackTest() { TMidiGen::forgetMidiOwner(); }
+    PlaybackTest();
 
     /// Starts the next case of a table as a case of its own begins: nothing heard yet, and no
     /// component owning MIDI output.
-    void startCase()
-    {
-        m_system.clearMessages();
-        TMidiGen::forgetMidiOwner();
-    }
+    void startCase();
 
     /// Hands the posted notifications to their components. A notification handled may post the
     /// next (a Done posts the Close), which Qt keeps for its next round.
-    static void dispatch()
-    {
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::sendPostedEvents();
-    }
+    static void dispatch();
 
     /// Moves virtual time on and dispatches what that posted.
-    void advance(std::uint64_t ticks)
-    {
-        m_system.advance(ticks);
-        dispatch();
-    }
+    void advance(std::uint64_t ticks);
 
     /// Plays on, a tick at a time, until the component's stream has closed (at most `limit` ticks);
     /// returns the ticks that took.
-    std::uint64_t playToEnd(const TMidiGen& midiGen, std::uint64_t limit = 100'000)
-    {
-        const std::uint64_t start = m_system.now();
-        advance(0);
-        while (midiGen.IsPlaying() && m_system.now() - start < limit)
-            advance(1);
-        EXPECT_FALSE(midiGen.IsPlaying()) << "the stream closes";
-        return m_system.now() - start;
-    }
+    std::uint64_t playToEnd(const TMidiGen& midiGen, std::uint64_t limit = 100'000);
 
     [[nodiscard]] std::vector<HeardNote> notes() const { return heardNotes(m_system.messages()); }
 

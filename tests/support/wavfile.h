@@ -2,54 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
 #include <QString>
 
-#include <sndfile.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tonvista::midigen::testing {
 
+/// What libsndfile reports of a sound file, under its names: the format is libsndfile's, its major
+/// format and its sample encoding (SF_FORMAT_WAV | SF_FORMAT_PCM_16, say).
+struct SoundFileInfo {
+    std::int64_t frames = 0;
+    int samplerate = 0;
+    int channels = 0;
+    int format = 0;
+};
+
 /// A sound file read whole with libsndfile: its format and its interleaved 16-bit samples.
 struct WavFile {
     bool opened = false;
-    SF_INFO info{};
+    SoundFileInfo info;
     std::vector<std::int16_t> samples;
 
-    [[nodiscard]] static WavFile read(const QString& path)
-    {
-        WavFile wav;
-        SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &wav.info);
-        if (file == nullptr)
-            return wav;
-        wav.opened = true;
-        wav.samples.resize(static_cast<std::size_t>(wav.info.frames * wav.info.channels));
-        sf_readf_short(file, wav.samples.data(), wav.info.frames);
-        sf_close(file);
-        return wav;
-    }
+    [[nodiscard]] static WavFile read(const QString& path);
 
     /// The first frame from which this and another recording differ; SIZE_MAX when they do not.
-    [[nodiscard]] std::size_t firstDifference(const WavFile& other) const
-    {
-        const std::size_t length = std::min(samples.size(), other.samples.size());
-        for (std::size_t index = 0; index < length; ++index)
-            if (samples[index] != other.samples[index])
-                return index / static_cast<std::size_t>(info.channels);
-        return SIZE_MAX;
-    }
+    [[nodiscard]] std::size_t firstDifference(const WavFile& other) const;
 
     /// The loudest sample of the frames [first, last), over all channels.
-    [[nodiscard]] int peak(std::size_t first = 0, std::size_t last = SIZE_MAX) const
-    {
-        const auto channels = static_cast<std::size_t>(info.channels);
-        int loudest = 0;
-        for (std::size_t index = first * channels; index < std::min(last * channels, samples.size()); ++index)
-            loudest = std::max(loudest, std::abs(static_cast<int>(samples[index])));
-        return loudest;
-    }
+    [[nodiscard]] int peak(std::size_t first = 0, std::size_t last = SIZE_MAX) const;
 };
 
 } // namespace tonvista::midigen::testing
