@@ -14,9 +14,6 @@
 #include <optional>
 #include <vector>
 
-// alsa-lib's sequencer event, declared as alsa-lib declares it.
-using snd_seq_event_t = struct snd_seq_event;
-
 namespace tonvista::midigen {
 
 /// What a sequencer event tells the held notes: a note on or off, a

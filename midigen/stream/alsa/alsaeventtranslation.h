@@ -3,12 +3,9 @@
 #pragma once
 
 #include "midigen/core/streamevent.h"
+#include "midigen/stream/alsa/alsatypes.h"
 
 #include <optional>
-
-// alsa-lib's sequencer event, declared as alsa-lib declares it: callers that fill in or read its
-// fields include alsa-lib's header themselves.
-using snd_seq_event_t = struct snd_seq_event;
 
 namespace tonvista::midigen {
 

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
+#include "midigen/stream/alsa/alsatypes.h"
 
-// alsa-lib's sequencer handle, declared as alsa-lib declares it, so that its holders do not see
-// alsa-lib's functions.
-using snd_seq_t = struct _snd_seq;
+#include <memory>
 
 namespace tonvista::midigen {
 

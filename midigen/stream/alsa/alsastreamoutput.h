@@ -3,6 +3,7 @@
 #pragma once
 
 #include "midigen/stream/alsa/alsaports.h"
+#include "midigen/stream/alsa/alsatypes.h"
 #include "midigen/stream/midistreamoutput.h"
 
 #include <atomic>
@@ -10,10 +11,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-// alsa-lib's sequencer handle and event, declared as alsa-lib declares them.
-using snd_seq_t = struct _snd_seq;
-using snd_seq_event_t = struct snd_seq_event;
 
 namespace tonvista::midigen {
 

@@ -7,6 +7,10 @@
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/stream/synth/synthstreamoutput.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tonvista::midigen {
 
 namespace {
@@ -16,6 +20,17 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
     return QStringLiteral("There is no MIDI output device %1: the devices are -1 (the embedded synthesizer)%2.")
         .arg(deviceId)
         .arg(portCount == 0 ? QString() : QStringLiteral(" and 0 to %1 (ALSA ports)").arg(portCount - 1));
+}
+
+// The ALSA port that device number `deviceId` (0 ..) names now; none for any other number.
+std::optional<AlsaPort> portOf(int deviceId)
+{
+    if (deviceId < 0)
+        return std::nullopt;
+    std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    if (static_cast<std::size_t>(deviceId) >= ports.size())
+        return std::nullopt;
+    return std::move(ports[static_cast<std::size_t>(deviceId)]);
 }
 
 } // namespace
@@ -29,10 +44,7 @@ MidiResult DefaultMidiSystem::probe(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
-    if (deviceId < 0)
-        return MidiResult::BadDeviceId;
-    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    return static_cast<std::size_t>(deviceId) < ports.size() ? MidiResult::Ok : MidiResult::BadDeviceId;
+    return portOf(deviceId) ? MidiResult::Ok : MidiResult::BadDeviceId;
 }
 
 MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
@@ -49,12 +61,10 @@ MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::u
         stream = std::make_unique<MidiStream>(std::make_unique<SynthStreamOutput>(synth), receiver);
         return MidiResult::Ok;
     }
-    if (deviceId < 0)
+    const std::optional<AlsaPort> target = portOf(deviceId);
+    if (!target)
         return MidiResult::BadDeviceId;
-    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    if (static_cast<std::size_t>(deviceId) >= ports.size())
-        return MidiResult::BadDeviceId;
-    const AlsaPort& port = ports[static_cast<std::size_t>(deviceId)];
+    const AlsaPort& port = *target;
     Result<std::unique_ptr<AlsaStreamOutput>> output = AlsaStreamOutput::open(port);
     {
         // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
@@ -79,12 +89,8 @@ QString DefaultMidiSystem::deviceName(int deviceId)
         return soundFont.isEmpty() ? QStringLiteral("Embedded synthesizer (FluidSynth, no SoundFont)")
                                    : QStringLiteral("Embedded synthesizer (FluidSynth, %1)").arg(soundFont);
     }
-    if (deviceId < 0)
-        return {};
-    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    if (static_cast<std::size_t>(deviceId) >= ports.size())
-        return {};
-    return ports[static_cast<std::size_t>(deviceId)].name;
+    const std::optional<AlsaPort> port = portOf(deviceId);
+    return port ? port->name : QString();
 }
 
 QStringList DefaultMidiSystem::outputDeviceNames()

@@ -3,17 +3,11 @@
 #pragma once
 
 #include "midigen/stream/result.h"
+#include "midigen/stream/synth/fluidtypes.h"
 
 #include <QString>
 
 #include <memory>
-
-// FluidSynth's handles, declared as FluidSynth declares them, so that holders of the handles do not
-// see its functions.
-using fluid_settings_t = struct _fluid_hashtable_t;
-using fluid_synth_t = struct _fluid_synth_t;
-using fluid_audio_driver_t = struct _fluid_audio_driver_t;
-using fluid_file_renderer_t = struct _fluid_file_renderer_t;
 
 namespace tonvista::midigen {
 

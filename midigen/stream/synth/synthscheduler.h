@@ -3,6 +3,7 @@
 #pragma once
 
 #include "midigen/core/streamevent.h"
+#include "midigen/stream/synth/fluidtypes.h"
 
 #include <cstdint>
 #include <list>
@@ -10,10 +11,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-using fluid_synth_t = struct _fluid_synth_t;
-using fluid_sequencer_t = struct _fluid_sequencer_t;
-using fluid_event_t = struct _fluid_event_t;
 
 namespace tonvista::midigen {
 
