@@ -20,7 +20,8 @@ struct CliContext {
     QIODevice& err;
 
     void print(const QString& text) const { out.write(text.toUtf8()); }
-    /// Writes "tonvista-cli: MESSAGE" as one line on the error stream.
+    /// Writes "tonvista-cli: MESSAGE" as one line on the error stream, the
+    /// message as errorText() makes it.
     void error(const QString& message) const;
     /// Reports a usage error and returns its exit code.
     [[nodiscard]] int usageError(const QString& message) const;

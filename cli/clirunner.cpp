@@ -10,6 +10,9 @@
 #include "cli/playcommand.h"
 #include "cli/rendercommand.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <array>
 
 namespace tonvista::cli {
@@ -23,36 +26,48 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"chord", "ROOT FORMULA [--invert N]  build a chord and print it as JSON",
-            &runChordCommand},
-    Command{"parse", "[PROPS] PLAYSTRING  parse a play string and print its events as JSON",
-            &runParseCommand},
-    Command{"render", "[PROPS] [--raw] (PLAYSTRING | --note N)  print the MIDI stream events",
-            &runRenderCommand},
-    Command{"play", "[PROPS] [--device N] [--wav FILE] [--mid FILE] (PLAYSTRING | --note N)\n"
-                    "         play it, or write it to a WAV or MIDI file",
-            &runPlayCommand},
+    Command{"chord", "build a chord and print it as JSON", &runChordCommand},
+    Command{"parse", "parse a play string and print its events as JSON", &runParseCommand},
+    Command{"render", "print the MIDI stream events of a play string or a note", &runRenderCommand},
+    Command{"play", "play a piece or a note, or write it to a WAV or MIDI file", &runPlayCommand},
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
-    Command{"find", "[--flats] NOTE...  name the chords that notes make, as JSON",
-            &runFindCommand},
+    Command{"find", "name the chords that notes make, as JSON", &runFindCommand},
 };
+
+struct Row {
+    QString term;
+    QString description;
+};
+
+// Rows of two columns, every description starting in the same column.
+QString table(const QList<Row>& rows)
+{
+    qsizetype width = 0;
+    for (const Row& row : rows)
+        width = std::max(width, row.term.size());
+    QString text;
+    for (const Row& row : rows)
+        text += QStringLiteral("  %1  %2\n").arg(row.term, -static_cast<int>(width)).arg(row.description);
+    return text;
+}
 
 QString overview()
 {
-    QString text = QStringLiteral(
-        "Usage: tonvista-cli COMMAND [ARGUMENTS]\n"
-        "\n"
-        "The command-line front of Tonvista's chord engine and tone generator.\n"
-        "\n"
-        "Commands:\n");
+    QList<Row> commands;
     for (const Command& command : kCommands)
-        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(command.name), -7).arg(QLatin1String(command.summary));
-    text += QStringLiteral(
-        "\n"
-        "Options:\n"
-        "  -h, --help     Show this help; COMMAND --help shows a command's own.\n"
-        "  --version      Show the version.\n");
-    return text;
+        commands.append({QLatin1String(command.name), QLatin1String(command.summary)});
+    const QList<Row> options{
+        {QStringLiteral("-h, --help"), QStringLiteral("Show this help; COMMAND --help shows a command's own.")},
+        {QStringLiteral("--version"), QStringLiteral("Show the version.")},
+    };
+    return QStringLiteral(
+               "Usage: tonvista-cli COMMAND [ARGUMENTS]\n"
+               "\n"
+               "The command-line front of Tonvista's chord engine and tone generator.\n"
+               "\n"
+               "Commands:\n")
+        + table(commands)
+        + QStringLiteral("\nOptions:\n") + table(options);
 }
 
 QString commandNames()
@@ -77,6 +92,9 @@ int runCli(const QStringList& arguments, const CliContext& context)
         return kExitOk;
     }
     if (first == QLatin1String("--version")) {
+        if (arguments.size() > 1)
+            return context.usageError(QStringLiteral("--version takes no arguments, not \"%1\" (see --help)")
+                                          .arg(arguments[1]));
         context.print(QString::fromLatin1(chords::versiontext.data(),
                                           static_cast<qsizetype>(chords::versiontext.size()))
                       + QLatin1Char('\n'));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commandline.h"
 
+#include "cli/errortext.h"
+
 namespace tonvista::cli {
 
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
@@ -16,7 +18,7 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
     QStringList argv = arguments;
     argv.prepend(QStringLiteral("tonvista-cli"));
     if (!parser.parse(argv))
-        return context.usageError(parser.errorText() + QStringLiteral(" (see --help)"));
+        return context.usageError(errorText(parser.errorText()) + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
         context.print(help);
         return kExitOk;

@@ -62,6 +62,9 @@ int runParseCommand(const QStringList& arguments, const CliContext& context)
                       .add("events", eventsJson(piece.events))
                       .text()
                   + QLatin1Char('\n'));
+    // The JSON stays the answer; the note tells whoever reads the terminal why it is empty.
+    if (piece.events.empty())
+        context.error(QStringLiteral("the play string gives no events"));
     return kExitOk;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -64,6 +65,12 @@ std::optional<int> findDevice(const QString& text, midigen::MidiSystem& system)
     return std::nullopt;
 }
 
+bool hasNotes(const midigen::RenderedPiece& piece)
+{
+    return std::any_of(piece.events.begin(), piece.events.end(),
+                       [](const midigen::NoteEvent& event) { return event.kind == midigen::kNoteOnKind; });
+}
+
 int unknownDevice(const QString& text, const CliContext& context)
 {
     return context.usageError(QStringLiteral("there is no MIDI output device \"%1\"; accepted: %2")
@@ -94,7 +101,7 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
         if (!midiGen.MidiAvailable())
             why = midigen::MidiSystem::instance().unavailableReason(midiGen.deviceId());
         if (why.isEmpty())
-            why = QStringLiteral("MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
+            why = QStringLiteral("the MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
     }
     // Stop does nothing until the stream has played its first event, so a signal that came
@@ -148,6 +155,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (toFiles) {
         if (piece.events.empty())
             return context.failure(QStringLiteral("the play string gives no events"));
+        // Instrument changes alone would make a file of silence that looks like a rendered piece.
+        if (!hasNotes(piece))
+            return context.failure(QStringLiteral("the play string gives no notes, so no file is written"));
         return writeFiles(wavPath, midPath, properties, piece, context);
     }
 

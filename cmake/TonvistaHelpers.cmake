@@ -61,3 +61,24 @@ function(tonvista_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   tonvista_set_warnings(${name})
 endfunction()
+
+# tonvista_install_gzipped(FILE DESTINATION): installs FILE compressed as
+# FILE.gz, the way Debian ships manual pages and changelogs: gzip -9 without
+# the name and time stamp, so the same file always gives the same bytes.
+# FILE may be made by a custom command of the same folder.
+find_program(TONVISTA_GZIP gzip REQUIRED)
+function(tonvista_install_gzipped file destination)
+  get_filename_component(name "${file}" NAME)
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/gzipped")
+  add_custom_command(
+    OUTPUT "${work}/${name}.gz"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${work}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${work}/${name}"
+    COMMAND "${TONVISTA_GZIP}" -9nf "${work}/${name}"
+    DEPENDS "${file}"
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "gzip_${name}" target)
+  add_custom_target(${target} ALL DEPENDS "${work}/${name}.gz")
+  install(FILES "${work}/${name}.gz" DESTINATION "${destination}")
+endfunction()

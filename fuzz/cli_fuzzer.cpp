@@ -100,11 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A chord search that finds nothing answers [] and exit 1 without an error.
     const bool noChordFound = code == 1 && !arguments.isEmpty()
         && arguments.first() == QLatin1String("find") && out.data() == "[]\n" && errors.isEmpty();
-    if (code == 0) {
+    // parse answers a piece without events with its empty list, and says so.
+    const bool noEventsParsed = code == 0 && arguments.first() == QLatin1String("parse")
+        && out.data().endsWith("\"events\": []}\n") && errors == "tonvista-cli: the play string gives no events\n";
+    if (code == 0 && !noEventsParsed) {
         require(errors.isEmpty(), "success writes no error");
-    } else if (!noChordFound) {
-        require(errors.startsWith("tonvista-cli: ") && errors.endsWith('\n') && errors.count('\n') == 1,
-                "a failure is one line on the error stream");
+    } else if (code != 0 && !noChordFound) {
+        static const QRegularExpression style(QStringLiteral("^tonvista-cli: [^A-Z\\s].*[^.\\s]\n$"));
+        require(errors.count('\n') == 1 && style.match(QString::fromUtf8(errors)).hasMatch(),
+                "a failure is one line on the error stream, in lower case without a closing full stop");
         return 0;
     }
     const QByteArray& printed = out.data();

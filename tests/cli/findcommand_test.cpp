@@ -111,7 +111,7 @@ TEST(FindCommand, RefusesWhatIsNoNoteOrTooFewPitchClasses)
         {{"find", "C4", "Bb4"}, "a flat is written \"-\""},
         {{"find", "C4", "128"}, "MIDI note number 0 to 127"},
         {{"find", "C4", "C5", "48"}, "at least two different pitch classes"},
-        {{"find", "C4", "--sharps"}, "Unknown option"},
+        {{"find", "C4", "--sharps"}, "unknown option 'sharps'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -27,7 +27,7 @@ TEST(ParseCommand, PrintsChordAndEventsOnOneLine)
               "\n");
 }
 
-TEST(ParseCommand, PrintsTheEmptyListWithItsChordFlag)
+TEST(ParseCommand, PrintsTheEmptyListWithItsChordFlagAndSaysSo)
 {
     struct Case {
         QStringList arguments;
@@ -43,7 +43,10 @@ TEST(ParseCommand, PrintsTheEmptyListWithItsChordFlag)
         const auto result = runInProcess(c.arguments);
         EXPECT_EQ(result.code, 0) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(result.out.toStdString(), c.out);
+        EXPECT_EQ(result.err.toStdString(), "tonvista-cli: the play string gives no events\n");
     }
+    // An instrument change is an event: nothing to tell.
+    EXPECT_TRUE(runInProcess({"parse", "I24"}).err.isEmpty());
 }
 
 QJsonObject parseJson(const QStringList& arguments, const QByteArray& input = {})

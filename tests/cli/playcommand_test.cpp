@@ -110,13 +110,13 @@ TEST_F(PlayCommand, SaysWhyNothingPlayed)
     m_system.faults().probeFails = true;
     result = play({"C4"});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err, "tonvista-cli: The virtual MIDI device has been told to fail.\n");
+    EXPECT_EQ(result.err, "tonvista-cli: the virtual MIDI device has been told to fail\n");
 
     m_system.faults() = {};
     m_system.faults().restartFails = true;
     result = play({"--device", "1", "C4"});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err, "tonvista-cli: MIDI output device 1 could not play the stream\n");
+    EXPECT_EQ(result.err, "tonvista-cli: the MIDI output device 1 could not play the stream\n");
     EXPECT_EQ(m_system.openStreamCount(), 0);
     EXPECT_TRUE(notes().empty());
 }
@@ -171,6 +171,20 @@ TEST_F(PlayCommand, WritesNoFileForAPieceWithoutEvents)
         EXPECT_EQ(result.err, "tonvista-cli: the play string gives no events\n");
     }
     EXPECT_TRUE(QDir(m_directory.path()).isEmpty());
+}
+
+TEST_F(PlayCommand, WritesNoFileForAPieceWithoutNotes)
+{
+    // Instrument changes make events, but nothing sounds.
+    for (const QStringList& files : {QStringList{"--mid", path("silent.mid")}, QStringList{"--wav", path("silent.wav")},
+                                     QStringList{"--mid", path("silent.mid"), "--wav", path("silent.wav")}}) {
+        SCOPED_TRACE(files.join(' ').toStdString());
+        const auto result = play(files + QStringList{"I24,I30"});
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, "tonvista-cli: the play string gives no notes, so no file is written\n");
+    }
+    EXPECT_TRUE(QDir(m_directory.path()).isEmpty());
+    EXPECT_TRUE(m_system.messages().empty()) << "nothing played live";
 }
 
 TEST_F(PlayCommand, SaysWhyAFileCannotBeWritten)

@@ -204,7 +204,7 @@ TEST_F(PlayProgram, SaysWhyThereIsNoSound)
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("nosuchdriver"));
     auto result = runProgram({"play", "C4"}, {}, environment);
     EXPECT_EQ(result.code, 1);
-    EXPECT_TRUE(result.err.startsWith("tonvista-cli: The audio driver \"nosuchdriver\" named in TONVISTA_AUDIO_DRIVER"))
+    EXPECT_TRUE(result.err.startsWith("tonvista-cli: the audio driver \"nosuchdriver\" named in TONVISTA_AUDIO_DRIVER"))
         << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1) << "one line";
 

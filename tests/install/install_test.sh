@@ -18,8 +18,12 @@ for file in bin/tonvista bin/tonvista-cli \
     share/icons/hicolor/scalable/apps/org.tonvista.Tonvista.svg \
     share/icons/hicolor/16x16/apps/org.tonvista.Tonvista.png \
     share/icons/hicolor/256x256/apps/org.tonvista.Tonvista.png \
-    share/man/man1/tonvista.1 share/man/man1/tonvista-cli.1; do
+    share/man/man1/tonvista.1.gz share/man/man1/tonvista-cli.1.gz \
+    share/doc/tonvista/copyright share/doc/tonvista/changelog.gz; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+for file in share/man/man1/tonvista.1.gz share/man/man1/tonvista-cli.1.gz share/doc/tonvista/changelog.gz; do
+  gzip -t "$prefix/$file" || fail "$file is not gzip-compressed"
 done
 
 # Nothing installed may point back into the build tree.
