@@ -4,13 +4,15 @@
 
 #include "app/applicationid.h"
 #include "app/colorfileformat.h"
+#include "midigen/stream/files/fileoutput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tonvista::app {
@@ -82,20 +84,13 @@ QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::
     if (!QDir().mkpath(info.absolutePath()))
         return writeError(path, QStringLiteral("its folder cannot be created"));
 
-    // Unbuffered, so a write that fails (a full disk) is seen at once and the
-    // new file is never committed over the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeError(path, file.errorString());
+    // The window must not hang at its close on a pipe that nobody reads.
     const std::string text = formatColorFile(whitekeycolor, blackkeycolor);
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return writeError(path, reason);
-    }
-    if (!file.commit())
-        return writeError(path, file.errorString());
+    const midigen::Status saved = midigen::saveFile(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        midigen::PipeReader::Required);
+    if (!saved)
+        return writeError(path, saved.reason());
     return {};
 }
 
