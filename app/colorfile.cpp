@@ -4,14 +4,15 @@
 
 #include "app/applicationid.h"
 #include "app/colorfileformat.h"
+#include "app/configfolder.h"
 #include "midigen/stream/files/fileoutput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,7 +32,7 @@ QString writeError(const QString& path, const QString& reason)
 
 } // namespace
 
-QString colorFilePath(const QString& executableDirectory)
+ColorFileLocation colorFileLocation(const QString& executableDirectory)
 {
     const QDir directory(executableDirectory);
     const QString beside = directory.filePath(QLatin1String(kColorFileName));
@@ -40,11 +41,20 @@ QString colorFilePath(const QString& executableDirectory)
     // program's folder happens to be writable.
     const bool installed = QFileInfo::exists(directory.filePath(
         QStringLiteral("../share/applications/%1.desktop").arg(QLatin1String(kApplicationId))));
-    if (QFileInfo::exists(beside) || (!installed && QFileInfo(executableDirectory).isWritable()))
+    const bool besideExists = QFileInfo(beside).isFile();
+    // Writable as the save will write it: a file that can be made beside it and renamed over it.
+    if ((besideExists || !installed) && midigen::FileOutput::begin(beside, midigen::PipeReader::Required).ok())
         return beside;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("tonvista/") + QLatin1String(kColorFileName));
+    const std::optional<QString> config = configFile(QLatin1String(kColorFileName));
+    if (!config)
+        return beside;
+    ColorFileLocation location(*config);
+    if (besideExists && !QFileInfo(*config).isFile())
+        location.startFrom = beside;
+    return location;
 }
+
+QString colorFilePath(const QString& executableDirectory) { return colorFileLocation(executableDirectory).path; }
 
 ColorFileLoad loadColorFile(const QString& path)
 {
@@ -75,6 +85,14 @@ ColorFileLoad loadColorFile(const QString& path)
                                               contents.failedNumber == 1 ? QStringLiteral("first")
                                                                          : QStringLiteral("second")));
     }
+    return load;
+}
+
+ColorFileLoad loadColorFile(const ColorFileLocation& location)
+{
+    ColorFileLoad load = loadColorFile(location.path);
+    if (!load.exists && !location.startFrom.isEmpty())
+        load = loadColorFile(location.startFrom);
     return load;
 }
 
