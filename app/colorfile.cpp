@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace tonvista::app {
 
@@ -69,14 +68,18 @@ ColorFileLoad loadColorFile(const QString& path)
         load.error = readError(path, file.errorString());
         return load;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    bool readFailed = false;
+    const ByteSource source = [&file, &readFailed](std::span<char> buffer) -> std::size_t {
+        const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        readFailed = readFailed || got < 0;
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    };
+    const ColorFileContents contents = parseColorFile(source);
+    if (readFailed) {
         load.error = readError(path, file.errorString());
         return load;
     }
 
-    const ColorFileContents contents =
-        parseColorFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     load.whitekeycolor = contents.whitekeycolor;
     load.blackkeycolor = contents.blackkeycolor;
     if (contents.failedNumber != 0) {
@@ -84,6 +87,10 @@ ColorFileLoad loadColorFile(const QString& path)
                                          .arg(QString::fromStdString(contents.failedText),
                                               contents.failedNumber == 1 ? QStringLiteral("first")
                                                                          : QStringLiteral("second")));
+    } else if (contents.tooLong) {
+        load.error = readError(path, QStringLiteral("its two lines do not end within the first %1 MiB, so it is "
+                                                    "no colour file (that holds two short lines); the reading stopped there")
+                                         .arg(kMaxColorFileRead / (1024 * 1024)));
     }
     return load;
 }

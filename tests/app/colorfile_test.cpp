@@ -276,6 +276,28 @@ TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
     }
 }
 
+// A huge sparse file (NUL bytes, which read as blanks) is read only up to the bound, which the error
+// names; after two good lines the rest is never read.
+TEST_F(ColorFileAccess, AHugeFileIsReadOnlyUpToTheBound)
+{
+    for (const QByteArray& start : {QByteArray(), QByteArray("255\r\n65280\r\n")}) {
+        SCOPED_TRACE(start.toStdString());
+        writeFile(path(), start);
+        ASSERT_TRUE(QFile::resize(path(), qint64{64} * 1024 * 1024));
+        const ColorFileLoad load = loadColorFile(path());
+        EXPECT_TRUE(load.exists);
+        if (start.isEmpty()) {
+            EXPECT_EQ(load.error, "Cannot read the colour file " + path()
+                                      + ": its two lines do not end within the first 4 MiB, so it is no colour file "
+                                        "(that holds two short lines); the reading stopped there");
+            EXPECT_EQ(load.whitekeycolor, 0);
+        } else {
+            EXPECT_EQ(load.error, QString());
+            EXPECT_EQ(load.blackkeycolor, 65280);
+        }
+    }
+}
+
 TEST_F(ColorFileAccess, LivesBesideTheProgramWhenItCanElseInTheConfigFolder)
 {
     const QString program = m_dir.filePath(QStringLiteral("bin"));
