@@ -234,7 +234,7 @@ TEST_F(FileOutputTest, ASignalRemovesTheTemporaryFiles)
 {
     writeOld(path(QStringLiteral("kept.wav")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         SCOPED_TRACE(number);
         EXPECT_EXIT(
             {

@@ -176,6 +176,9 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     if (exists && S_ISSOCK(status.st_mode))
         return Failure{QStringLiteral("it is a socket, not a file")};
     output.m_inPlace = exists && !S_ISREG(status.st_mode);
+    // Said before anything is rendered for it.
+    if (exists && ::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)
+        return Failure{QStringLiteral("it is not writable (%1)").arg(errnoText(errno))};
 
     Created staging;
     if (output.m_inPlace) {
@@ -184,8 +187,6 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
             return Failure{QStringLiteral("no temporary file can be made in %1: %2")
                                .arg(QDir::tempPath(), errnoText(staging.error))};
     } else {
-        if (exists && ::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)
-            return Failure{QStringLiteral("it is not writable (%1)").arg(errnoText(errno))};
         const QByteArray folder = folderOf(*target);
         const QByteArray name = target->mid(folder.size());
         staging = createUnique(folder + '.' + name + '.', std::nullopt);

@@ -21,7 +21,8 @@ std::array<std::array<char, PATH_MAX>, temporaryfiles::kCapacity> g_names{};
 std::array<std::atomic<int>, temporaryfiles::kCapacity> g_states{};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the states");
 
-constexpr std::array kEndSignals{SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE too: a player that stops reading a pipe ends the program as it ends any other.
+constexpr std::array kEndSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 std::array<struct sigaction, kEndSignals.size()> g_earlierActions{};
 std::array<bool, kEndSignals.size()> g_installed{};
 

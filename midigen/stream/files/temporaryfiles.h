@@ -26,8 +26,8 @@ void removeAll() noexcept;
 
 } // namespace temporaryfiles
 
-/// While it lives, SIGINT, SIGTERM and SIGHUP remove the temporary files held, then end the program
-/// as the signal asks (130, 143, 129 in a shell). A signal set to be ignored (nohup) stays ignored.
+/// While it lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary files held, then end the
+/// program as the signal asks (130, 143, 129, 141 in a shell). A signal set to be ignored (nohup) stays ignored.
 /// For a program that saves without an event loop to take signals to.
 class SignalsRemoveTemporaryFiles {
 public:
