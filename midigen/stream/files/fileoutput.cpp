@@ -180,6 +180,8 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     if (exists && ::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)
         return Failure{QStringLiteral("it is not writable (%1)").arg(errnoText(errno))};
 
+    // A signal that ends the program comes only once the file is held, and so removed.
+    const temporaryfiles::SignalsDeferred signalsDeferred;
     Created staging;
     if (output.m_inPlace) {
         staging = createUnique(QFile::encodeName(QDir::tempPath()) + "/tonvista-", 0600);

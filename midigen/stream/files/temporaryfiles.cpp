@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace tonvista::midigen {
@@ -75,6 +76,17 @@ void removeAll() noexcept
             ::unlink(g_names[slot].data());
     }
 }
+
+SignalsDeferred::SignalsDeferred()
+{
+    sigset_t deferred;
+    sigemptyset(&deferred);
+    for (const int number : kEndSignals)
+        sigaddset(&deferred, number);
+    ::pthread_sigmask(SIG_BLOCK, &deferred, &m_previous);
+}
+
+SignalsDeferred::~SignalsDeferred() { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
 
 } // namespace temporaryfiles
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <csignal>
 #include <cstddef>
 
 namespace tonvista::midigen {
@@ -23,6 +24,20 @@ inline constexpr std::size_t kCapacity = 16;
 void release(int slot);
 /// Removes every file held: only async-signal-safe calls.
 void removeAll() noexcept;
+
+/// While it lives, the signals that remove the files wait on the calling thread, so that one never
+/// comes between a file's making and its hold().
+class SignalsDeferred {
+public:
+    SignalsDeferred();
+    ~SignalsDeferred();
+
+    SignalsDeferred(const SignalsDeferred&) = delete;
+    SignalsDeferred& operator=(const SignalsDeferred&) = delete;
+
+private:
+    sigset_t m_previous;
+};
 
 } // namespace temporaryfiles
 
