@@ -46,11 +46,11 @@ QString fromView(std::string_view text)
 
 } // namespace
 
-TForm1::TForm1(QString colorFilePath, QWidget* parent)
+TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>())
-    , m_colorFilePath(std::move(colorFilePath))
+    , m_colorFile(std::move(colorFile))
     , m_playCommands(std::make_unique<PlayCommands>(*this))
 {
     ui->setupUi(this);
@@ -255,7 +255,7 @@ void TForm1::tekenkeyboard()
 
 void TForm1::FormCreate()
 {
-    const ColorFileLoad load = loadColorFile(m_colorFilePath);
+    const ColorFileLoad load = loadColorFile(m_colorFile);
     if (!load.exists) {
         m_workbench.setKeyColors(chords::kDefaultWhiteKeyColor, chords::kDefaultBlackKeyColor);
         return;
@@ -279,7 +279,7 @@ void TForm1::FormActivate()
 void TForm1::FormClose()
 {
     const chords::ChordState& state = m_workbench.state();
-    const QString error = saveColorFile(m_colorFilePath, state.whitekeycolor, state.blackkeycolor);
+    const QString error = saveColorFile(m_colorFile.path, state.whitekeycolor, state.blackkeycolor);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
 }

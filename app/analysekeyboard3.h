@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/chordwindow.h"
+#include "app/colorfile.h"
 #include "app/playcommands.h"
 #include "chords/chordworkbench.h"
 
@@ -44,16 +45,16 @@ class TForm1 : public QMainWindow, public ChordWindow {
 
 public:
     /// Builds the controls and loads the highlight colours from
-    /// `colorFilePath` (FormCreate); an error there goes to the error box and
+    /// `colorFile` (FormCreate); an error there goes to the error box and
     /// creation goes on.
-    explicit TForm1(QString colorFilePath, QWidget* parent = nullptr);
+    explicit TForm1(ColorFileLocation colorFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
     /// The two dialogs the window shows, created after it.
     void setDialogs(dialogs::TInfoform* infoform, dialogs::Tcolorform* colorform);
 
     [[nodiscard]] chords::ChordWorkbench& workbench() { return m_workbench; }
-    [[nodiscard]] const QString& colorFilePath() const { return m_colorFilePath; }
+    [[nodiscard]] const QString& colorFilePath() const { return m_colorFile.path; }
     /// The window's tone generator, which the play commands use.
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
@@ -102,7 +103,7 @@ private:
     void setUpControls();
 
     std::unique_ptr<Ui::Form1> ui;
-    QString m_colorFilePath;
+    ColorFileLocation m_colorFile;
     chords::ChordWorkbench m_workbench;
     std::unique_ptr<chords::QImageCanvas> m_canvas;
     std::unique_ptr<PlayCommands> m_playCommands;

@@ -4,14 +4,16 @@
 
 #include "app/applicationid.h"
 #include "app/colorfileformat.h"
+#include "app/configfolder.h"
+#include "midigen/stream/files/fileoutput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include <string_view>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 namespace tonvista::app {
 
@@ -29,7 +31,7 @@ QString writeError(const QString& path, const QString& reason)
 
 } // namespace
 
-QString colorFilePath(const QString& executableDirectory)
+ColorFileLocation colorFileLocation(const QString& executableDirectory)
 {
     const QDir directory(executableDirectory);
     const QString beside = directory.filePath(QLatin1String(kColorFileName));
@@ -38,11 +40,20 @@ QString colorFilePath(const QString& executableDirectory)
     // program's folder happens to be writable.
     const bool installed = QFileInfo::exists(directory.filePath(
         QStringLiteral("../share/applications/%1.desktop").arg(QLatin1String(kApplicationId))));
-    if (QFileInfo::exists(beside) || (!installed && QFileInfo(executableDirectory).isWritable()))
+    const bool besideExists = QFileInfo(beside).isFile();
+    // Writable as the save will write it: a file that can be made beside it and renamed over it.
+    if ((besideExists || !installed) && midigen::FileOutput::begin(beside, midigen::PipeReader::Required).ok())
         return beside;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("tonvista/") + QLatin1String(kColorFileName));
+    const std::optional<QString> config = configFile(QLatin1String(kColorFileName));
+    if (!config)
+        return beside;
+    ColorFileLocation location(*config);
+    if (besideExists && !QFileInfo(*config).isFile())
+        location.startFrom = beside;
+    return location;
 }
+
+QString colorFilePath(const QString& executableDirectory) { return colorFileLocation(executableDirectory).path; }
 
 ColorFileLoad loadColorFile(const QString& path)
 {
@@ -57,14 +68,18 @@ ColorFileLoad loadColorFile(const QString& path)
         load.error = readError(path, file.errorString());
         return load;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    bool readFailed = false;
+    const ByteSource source = [&file, &readFailed](std::span<char> buffer) -> std::size_t {
+        const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        readFailed = readFailed || got < 0;
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    };
+    const ColorFileContents contents = parseColorFile(source);
+    if (readFailed) {
         load.error = readError(path, file.errorString());
         return load;
     }
 
-    const ColorFileContents contents =
-        parseColorFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     load.whitekeycolor = contents.whitekeycolor;
     load.blackkeycolor = contents.blackkeycolor;
     if (contents.failedNumber != 0) {
@@ -72,7 +87,19 @@ ColorFileLoad loadColorFile(const QString& path)
                                          .arg(QString::fromStdString(contents.failedText),
                                               contents.failedNumber == 1 ? QStringLiteral("first")
                                                                          : QStringLiteral("second")));
+    } else if (contents.tooLong) {
+        load.error = readError(path, QStringLiteral("its two lines do not end within the first %1 MiB, so it is "
+                                                    "no colour file (that holds two short lines); the reading stopped there")
+                                         .arg(kMaxColorFileRead / (1024 * 1024)));
     }
+    return load;
+}
+
+ColorFileLoad loadColorFile(const ColorFileLocation& location)
+{
+    ColorFileLoad load = loadColorFile(location.path);
+    if (!load.exists && !location.startFrom.isEmpty())
+        load = loadColorFile(location.startFrom);
     return load;
 }
 
@@ -82,20 +109,13 @@ QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::
     if (!QDir().mkpath(info.absolutePath()))
         return writeError(path, QStringLiteral("its folder cannot be created"));
 
-    // Unbuffered, so a write that fails (a full disk) is seen at once and the
-    // new file is never committed over the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeError(path, file.errorString());
+    // The window must not hang at its close on a pipe that nobody reads.
     const std::string text = formatColorFile(whitekeycolor, blackkeycolor);
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return writeError(path, reason);
-    }
-    if (!file.commit())
-        return writeError(path, file.errorString());
+    const midigen::Status saved = midigen::saveFile(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        midigen::PipeReader::Required);
+    if (!saved)
+        return writeError(path, saved.reason());
     return {};
 }
 

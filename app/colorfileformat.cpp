@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colorfileformat.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tonvista::app {
 
 namespace {
@@ -39,33 +42,74 @@ std::optional<std::uint64_t> parseMagnitude(std::string_view digits, unsigned ba
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-/// The file as the reading sees it: numbers and line skips from a position.
+/// The file as the reading sees it: numbers and line skips, the bytes taken
+/// from the source a block at a time, at most kMaxColorFileRead in all.
 class ColorFileReader {
 public:
-    explicit ColorFileReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit ColorFileReader(const ByteSource& source) : m_source(source) {}
 
     /// The next run of non-blank characters, at most kMaxNumberText long;
     /// empty at the end of the file.
-    std::string_view nextNumberText()
+    std::string nextNumberText()
     {
-        while (m_pos < m_bytes.size() && isBlank(m_bytes[m_pos]))
-            ++m_pos;
-        const std::size_t start = m_pos;
-        while (m_pos < m_bytes.size() && m_pos - start < kMaxNumberText && !isBlank(m_bytes[m_pos]))
-            ++m_pos;
-        return m_bytes.substr(start, m_pos - start);
+        while (peek() && isBlank(*peek()))
+            advance();
+        std::string text;
+        while (text.size() < kMaxNumberText && peek() && !isBlank(*peek())) {
+            text += *peek();
+            advance();
+        }
+        return text;
     }
 
     void skipLine()
     {
         // A CR alone does not end the line; CR LF ends with its LF.
-        const std::size_t lf = m_bytes.find('\n', m_pos);
-        m_pos = lf == std::string_view::npos ? m_bytes.size() : lf + 1;
+        while (peek()) {
+            const char c = *peek();
+            advance();
+            if (c == '\n')
+                return;
+        }
     }
 
+    /// Whether the reading stopped at the bound with bytes still to come.
+    [[nodiscard]] bool stoppedAtBound() const { return m_stoppedAtBound; }
+
 private:
-    std::string_view m_bytes;
+    /// The next byte, or nothing at the end (or at the bound).
+    std::optional<char> peek()
+    {
+        if (m_pos == m_size && !m_ended)
+            refill();
+        return m_pos < m_size ? std::optional<char>(m_block[m_pos]) : std::nullopt;
+    }
+    void advance() { ++m_pos; }
+
+    void refill()
+    {
+        m_pos = 0;
+        m_size = 0;
+        const std::size_t left = kMaxColorFileRead - m_taken;
+        if (left == 0) {
+            // One byte more tells a file that ends here from one that goes on.
+            char probe = 0;
+            m_stoppedAtBound = m_source(std::span(&probe, 1)) > 0;
+            m_ended = true;
+            return;
+        }
+        m_size = m_source(std::span(m_block.data(), std::min(left, m_block.size())));
+        m_taken += m_size;
+        m_ended = m_size == 0;
+    }
+
+    const ByteSource& m_source;
+    std::array<char, 64 * 1024> m_block{};
     std::size_t m_pos = 0;
+    std::size_t m_size = 0;
+    std::size_t m_taken = 0;
+    bool m_ended = false;
+    bool m_stoppedAtBound = false;
 };
 
 } // namespace
@@ -94,25 +138,40 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-ColorFileContents parseColorFile(std::string_view bytes)
+ColorFileContents parseColorFile(const ByteSource& source)
 {
     ColorFileContents contents;
-    ColorFileReader reader(bytes);
+    ColorFileReader reader(source);
     chords::Color* const targets[] = {&contents.whitekeycolor, &contents.blackkeycolor};
     for (int number = 1; number <= 2; ++number) {
-        const std::string_view text = reader.nextNumberText();
+        const std::string text = reader.nextNumberText();
         if (!text.empty()) {
             const auto value = parseWholeNumber(text);
             if (!value) {
                 contents.failedNumber = number;
-                contents.failedText = std::string(text);
+                contents.failedText = text;
                 return contents;
             }
             *targets[number - 1] = *value;
         }
         reader.skipLine();
+        if (reader.stoppedAtBound()) {
+            contents.tooLong = true;
+            return contents;
+        }
     }
     return contents;
+}
+
+ColorFileContents parseColorFile(std::string_view bytes)
+{
+    const ByteSource source = [&bytes](std::span<char> buffer) {
+        const std::size_t size = std::min(buffer.size(), bytes.size());
+        std::copy_n(bytes.begin(), size, buffer.begin());
+        bytes.remove_prefix(size);
+        return size;
+    };
+    return parseColorFile(source);
 }
 
 std::string formatColorFile(chords::Color whitekeycolor, chords::Color blackkeycolor)

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/optionsfile.h"
 
+#include "app/configfolder.h"
+#include "midigen/stream/files/fileoutput.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include <cstdint>
+#include <span>
 
 namespace tonvista::app {
 
@@ -16,18 +21,45 @@ const QString kOutputKey = QStringLiteral("Output/Port");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 
+bool isHexDigit(QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+
+// A string value as QSettings reads it back: quoted (so commas, semicolons, equals signs and blanks
+// at either end stay text), backslash and quote escaped, control characters as \xHHHH (and a hex
+// digit right after one escaped too, since the reader takes every hex digit that follows), a
+// leading "@" doubled, the rest in UTF-8.
+QByteArray iniString(const QString& value)
+{
+    QString text = value.startsWith(u'@') ? QStringLiteral("@") + value : value;
+    QString escaped = QStringLiteral("\"");
+    bool afterHexEscape = false;
+    for (const QChar c : text) {
+        const bool hexEscape = c.unicode() < 0x20 || c.unicode() == 0x7F || (afterHexEscape && isHexDigit(c));
+        if (hexEscape)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else if (c == u'"' || c == u'\\')
+            escaped += QLatin1Char('\\') + c;
+        else
+            escaped += c;
+        afterHexEscape = hexEscape;
+    }
+    escaped += QLatin1Char('"');
+    return escaped.toUtf8();
+}
+
 } // namespace
 
-QString optionsFilePath()
+std::optional<QString> optionsFilePath() { return configFile(QStringLiteral("options.conf")); }
+
+bool isOversizedOptionsFile(const QString& path)
 {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("tonvista/options.conf"));
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > kMaxOptionsFileSize;
 }
 
 OptionChoices loadOptions(const QString& path)
 {
     OptionChoices choices;
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || isOversizedOptionsFile(path))
         return choices;
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
@@ -40,21 +72,28 @@ OptionChoices loadOptions(const QString& path)
     return choices;
 }
 
+QByteArray optionsText(const OptionChoices& choices)
+{
+    QByteArray text;
+    if (!choices.outputPort.isEmpty())
+        text += "[Output]\nPort=" + iniString(choices.outputPort) + "\n\n";
+    text += "[Spelling]\nByDegree=" + (choices.spellByDegree ? kTrue : kFalse).toLatin1() + '\n';
+    return text;
+}
+
 QString saveOptions(const QString& path, const OptionChoices& choices)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return QStringLiteral("the folder %1 cannot be created")
             .arg(QDir::toNativeSeparators(info.absolutePath()));
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(kSpellingKey, choices.spellByDegree ? kTrue : kFalse);
-    if (choices.outputPort.isEmpty())
-        settings.remove(kOutputKey);
-    else
-        settings.setValue(kOutputKey, choices.outputPort);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
+    const QByteArray text = optionsText(choices);
+    // The window must not hang on a pipe that nobody reads.
+    const midigen::Status saved = midigen::saveFile(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())),
+        midigen::PipeReader::Required);
+    if (!saved)
+        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), saved.reason());
     return {};
 }
 

@@ -4,12 +4,28 @@
 
 #include "app/statusnote.h"
 
+#include <QDir>
+
 namespace tonvista::app {
 
-void SavedOptions::use(const QString& path)
+void SavedOptions::use(const std::optional<QString>& path)
 {
+    m_path.reset();
+    m_choices = {};
+    if (!path) {
+        m_note.show(tr("De keuzes van Opties worden niet bewaard: er is geen map voor instellingen "
+                       "(HOME en XDG_CONFIG_HOME geven geen absoluut pad)"));
+        return;
+    }
+    if (isOversizedOptionsFile(*path)) {
+        m_note.show(tr("De keuzes van Opties worden niet gelezen of bewaard: %1 is groter dan %2 KiB, "
+                       "dus geen optiebestand van Tonvista; het blijft zoals het is")
+                        .arg(QDir::toNativeSeparators(*path))
+                        .arg(kMaxOptionsFileSize / 1024));
+        return;
+    }
     m_path = path;
-    m_choices = loadOptions(path);
+    m_choices = loadOptions(*path);
 }
 
 void SavedOptions::save()

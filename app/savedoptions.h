@@ -23,7 +23,9 @@ public:
     explicit SavedOptions(StatusNote& note) : m_note(note) {}
 
     /// Takes the choices kept in `path`, and keeps every later change there.
-    void use(const QString& path);
+    /// Without a path (no configuration folder), or with a file too large to
+    /// be ours, nothing is read or written, and the note says so.
+    void use(const std::optional<QString>& path);
 
     [[nodiscard]] const OptionChoices& choices() const { return m_choices; }
     /// The choices, to change them; save() keeps the change.

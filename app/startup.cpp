@@ -20,10 +20,10 @@
 
 namespace tonvista::app {
 
-Windows createWindows(const QString& colorFilePath)
+Windows createWindows(const ColorFileLocation& colorFile)
 {
     Windows windows;
-    windows.Form1 = std::make_unique<TForm1>(colorFilePath);
+    windows.Form1 = std::make_unique<TForm1>(colorFile);
     TForm1* form1 = windows.Form1.get();
     form1->show();
     windows.Infoform = new dialogs::TInfoform(form1);
@@ -43,7 +43,7 @@ int runTonvista(int argc, char** argv)
     TonvistaApplication::setWindowIcon(resources::programIcon());
     installInterfaceTranslation(QLocale::system());
     const Windows windows =
-        createWindows(colorFilePath(TonvistaApplication::applicationDirPath()));
+        createWindows(colorFileLocation(TonvistaApplication::applicationDirPath()));
     WindowOptions& options = windows.Form1->options();
     options.useSettingsFile(optionsFilePath());
     options.openMidiInput();

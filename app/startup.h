@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/colorfile.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,9 +26,9 @@ struct Windows {
 };
 
 /// Start-up after the application object: creates the main window (which
-/// loads the colours from `colorFilePath`) and shows it, then creates the info
+/// loads the colours from `colorFile`) and shows it, then creates the info
 /// box and the colour dialog, hidden.
-[[nodiscard]] Windows createWindows(const QString& colorFilePath);
+[[nodiscard]] Windows createWindows(const ColorFileLocation& colorFile);
 
 /// The whole program: application object, windows, event loop.
 int runTonvista(int argc, char** argv);

@@ -33,7 +33,7 @@ const chords::KeyFlags& WindowOptions::playedKeys(const chords::KeyFlags& chordK
     return m_finder.isActive() ? m_finder.keyflags() : chordKeys;
 }
 
-void WindowOptions::useSettingsFile(const QString& path)
+void WindowOptions::useSettingsFile(const std::optional<QString>& path)
 {
     m_saved.use(path);
     m_spelling.applyKept();

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tonvista::app {
 
 class ChordWindow;
@@ -37,7 +39,8 @@ public:
     /// Applies the choices kept in `path` and keeps every later choice there.
     /// An output port that is gone falls back to the embedded synthesizer,
     /// with a note in the window.
-    void useSettingsFile(const QString& path);
+    /// Without a path, nothing is kept (see SavedOptions::use()).
+    void useSettingsFile(const std::optional<QString>& path);
     /// Opens the MIDI input port "Tonvista"; without a sequencer the input
     /// menu stays disabled and nothing else happens.
     void openMidiInput();

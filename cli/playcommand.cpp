@@ -7,6 +7,7 @@
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
 #include "midigen/stream/files/standardmidifile.h"
+#include "midigen/stream/files/temporaryfiles.h"
 #include "midigen/stream/files/wavrenderer.h"
 #include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
@@ -18,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tonvista::cli {
 
@@ -77,19 +79,33 @@ int unknownDevice(const QString& text, const CliContext& context)
                                   .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
 }
 
+// Both files, or neither: each is written to a temporary file, and the old files are replaced only
+// when both are complete. A signal on the way removes the temporary files.
 int writeFiles(const QString& wavPath, const QString& midPath, const midigen::MidiGenProperties& properties,
                const midigen::RenderedPiece& piece, const CliContext& context)
 {
-    if (!midPath.isNull()) {
-        const midigen::Status written = midigen::writeStandardMidiFile(midPath, piece.stream.bytes());
-        if (!written)
+    const midigen::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
+    std::optional<midigen::FileOutput> mid;
+    std::optional<midigen::FileOutput> wav;
+    std::vector<midigen::FileOutput*> outputs;
+    for (auto [path, output] : {std::pair{&midPath, &mid}, std::pair{&wavPath, &wav}}) {
+        if (path->isNull())
+            continue;
+        midigen::Result<midigen::FileOutput> begun = midigen::FileOutput::begin(*path);
+        if (!begun)
+            return context.failure(midigen::writeError(*path, begun.reason()));
+        outputs.push_back(&output->emplace(std::move(begun).value()));
+    }
+    if (mid) {
+        if (const midigen::Status written = mid->write(midigen::standardMidiFile(piece.stream.bytes())); !written)
+            return context.failure(midigen::writeError(midPath, written.reason()));
+    }
+    if (wav) {
+        if (const midigen::Status written = midigen::renderWav(*wav, piece.stream.bytes(), properties.loops); !written)
             return context.failure(written.reason());
     }
-    if (!wavPath.isNull()) {
-        const midigen::Status written = midigen::renderWavFile(wavPath, piece.stream.bytes(), properties.loops);
-        if (!written)
-            return context.failure(written.reason());
-    }
+    if (const midigen::Status committed = midigen::commitAll(outputs); !committed)
+        return context.failure(committed.reason());
     return kExitOk;
 }
 

@@ -219,5 +219,13 @@
         <source>De keuzes van Opties zijn niet bewaard: %1</source>
         <translation>The choices of Options were not kept: %1</translation>
     </message>
+    <message>
+        <source>De keuzes van Opties worden niet bewaard: er is geen map voor instellingen (HOME en XDG_CONFIG_HOME geven geen absoluut pad)</source>
+        <translation>The choices of Options are not kept: there is no folder for settings (neither HOME nor XDG_CONFIG_HOME gives an absolute path)</translation>
+    </message>
+    <message>
+        <source>De keuzes van Opties worden niet gelezen of bewaard: %1 is groter dan %2 KiB, dus geen optiebestand van Tonvista; het blijft zoals het is</source>
+        <translation>The choices of Options are neither read nor kept: %1 is larger than %2 KiB, so it is no options file of Tonvista; it is left as it is</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colorfile.h"
+#include "app/analysekeyboard3.h"
+#include "app/startup.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/tmpfsmount.h"
@@ -274,6 +276,28 @@ TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
     }
 }
 
+// A huge sparse file (NUL bytes, which read as blanks) is read only up to the bound, which the error
+// names; after two good lines the rest is never read.
+TEST_F(ColorFileAccess, AHugeFileIsReadOnlyUpToTheBound)
+{
+    for (const QByteArray& start : {QByteArray(), QByteArray("255\r\n65280\r\n")}) {
+        SCOPED_TRACE(start.toStdString());
+        writeFile(path(), start);
+        ASSERT_TRUE(QFile::resize(path(), qint64{64} * 1024 * 1024));
+        const ColorFileLoad load = loadColorFile(path());
+        EXPECT_TRUE(load.exists);
+        if (start.isEmpty()) {
+            EXPECT_EQ(load.error, "Cannot read the colour file " + path()
+                                      + ": its two lines do not end within the first 4 MiB, so it is no colour file "
+                                        "(that holds two short lines); the reading stopped there");
+            EXPECT_EQ(load.whitekeycolor, 0);
+        } else {
+            EXPECT_EQ(load.error, QString());
+            EXPECT_EQ(load.blackkeycolor, 65280);
+        }
+    }
+}
+
 TEST_F(ColorFileAccess, LivesBesideTheProgramWhenItCanElseInTheConfigFolder)
 {
     const QString program = m_dir.filePath(QStringLiteral("bin"));
@@ -304,17 +328,61 @@ TEST_F(ColorFileAccess, AnInstalledProgramKeepsItInTheConfigFolder)
     EXPECT_EQ(colorFilePath(program), beside);
 }
 
-TEST_F(ColorFileAccess, AFileAlreadyBesideTheProgramIsUsedEvenInAReadOnlyFolder)
+// A file beside the program that cannot be replaced (a read-only mount, a read-only file) gives way
+// to the one in the configuration folder, which starts from its colours: the colours chosen are kept
+// there at close, with no error, and the next start reads them.
+TEST_F(ColorFileAccess, AnUnwritableFileBesideTheProgramGivesWayToTheConfigFolder)
 {
-    const QString program = m_dir.filePath(QStringLiteral("bin"));
-    ASSERT_TRUE(QDir().mkpath(program));
-    TmpfsMount portable(program, 64);
-    if (!portable.mounted())
-        GTEST_SKIP() << portable.error().toStdString();
-    const QString beside = QDir(program).filePath(QLatin1String(kColorFileName));
-    writeFile(beside, kOldFile);
-    ASSERT_TRUE(portable.makeReadOnly());
-    EXPECT_EQ(colorFilePath(program), beside);
+    struct Case {
+        const char* what;
+        bool readOnlyMount; // else a read-only file
+    };
+    for (const Case& c : {Case{"a read-only folder", true}, Case{"a read-only file", false}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString program = QDir(dir.path()).filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(QDir().mkpath(program));
+        const QString beside = QDir(program).filePath(QLatin1String(kColorFileName));
+        std::unique_ptr<TmpfsMount> mount;
+        std::unique_ptr<ReadOnlyFile> readOnly;
+        if (c.readOnlyMount) {
+            mount = std::make_unique<TmpfsMount>(program, 64);
+            if (!mount->mounted()) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": " << mount->error().toStdString() << '\n';
+                continue;
+            }
+        }
+        writeFile(beside, kOldFile);
+        if (c.readOnlyMount) {
+            ASSERT_TRUE(mount->makeReadOnly());
+        } else {
+            readOnly = std::make_unique<ReadOnlyFile>(beside);
+            if (!readOnly->made()) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": the file cannot be made read-only here\n";
+                continue;
+            }
+        }
+        const QString config = QDir(dir.path()).filePath(QStringLiteral("xdg/tonvista/tonvista.config"));
+        const ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/xdg"));
+        const ColorFileLocation location = colorFileLocation(program);
+        EXPECT_EQ(location.path, config);
+        EXPECT_EQ(location.startFrom, beside);
+        {
+            ErrorBoxWatcher errors;
+            Windows windows = createWindows(location);
+            EXPECT_EQ(windows.Form1->workbench().state().whitekeycolor, 255) << "the colours beside the program";
+            EXPECT_EQ(windows.Form1->workbench().state().blackkeycolor, 65280);
+            windows.Form1->workbench().setKeyColors(1, 2);
+            windows.Form1->close();
+            EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+        }
+        EXPECT_EQ(readFile(config), "1\r\n2\r\n");
+        EXPECT_EQ(readFile(beside), kOldFile);
+        const ColorFileLocation next = colorFileLocation(program);
+        EXPECT_EQ(next.path, config);
+        EXPECT_TRUE(next.startFrom.isEmpty()) << "the configuration folder has colours of its own now";
+        EXPECT_EQ(loadColorFile(next).whitekeycolor, 1);
+    }
 }
 
 // At closing each fault shows one error box that names the file and the

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 namespace tonvista::app {
 namespace {
@@ -64,6 +67,19 @@ struct FileCase {
     std::string failedText = {};
 };
 
+// The bytes given to the reading one at a time.
+ColorFileContents byteByByte(std::string_view bytes)
+{
+    const ByteSource source = [&bytes](std::span<char> buffer) -> std::size_t {
+        if (bytes.empty() || buffer.empty())
+            return 0;
+        buffer[0] = bytes.front();
+        bytes.remove_prefix(1);
+        return 1;
+    };
+    return parseColorFile(source);
+}
+
 TEST(ColorFileText, ReadsTwoNumbersAsTheFileRulesSay)
 {
     const FileCase cases[] = {
@@ -93,7 +109,80 @@ TEST(ColorFileText, ReadsTwoNumbersAsTheFileRulesSay)
         EXPECT_EQ(read.blackkeycolor, c.black);
         EXPECT_EQ(read.failedNumber, c.failedNumber);
         EXPECT_EQ(read.failedText, c.failedText);
+        EXPECT_FALSE(read.tooLong);
+        EXPECT_EQ(byteByByte(c.bytes), read) << "the same read a byte at a time";
     }
+}
+
+// Every file of the corpus reads the same whole or a byte at a time.
+TEST(ColorFileText, ReadsTheCorpusTheSameInAnyBlocks)
+{
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TONVISTA_COLORFILE_CORPUS)) {
+        SCOPED_TRACE(entry.path().string());
+        std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(entry.path())), '\0');
+        std::ifstream in(entry.path(), std::ios::binary);
+        ASSERT_TRUE(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+        const ColorFileContents whole = parseColorFile(bytes);
+        EXPECT_FALSE(whole.tooLong);
+        EXPECT_EQ(byteByByte(bytes), whole);
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
+}
+
+// A file that does not give its two lines within the bound is read no further: an endless source
+// (a huge sparse file, all NUL bytes, which read as blanks) stops there, and says so.
+TEST(ColorFileText, StopsAtTheBoundWithoutItsTwoLines)
+{
+    std::size_t taken = 0;
+    const ByteSource endless = [&taken](std::span<char> buffer) {
+        std::fill(buffer.begin(), buffer.end(), '\0');
+        taken += buffer.size();
+        return buffer.size();
+    };
+    const ColorFileContents zeros = parseColorFile(endless);
+    EXPECT_TRUE(zeros.tooLong);
+    EXPECT_EQ(zeros.whitekeycolor, 0);
+    EXPECT_EQ(taken, kMaxColorFileRead + 1) << "the bound and one byte to see that the file goes on";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        chords::Color white;
+        chords::Color black;
+        bool tooLong;
+    };
+    const std::string blanks(kMaxColorFileRead, ' ');
+    const Case cases[] = {
+        {"blanks up to the bound", blanks, 0, 0, false},
+        {"blanks beyond the bound", blanks + " ", 0, 0, true},
+        {"a first line beyond the bound", "1" + blanks + "\n2\n", 1, 0, true},
+        {"a second number beyond the bound", "1\n" + blanks + "2\n", 1, 0, true},
+        {"two lines, then more than the bound", "1\n2\n" + blanks + blanks, 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ColorFileContents read = parseColorFile(c.bytes);
+        EXPECT_EQ(read.whitekeycolor, c.white);
+        EXPECT_EQ(read.blackkeycolor, c.black);
+        EXPECT_EQ(read.tooLong, c.tooLong);
+    }
+
+    // Two good lines are all it takes: the rest is never asked for.
+    taken = 0;
+    std::string start = "1\r\n2\r\n";
+    const ByteSource goodThenEndless = [&](std::span<char> buffer) {
+        const std::size_t size = std::min(buffer.size(), start.size());
+        std::copy_n(start.begin(), size, buffer.begin());
+        start.erase(0, size);
+        taken += 1;
+        return size > 0 ? size : endless(buffer);
+    };
+    const ColorFileContents good = parseColorFile(goodThenEndless);
+    EXPECT_EQ(good.blackkeycolor, 2);
+    EXPECT_FALSE(good.tooLong);
+    EXPECT_EQ(taken, 1u) << "one block";
 }
 
 TEST(ColorFileText, TakesAtMost32CharactersAsOneNumber)

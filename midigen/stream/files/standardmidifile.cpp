@@ -88,7 +88,9 @@ std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamB
 
 Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes)
 {
-    return saveFile(path, standardMidiFile(streamBytes));
+    if (const Status saved = saveFile(path, standardMidiFile(streamBytes)); !saved)
+        return Failure{writeError(path, saved.reason())};
+    return {};
 }
 
 } // namespace tonvista::midigen

@@ -7,17 +7,11 @@
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/stream/synth/synthscheduler.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <fluidsynth.h>
 #include <sndfile.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 
 namespace tonvista::midigen {
@@ -60,9 +54,10 @@ std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint
     return frames;
 }
 
-Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
-                               const QString& soundFont)
+Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+                 const QString& soundFont)
 {
+    const QString& path = output.path();
     if (passes == 0)
         return Failure{QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
     const std::vector<StreamEvent> events = decodeStreamEvents(streamBytes);
@@ -79,12 +74,7 @@ Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBy
     if (!soundFontPath)
         return Failure{soundFontPath.reason()};
 
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    if (!temporary.open())
-        return Failure{writeError(path, temporary.errorString())};
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+    const QByteArray temporaryName = QFile::encodeName(output.stagingPath());
 
     const FluidSettings settings(new_fluid_settings());
     if (!settings)
@@ -124,17 +114,21 @@ Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBy
         }
         scheduler.cancel();
     }
-    if (!written || !hasFrames(temporary.fileName(), frames))
+    if (!written || !hasFrames(output.stagingPath(), frames))
         return Failure{writeError(path, QStringLiteral("the file could not be written completely"))};
-
-    if (target.exists())
-        temporary.setPermissions(QFile(path).permissions());
-    else
-        temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
-        return Failure{writeError(path, QString::fromLocal8Bit(std::strerror(errno)))};
-    temporary.setAutoRemove(false);
     return {};
+}
+
+Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+                     const QString& soundFont)
+{
+    Result<FileOutput> output = FileOutput::begin(path);
+    if (!output)
+        return Failure{writeError(path, output.reason())};
+    if (const Status rendered = renderWav(*output, streamBytes, passes, soundFont); !rendered)
+        return rendered;
+    FileOutput* const outputs[] = {&*output};
+    return commitAll(outputs);
 }
 
 } // namespace tonvista::midigen

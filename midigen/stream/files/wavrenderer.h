@@ -30,6 +30,10 @@ inline constexpr int kRingOutFrames = kWavSampleRate;
 /// passes (a piece without end), for a file beyond the 4 GiB of WAV, and when no SoundFont loads
 /// or the file cannot be written.
 [[nodiscard]] Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes,
-                                             std::uint32_t passes, const QString& soundFont = {});
+                                   std::uint32_t passes, const QString& soundFont = {});
+
+/// renderWavFile() into the output's staging file, for the caller to put in place (commitAll()).
+[[nodiscard]] Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes,
+                               std::uint32_t passes, const QString& soundFont = {});
 
 } // namespace tonvista::midigen

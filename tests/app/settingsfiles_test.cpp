@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the settings live by the XDG rules, and the options file's size bound and text.
+#include "app/colorfile.h"
+#include "app/configfolder.h"
+#include "app/optionsfile.h"
+#include "app/windowoptions.h"
+#include "tests/app/filesandenvironment.h"
+#include "tests/app/optionsdriver.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace tonvista::app {
+namespace {
+
+using testing::MainWindowDriver;
+using testing::options;
+using testing::readFile;
+using testing::ScopedEnvironmentVariable;
+using testing::writeFile;
+
+// An environment variable unset while it lives, then put back.
+class UnsetVariable {
+public:
+    explicit UnsetVariable(const char* name) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_previous = qgetenv(name);
+        qunsetenv(name);
+    }
+    ~UnsetVariable()
+    {
+        if (m_previous)
+            qputenv(m_name, *m_previous);
+    }
+    UnsetVariable(const UnsetVariable&) = delete;
+    UnsetVariable& operator=(const UnsetVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+TEST(ConfigFolder, FollowsTheXdgRules)
+{
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> xdg; // nothing: unset
+        std::optional<QByteArray> home;
+        std::optional<QString> folder;
+    };
+    const Case cases[] = {
+        {"an absolute XDG_CONFIG_HOME", "/srv/conf", "/home/u", QStringLiteral("/srv/conf")},
+        {"a relative XDG_CONFIG_HOME is ignored", "conf", "/home/u", QStringLiteral("/home/u/.config")},
+        {"an empty XDG_CONFIG_HOME", "", "/home/u", QStringLiteral("/home/u/.config")},
+        {"no XDG_CONFIG_HOME", std::nullopt, "/home/u", QStringLiteral("/home/u/.config")},
+        {"HOME at the root", std::nullopt, "/", QStringLiteral("/.config")},
+        {"no HOME", std::nullopt, std::nullopt, std::nullopt},
+        {"an empty HOME", std::nullopt, "", std::nullopt},
+        {"a relative HOME and XDG_CONFIG_HOME", "conf", "home", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnsetVariable noXdg("XDG_CONFIG_HOME");
+        UnsetVariable noHome("HOME");
+        std::optional<ScopedEnvironmentVariable> xdg;
+        std::optional<ScopedEnvironmentVariable> home;
+        if (c.xdg)
+            xdg.emplace("XDG_CONFIG_HOME", *c.xdg);
+        if (c.home)
+            home.emplace("HOME", *c.home);
+        EXPECT_EQ(configFolder(), c.folder);
+        EXPECT_EQ(optionsFilePath(), c.folder ? std::optional(*c.folder + "/tonvista/options.conf") : std::nullopt);
+    }
+}
+
+TEST(OptionsFile, WithoutAConfigurationFolderTheChoicesHoldForTheRunAndTheNoteSaysSo)
+{
+    MainWindowDriver tonvista;
+    options(tonvista).useSettingsFile(std::nullopt);
+    EXPECT_EQ(options(tonvista).statusNote(),
+              "De keuzes van Opties worden niet bewaard: er is geen map voor instellingen "
+              "(HOME en XDG_CONFIG_HOME geven geen absoluut pad)");
+    options(tonvista).spelling().setOn(true);
+    EXPECT_TRUE(options(tonvista).spelling().isOn());
+}
+
+// A file far larger than ours is someone else's: not read, not replaced, and said.
+TEST(OptionsFile, AnOversizedFileIsReportedAndLeftUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.conf"));
+    const QByteArray choices = "[Spelling]\nByDegree=true\n";
+    QByteArray large = choices + QByteArray(kMaxOptionsFileSize - choices.size() + 1, '#');
+    writeFile(path, large);
+    EXPECT_EQ(loadOptions(path), OptionChoices{});
+    MainWindowDriver tonvista;
+    options(tonvista).useSettingsFile(path);
+    EXPECT_EQ(options(tonvista).statusNote(),
+              QStringLiteral("De keuzes van Opties worden niet gelezen of bewaard: %1 is groter dan 64 KiB, "
+                             "dus geen optiebestand van Tonvista; het blijft zoals het is")
+                  .arg(path));
+    EXPECT_FALSE(options(tonvista).spelling().isOn());
+    options(tonvista).spelling().setOn(true);
+    EXPECT_EQ(readFile(path), large);
+
+    // At the bound, it is read as usual.
+    large.chop(1);
+    writeFile(path, large);
+    EXPECT_TRUE(loadOptions(path).spellByDegree);
+}
+
+// Whatever a port is named, QSettings reads back what was written.
+TEST(OptionsFile, PortNamesReadBackAsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.conf"));
+    for (const QString& port : {QStringLiteral("FLUID Synth (1234):Synth input port (1234:0)"),
+                                QStringLiteral("  blanks at both ends  "), QStringLiteral("a,b;c=d#e"),
+                                QStringLiteral("@ByteArray(x)"), QStringLiteral("@@"), QStringLiteral("quote\" back\\"),
+                                QString::fromUtf8("Fl\u00fcgel \u266F \U0001F3B9"), QStringLiteral("tab\tafter\x01" "f"),
+                                QStringLiteral("[Output]\nPort=x")}) {
+        SCOPED_TRACE(port.toStdString());
+        ASSERT_EQ(saveOptions(path, {true, port}), QString());
+        EXPECT_EQ(loadOptions(path), (OptionChoices{true, port}));
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Output/Port")).toString(), port);
+    }
+}
+
+// The colour and options files go through the programs' one file output: a symlink to a device is
+// written into the device, one to a pipe that nobody reads is an error at once, never a hang.
+TEST(SettingsFiles, DevicesAndPipesAreWrittenInPlaceNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray null = QFile::encodeName(dir.filePath(QStringLiteral("null")));
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const bool root = ::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Case {
+        const char* node;
+        mode_t kind;
+        const char* error; // a part of the message, or empty
+    };
+    for (const Case& c : {Case{"null", S_IFCHR, ""}, Case{"fifo", S_IFIFO, "no program is reading from the pipe"}}) {
+        if (c.kind == S_IFCHR && !root) {
+            std::cout << "[ SKIPPED  ] " << c.node << ": mknod needs root\n";
+            continue;
+        }
+        const QString link = dir.filePath(QStringLiteral("link-") + QLatin1String(c.node));
+        ASSERT_TRUE(QFile::link(QLatin1String(c.node), link));
+        for (const QString& error : {saveColorFile(link, 1, 2), saveOptions(link, {true, QStringLiteral("p")})}) {
+            SCOPED_TRACE(c.node);
+            if (*c.error == '\0') {
+                EXPECT_EQ(error, QString());
+            } else {
+                EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+            }
+            struct stat status {};
+            ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QLatin1String(c.node))).constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & S_IFMT, c.kind);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+    }
+}
+
+} // namespace
+} // namespace tonvista::app

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built tonvista-cli writing --wav and --mid: both files or neither, devices written in place,
+// and no temporary file left by a signal.
+#include "clirun.h"
+
+#include "tests/support/installedsoundfont.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace tonvista::cli {
+namespace {
+
+using testing::runProgram;
+
+const QByteArray kOld("old contents\n");
+const QString kPiece = QStringLiteral("C4,50;E4,50;G4,50;");
+
+class PlayFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!midigen::testing::soundFontInstalled())
+            GTEST_SKIP() << midigen::testing::kNoSoundFont;
+        ASSERT_TRUE(m_directory.isValid());
+    }
+
+    [[nodiscard]] QString path(const QString& name) const { return m_directory.filePath(name); }
+    void writeOld(const QString& name) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(kOld), kOld.size());
+    }
+    [[nodiscard]] QByteArray contents(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    [[nodiscard]] std::string entries() const
+    {
+        return QDir(m_directory.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+            .join(QLatin1Char(' '))
+            .toStdString();
+    }
+    // A character device like /dev/null (minor 3) or /dev/full (minor 7); false without root.
+    [[nodiscard]] bool makeDevice(const QString& name, unsigned minor) const
+    {
+        return ::mknod(QFile::encodeName(path(name)).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+    }
+
+    QTemporaryDir m_directory;
+};
+
+TEST_F(PlayFiles, TwoFilesAreWrittenBothOrNeither)
+{
+    writeOld(QStringLiteral("keep.mid"));
+    ASSERT_TRUE(QDir(m_directory.path()).mkdir(QStringLiteral("folder")));
+    const auto refused = runProgram({"play", "--wav", path("folder"), "--mid", path("keep.mid"), kPiece});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "tonvista-cli: cannot write " + path("folder").toUtf8() + ": Is a directory\n");
+    EXPECT_EQ(contents(QStringLiteral("keep.mid")), kOld);
+    EXPECT_EQ(entries(), "folder keep.mid");
+
+    if (!makeDevice(QStringLiteral("full"), 7))
+        GTEST_SKIP() << "mknod needs root";
+    writeOld(QStringLiteral("keep.wav"));
+    const auto full = runProgram({"play", "--wav", path("keep.wav"), "--mid", path("full"), kPiece});
+    EXPECT_EQ(full.code, 1);
+    EXPECT_EQ(full.err, "tonvista-cli: cannot write " + path("full").toUtf8() + ": No space left on device\n");
+    EXPECT_EQ(contents(QStringLiteral("keep.wav")), kOld);
+    EXPECT_EQ(entries(), "folder full keep.mid keep.wav");
+}
+
+TEST_F(PlayFiles, ADeviceIsWrittenInPlace)
+{
+    if (!makeDevice(QStringLiteral("null"), 3))
+        GTEST_SKIP() << "mknod needs root";
+    const auto written = runProgram({"play", "--wav", path("null"), "--mid", path("null"), kPiece});
+    EXPECT_EQ(written.code, 0) << written.err.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("null")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device is still a device";
+    EXPECT_EQ(entries(), "null");
+}
+
+// A rendering stopped by a signal ends as the signal asks, keeps the old file, and leaves no
+// temporary file beside it.
+TEST_F(PlayFiles, AnInterruptedRenderingLeavesNoTemporaryFile)
+{
+    writeOld(QStringLiteral("out.wav"));
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(number);
+        QProcess play;
+        play.setChildProcessModifier([] {
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+                std::signal(signal, SIG_DFL);
+        });
+        play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--wav", path("out.wav"), "--loops", "3000", kPiece});
+        ASSERT_TRUE(play.waitForStarted());
+        // Polled until the rendering has begun: its temporary file is there.
+        const QDeadlineTimer guard(60'000); // only against a hang
+        while (!guard.hasExpired() && play.state() == QProcess::Running && entries() == "out.wav")
+            QThread::usleep(200);
+        ASSERT_NE(entries(), "out.wav") << "no temporary file appeared";
+        ::kill(static_cast<pid_t>(play.processId()), number);
+        ASSERT_TRUE(play.waitForFinished(60'000));
+        EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(play.exitCode(), number);
+        EXPECT_EQ(entries(), "out.wav");
+        EXPECT_EQ(contents(QStringLiteral("out.wav")), kOld);
+    }
+}
+
+} // namespace
+} // namespace tonvista::cli
