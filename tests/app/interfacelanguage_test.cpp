@@ -121,7 +121,7 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
                                Shown{"Form1.grondtoonbox", "Root"},
                                Shown{"Form1.GroupBox1", "Formula"},
                                Shown{"Form1.GroupBox2", "Play"},
-                               Shown{"Form1.Opties1", "Options"},
+                               Shown{"Form1.Opties1", "&Options"},
                                Shown{"Form1.Opties1/0", "Chord colours"},
                                Shown{"Form1.Opties1/2", "Find chord"},
                                Shown{"Form1.MIDIuitvoer1", "MIDI output"},
@@ -152,9 +152,8 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
     EXPECT_EQ(options(tonvista).statusNote(), "The MIDI output \"Gone:Port\" is gone; the embedded synthesizer plays.");
     system.faults().probeFails = true;
     tonvista.click("Blockplaybutton");
-    const auto* noSound = tonvista.control<QLabel>("soundstatus");
-    ASSERT_NE(noSound, nullptr);
-    EXPECT_EQ(noSound->text(), "No sound: The virtual MIDI device has been told to fail.");
+    EXPECT_EQ(tonvista.control<QLabel>("Statusregel")->text(),
+              "No sound: this MIDI output does not play now. Choose another under Options > MIDI output.");
 }
 
 TEST_F(EnglishInterface, TheCLocaleKeepsTheDutchTexts)
