@@ -328,7 +328,7 @@ void TForm1::FormActivate()
     showChord();
     m_playCommands->watchSynthesizerLoad([this] { return m_options->output().device(); });
     // The arrow keys choose a formula from the first moment.
-    ui->formulebox->setFocus(Qt::OtherFocusReason);
+    ui->formulebox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::FormClose()
@@ -393,13 +393,21 @@ void TForm1::Info2Click()
 {
     if (m_infoform != nullptr)
         m_infoform->exec();
-    ui->formulebox->setFocus(Qt::OtherFocusReason);
+    focusFormulaList();
 }
 
 void TForm1::Akkoordkleuren1Click()
 {
     if (m_colorform != nullptr)
         m_colorform->exec();
+    focusFormulaList();
+}
+
+void TForm1::focusFormulaList()
+{
+    // Back from a dialog the window is active again (a window manager may
+    // leave that undone), with the focus where the arrow keys choose a formula.
+    activateWindow();
     ui->formulebox->setFocus(Qt::OtherFocusReason);
 }
 

@@ -105,6 +105,7 @@ private:
     void play(PlayCommands::Style style);
     void readControls();
     void showControls();
+    void focusFormulaList();
     void checkRootButton(int index);
     void showPicture();
     void drawPictureAt(qreal devicePixelRatio);

@@ -23,16 +23,16 @@ SoundStatus::Note SoundStatus::noteFor(const QString& reason)
                    "(synth.default-soundfont), niet /usr/share/sounds/sf2/FluidR3_GM.sf2 of TimGM6mb.sf2 en geen "
                    ".sf2-bestand in /usr/share/soundfonts. Een ander bestand kan in de omgevingsvariabele "
                    "TONVISTA_SOUNDFONT staan.")};
-    if (says("TONVISTA_AUDIO_DRIVER"))
-        return {tr("Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet."),
-                tr("De omgevingsvariabele TONVISTA_AUDIO_DRIVER noemt een FluidSynth-stuurprogramma dat niet bestaat "
-                   "of niet start (pulseaudio, alsa, jack, ...). Maak de variabele leeg om het standaardstuurprogramma "
-                   "te gebruiken.")};
     if (says("No audio output"))
         return {tr("Geen geluid: er draait geen geluidsserver. Start PulseAudio of PipeWire."),
                 tr("De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). "
                    "Start een geluidsserver (pakket pulseaudio of pipewire-pulse), of noem een FluidSynth-"
                    "stuurprogramma in de omgevingsvariabele TONVISTA_AUDIO_DRIVER.")};
+    if (says("TONVISTA_AUDIO_DRIVER"))
+        return {tr("Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet."),
+                tr("De omgevingsvariabele TONVISTA_AUDIO_DRIVER noemt een FluidSynth-stuurprogramma dat niet bestaat "
+                   "of niet start (pulseaudio, alsa, jack, ...). Maak de variabele leeg om het standaardstuurprogramma "
+                   "te gebruiken.")};
     // Another output's own words, which only its technical detail can give.
     return {tr("Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties > MIDI-uitvoer."),
             reason};
