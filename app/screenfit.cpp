@@ -56,7 +56,13 @@ bool placeOnScreen(QMainWindow& window, QWidget& content, const QRect& available
     QObject::connect(qApp, &QApplication::focusChanged, scroller,
                      [scroller = QPointer<QScrollArea>(scroller), &content](QWidget*, QWidget* now) {
                          if (scroller && now != nullptr && content.isAncestorOf(now))
-                             scroller->ensureWidgetVisible(now);
+                             // Once the window is laid out, as it is not yet at its first activation.
+                             QMetaObject::invokeMethod(
+                                 scroller, [scroller, now = QPointer<QWidget>(now)] {
+                                     if (scroller && now)
+                                         scroller->ensureWidgetVisible(now);
+                                 },
+                                 Qt::QueuedConnection);
                      });
 
     const QRect framed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame), available);

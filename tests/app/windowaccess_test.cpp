@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -213,6 +216,17 @@ TEST(WindowNotes, TheLineIsThereFromTheStartAndALongNoteKeepsTheWindowsSize)
     EXPECT_TRUE(note->text().endsWith(QChar(0x2026))) << note->text().toStdString();
     EXPECT_EQ(note->toolTip(), longNote + "\n\ndetail");
     EXPECT_EQ(tonvista.form().note().text(), longNote);
+}
+
+TEST(WindowOnALargeScreen, IsCentredAsEverWithNothingScrolled)
+{
+    MainWindowDriver tonvista;
+    TForm1& form = tonvista.form();
+    EXPECT_FALSE(form.scrolls());
+    EXPECT_EQ(form.centralWidget(), &form.clientArea());
+    EXPECT_TRUE(form.findChildren<QScrollArea*>().isEmpty());
+    EXPECT_EQ(form.geometry(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(),
+                                                   form.screen()->availableGeometry()));
 }
 
 } // namespace
