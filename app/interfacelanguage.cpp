@@ -22,6 +22,16 @@ const QString kEnglish = QStringLiteral(":/i18n/tonvista_en.qm");
 const QString kQtTranslations = QStringLiteral("qtbase");
 const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
 
+// Qt's colour picker says "color"; the English interface says "colour"
+// throughout, so our translation gives the picker's texts too.
+[[maybe_unused]] constexpr const char* kPickerTexts[] = {
+    QT_TRANSLATE_NOOP("QColorDialog", "Select Color"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Basic colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Custom colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Add to Custom Colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color"),
+};
+
 std::unique_ptr<QTranslator>& installed(bool qtOwn)
 {
     static std::unique_ptr<QTranslator> ours;

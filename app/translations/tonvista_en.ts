@@ -160,6 +160,29 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Select Colour</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Basic colours</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Custom colours</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Add to Custom Colours</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Pick Screen Colour</translation>
+    </message>
+</context>
+<context>
     <name>colorform</name>
     <message>
         <source>Akkoordkleuren</source>
@@ -245,6 +268,10 @@
     <message>
         <source>MIDI-invoer</source>
         <translation>MIDI input</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet te openen.</source>
+        <translation>MIDI input is not possible here: the system's ALSA sequencer (/dev/snd/seq) cannot be opened.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ TEST(InterfaceLanguage, IsEnglishForAnEnglishSystemAndDutchElsewhere)
     EXPECT_FALSE(speaksEnglish(QLocale(QLocale::Dutch, QLocale::Netherlands)));
     EXPECT_FALSE(speaksEnglish(QLocale(QLocale::German)));
     EXPECT_FALSE(installInterfaceTranslation(QLocale::c()));
+    removeInterfaceTranslation();
 }
 
 // Every text the player can read in the windows and their menus, by object.

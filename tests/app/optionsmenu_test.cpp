@@ -123,7 +123,7 @@ TEST(MidiKeyboardInput, WithoutASequencerOnlyTheMenuEntryIsDisabled)
     }
     EXPECT_FALSE(options(tonvista).input().keyboard().isOpen());
     EXPECT_FALSE(input->isEnabled());
-    EXPECT_TRUE(input->toolTip().contains("ALSA sequencer")) << input->toolTip().toStdString();
+    EXPECT_TRUE(input->toolTip().contains("ALSA-sequencer")) << input->toolTip().toStdString();
     EXPECT_TRUE(options(tonvista).statusNote().isEmpty());
     EXPECT_TRUE(tonvista.control<QLabel>("Statusregel")->text().isEmpty());
 }
