@@ -52,10 +52,11 @@ bool placeOnScreen(QMainWindow& window, QWidget& content, const QRect& available
     window.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     window.setFixedSize(whole.boundedTo(room));
 
-    // The control that gets the focus comes into view, as in any scrolled form.
+    // The control that gets the focus from another comes into view, as in any scrolled form; the
+    // window's activation leaves the view at its top left, with the picture and the menu.
     QObject::connect(qApp, &QApplication::focusChanged, scroller,
-                     [scroller = QPointer<QScrollArea>(scroller), &content](QWidget*, QWidget* now) {
-                         if (scroller && now != nullptr && content.isAncestorOf(now))
+                     [scroller = QPointer<QScrollArea>(scroller), &content](QWidget* before, QWidget* now) {
+                         if (scroller && before != nullptr && now != nullptr && content.isAncestorOf(now))
                              // Once the window is laid out, as it is not yet at its first activation.
                              QMetaObject::invokeMethod(
                                  scroller, [scroller, now = QPointer<QWidget>(now)] {

@@ -66,6 +66,8 @@ TEST(WindowOnASmallScreen, BringsTheFocusedControlIntoView)
     };
     QScrollBar* bar = scroller->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "the start shows the top, with the picture and Stop";
     bar->setValue(bar->maximum());
     for (const char* name : {"Edit1", "Instrumentbox"}) { // near the top, then in the middle on the right
         SCOPED_TRACE(name);
