@@ -12,6 +12,7 @@
 #include "tests/support/virtualmidisystem.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
@@ -139,6 +140,14 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
               form.findChild<QWidget*>("leftbutton")->geometry().left());
     EXPECT_EQ(tonvista.label(), "C");
     EXPECT_EQ(tonvista.tones(), "C E G");
+    // What a screen reader says of the icon-only buttons.
+    for (const Shown& shown : {Shown{"Blockplaybutton", "Strike the chord"}, Shown{"Arpplaybutton", "Play an arpeggio"},
+                               Shown{"leftbutton", "Previous inversion"}, Shown{"rightbutton", "Next inversion"},
+                               Shown{"kruisbutton", "Sharps"}, Shown{"molbutton", "Flats"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tonvista.control(shown.key));
+        ASSERT_NE(accessible, nullptr) << shown.key;
+        EXPECT_EQ(accessible->text(QAccessible::Name), shown.text) << shown.key;
+    }
 
     // The entries made as the menus open, and the window's notes.
     midigen::VirtualMidiSystem system(1);
