@@ -3,6 +3,8 @@
 #include "app/analysekeyboard3.h"
 
 #include "app/colorfile.h"
+#include "app/screenfit.h"
+#include "app/statusnote.h"
 #include "app/windowoptions.h"
 #include "app/playcommands.h"
 #include "chords/formulatable.h"
@@ -20,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QStyle>
 
 #include <stdexcept>
 #include <string_view>
@@ -51,11 +52,12 @@ TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>())
     , m_colorFile(std::move(colorFile))
-    , m_playCommands(std::make_unique<PlayCommands>(*this))
 {
     ui->setupUi(this);
     dialogs::applyLayoutFonts(this);
-    m_options = std::make_unique<WindowOptions>(*this, m_workbench);
+    m_note = std::make_unique<StatusNote>(*this);
+    m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
+    m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
     setUpControls();
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
@@ -111,7 +113,8 @@ void TForm1::setUpControls()
     // The menu bar keeps the desktop's menu font, as menus everywhere do.
     menuBar()->setFont(QApplication::font("QMenuBar"));
 
-    centralWidget()->setFixedSize(kClientArea);
+    m_content = centralWidget();
+    m_content->setFixedSize(kClientArea);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     drawPictureAt(devicePixelRatioF());
@@ -165,8 +168,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_centred) {
         m_centred = true;
         if (const QScreen* desktop = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                            desktop->availableGeometry()));
+            m_scrolls = placeOnScreen(*this, *m_content, desktop->availableGeometry());
     }
     QMainWindow::showEvent(event);
     // A window manager may leave a new window unfocused (focus-stealing prevention, Wayland
@@ -217,17 +219,63 @@ std::vector<QWidget*> TForm1::chordControls()
 
 QMenu& TForm1::optionsMenu() { return *ui->Opties1; }
 
-QWidget& TForm1::clientArea() { return *centralWidget(); }
+QWidget& TForm1::clientArea() { return *m_content; }
 
 void TForm1::showChord()
 {
     showChordName(fromView(m_workbench.chordName()));
     showTones(fromView(m_workbench.tonesField()));
+    showControls();
+    showPicture();
+    m_options->chordShown();
+}
+
+void TForm1::showControls()
+{
+    checkRootButton(m_workbench.rootButtonDown());
+    (m_workbench.flatDown() ? ui->molbutton : ui->kruisbutton)->setChecked(true);
+    if (m_workbench.formulaSelection() != ui->formulebox->selectedRow())
+        ui->formulebox->selectRow(m_workbench.formulaSelection());
     const auto& captions = m_workbench.blackKeyCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i)
         m_blackRootButtons[i]->setText(fromView(captions[i]));
-    showPicture();
-    m_options->chordShown();
+}
+
+void TForm1::checkRootButton(int index)
+{
+    QAbstractButton* button = m_rootGroup->button(index);
+    if (button != nullptr) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button down; none is down only outside it.
+    m_rootGroup->setExclusive(false);
+    for (QAbstractButton* root : m_rootButtons)
+        root->setChecked(false);
+    m_rootGroup->setExclusive(true);
+}
+
+void TForm1::holdChord(const chords::ChordMatch& chord)
+{
+    // The answer's own spelling decides the toggle; a white-key root leaves it as it is.
+    const bool flats = chord.rootname.find('b') != std::string::npos
+        || (chord.rootname.find('#') == std::string::npos && m_workbench.flatDown());
+    m_workbench.setRootButtonDown(chord.root);
+    if (flats)
+        m_workbench.chooseFlats();
+    else
+        m_workbench.chooseSharps();
+    m_workbench.chooseFormula(chord.formula);
+    m_options->spelling().follow();
+    for (int step = 0; step < chord.inversion; ++step)
+        m_workbench.invertUp();
+    showControls();
+}
+
+void TForm1::showNothingChosen()
+{
+    checkRootButton(-1);
+    ui->formulebox->selectRow(-1);
 }
 
 void TForm1::showPicture()
@@ -261,8 +309,12 @@ void TForm1::FormCreate()
         return;
     }
     m_workbench.setKeyColors(load.whitekeycolor, load.blackkeycolor);
+    // What is read is used; the box says how to get the default colours back.
     if (!load.error.isEmpty())
-        throw std::runtime_error(load.error.toStdString());
+        throw std::runtime_error(
+            (load.error + QStringLiteral("\n\n") +
+             tr("De standaardkleuren krijgt u terug met Opties > Akkoordkleuren > Standaardkleuren en dan Toepassen."))
+                .toStdString());
 }
 
 void TForm1::FormActivate()
@@ -274,6 +326,9 @@ void TForm1::FormActivate()
     readControls();
     m_workbench.start();
     showChord();
+    m_playCommands->watchSynthesizerLoad([this] { return m_options->output().device(); });
+    // The arrow keys choose a formula from the first moment.
+    ui->formulebox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::FormClose()
@@ -338,12 +393,22 @@ void TForm1::Info2Click()
 {
     if (m_infoform != nullptr)
         m_infoform->exec();
+    focusFormulaList();
 }
 
 void TForm1::Akkoordkleuren1Click()
 {
     if (m_colorform != nullptr)
         m_colorform->exec();
+    focusFormulaList();
+}
+
+void TForm1::focusFormulaList()
+{
+    // Back from a dialog the window is active again (a window manager may
+    // leave that undone), with the focus where the arrow keys choose a formula.
+    activateWindow();
+    ui->formulebox->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BlockplaybuttonClick() { play(PlayCommands::Style::Block); }

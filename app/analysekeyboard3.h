@@ -34,6 +34,7 @@ class TMidiGen;
 
 namespace tonvista::app {
 
+class StatusNote;
 class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -59,6 +60,10 @@ public:
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
     [[nodiscard]] WindowOptions& options() { return *m_options; }
+    /// The window's line for notes.
+    [[nodiscard]] StatusNote& note() { return *m_note; }
+    /// Whether the client area scrolls, in a window made to fit a small screen.
+    [[nodiscard]] bool scrolls() const { return m_scrolls; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -66,6 +71,8 @@ public:
     void showChordName(const QString& name) override;
     void showTones(const QString& tones) override;
     void showChord() override;
+    void holdChord(const chords::ChordMatch& chord) override;
+    void showNothingChosen() override;
     [[nodiscard]] KeyboardView& keyboardPicture() override;
     [[nodiscard]] std::vector<QWidget*> chordControls() override;
     [[nodiscard]] QMenu& optionsMenu() override;
@@ -98,6 +105,9 @@ private:
 
     void play(PlayCommands::Style style);
     void readControls();
+    void showControls();
+    void focusFormulaList();
+    void checkRootButton(int index);
     void showPicture();
     void drawPictureAt(qreal devicePixelRatio);
     void setUpControls();
@@ -106,6 +116,7 @@ private:
     ColorFileLocation m_colorFile;
     chords::ChordWorkbench m_workbench;
     std::unique_ptr<chords::QImageCanvas> m_canvas;
+    std::unique_ptr<StatusNote> m_note;
     std::unique_ptr<PlayCommands> m_playCommands;
     std::array<QAbstractButton*, chords::kRootButtonCount> m_rootButtons{};
     std::array<QAbstractButton*, 5> m_blackRootButtons{};
@@ -114,7 +125,9 @@ private:
     dialogs::TInfoform* m_infoform = nullptr;
     dialogs::Tcolorform* m_colorform = nullptr;
     bool m_activated = false;
+    QWidget* m_content = nullptr;
     bool m_centred = false;
+    bool m_scrolls = false;
     bool m_closed = false;
     // Last, so it goes first: it works on the controls above.
     std::unique_ptr<WindowOptions> m_options;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chords/chordfinder.h"
+
 #include <QString>
 
 #include <vector>
@@ -25,8 +27,17 @@ public:
     virtual void showChordName(const QString& name) = 0;
     /// Shows `tones` in the tones field, from its start.
     virtual void showTones(const QString& tones) = 0;
-    /// Shows the window's own chord again: its name, tones and picture.
+    /// Shows the window's own chord again: its name, tones and picture, and
+    /// the controls that chose it.
     virtual void showChord() = 0;
+    /// Makes `chord`, a chord of the formula table, the window's own: the root
+    /// button, the accidental toggle and the formula follow it, and it is
+    /// inverted as its bass says, so the inversion buttons and a later
+    /// showChord() go on from it. Shows nothing but the controls.
+    virtual void holdChord(const chords::ChordMatch& chord) = 0;
+    /// Shows no root button and no formula as chosen, for keys that make no
+    /// chord of the table; the window's own chord stays as it was.
+    virtual void showNothingChosen() = 0;
     /// The keyboard picture: it shows a picture and is clicked on.
     [[nodiscard]] virtual KeyboardView& keyboardPicture() = 0;
     /// The controls that choose the chord: the root buttons, the accidental

@@ -4,24 +4,33 @@
 
 #include "app/chordwindow.h"
 #include "app/keyboardview.h"
+#include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
+#include "chords/notetables.h"
 #include "chords/qt/qimagecanvas.h"
-#include "dialogs/layoutfonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tonvista::app {
 
 namespace {
 
-// Beside the picture, above the tones field and left of the buttons.
-constexpr QRect kListPlace(527, 22, 106, 94);
-constexpr int kListFontPixels = 14;
+// The strip between the root buttons' and the play commands' group boxes
+// (they end at 358) and the formulas' (it begins at 379), as wide as they are.
+constexpr QRect kListPlace(14, 359, 796, 20);
+constexpr int kAnswerSpacing = 14;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+bool isTableChord(const chords::ChordMatch& answer)
+{
+    return answer.formula >= 0 && answer.formula < chords::kFormulaCount;
+}
 
 } // namespace
 
@@ -44,7 +53,7 @@ void FinderMode::setActive(bool active)
             createList();
         m_chordControls = m_window.chordControls();
         m_session.setKeys(m_workbench.state().keyflags);
-        m_shown = 0;
+        m_shown = chosenChordAnswer();
         m_list->show();
         m_picture.setCursor(Qt::PointingHandCursor);
         m_picture.setToolTip(tr("Klik op een toets om hem aan of uit te zetten."));
@@ -85,13 +94,22 @@ void FinderMode::showHeldNotes(const std::vector<int>& notes)
 
 void FinderMode::createList()
 {
+    // One row of answers side by side in the window's font, each in full; a
+    // row wider than the strip scrolls with the wheel and the arrow keys.
     m_list = new QListWidget(&m_window.clientArea());
     m_list->setObjectName(QStringLiteral("Akkoordlijst"));
+    m_list->setAccessibleName(tr("Gevonden akkoorden"));
     m_list->setGeometry(kListPlace);
-    dialogs::setFontPixelSize(m_list, kListFontPixels);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setFlow(QListView::LeftToRight);
+    m_list->setWrapping(false);
+    m_list->setSpacing(0);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setTextElideMode(Qt::ElideRight);
-    m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < m_answers.size())
             showAnswer(row);
@@ -102,15 +120,20 @@ void FinderMode::fillList()
 {
     const QSignalBlocker quiet(m_list);
     m_list->clear();
-    for (const chords::ChordMatch& answer : m_answers) {
-        auto* item = new QListWidgetItem(fromStd(answer.name), m_list);
-        item->setToolTip(fromStd(answer.name + ": " + chords::answerField(answer)).trimmed());
-    }
-    if (m_answers.empty() && !m_session.empty()) {
-        auto* none = new QListWidgetItem(tr("Geen akkoord"), m_list);
-        none->setFlags(Qt::NoItemFlags);
-    }
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const auto add = [&](const QString& text) {
+        auto* item = new QListWidgetItem(text, m_list);
+        item->setSizeHint(QSize(metrics.horizontalAdvance(text) + kAnswerSpacing, kListPlace.height()));
+        item->setTextAlignment(Qt::AlignCenter);
+        return item;
+    };
+    for (const chords::ChordMatch& answer : m_answers)
+        add(fromStd(answer.name))->setToolTip(fromStd(answer.name + ": " + chords::answerField(answer)).trimmed());
+    if (m_answers.empty() && !m_session.empty())
+        add(tr("Geen akkoord"))->setFlags(Qt::NoItemFlags);
     m_list->setCurrentRow(m_answers.empty() ? -1 : m_shown);
+    if (QListWidgetItem* current = m_list->currentItem())
+        m_list->scrollToItem(current);
 }
 
 void FinderMode::showAnswer(int index)
@@ -123,9 +146,18 @@ void FinderMode::showAnswer(int index)
         const chords::ChordMatch& answer = m_answers[static_cast<std::size_t>(index)];
         name = fromStd(answer.name);
         field = fromStd(chords::answerField(answer));
-    } else if (!m_session.empty()) {
-        name = QStringLiteral("?");
-        field = fromStd(chords::keyNamesField(m_session.keyflags(), flats));
+        // The answer becomes the chord the controls hold, so they never
+        // contradict the name, and the arrows and the end of the mode go on from it.
+        if (isTableChord(answer))
+            m_window.holdChord(answer);
+        else
+            m_window.showNothingChosen();
+    } else {
+        if (!m_session.empty()) {
+            name = QStringLiteral("?");
+            field = fromStd(chords::keyNamesField(m_session.keyflags(), flats));
+        }
+        m_window.showNothingChosen();
     }
     m_window.showChordName(name);
     m_window.showTones(field);
@@ -154,6 +186,20 @@ void FinderMode::presentPicture()
     m_picture.setPicture(canvas.image());
 }
 
+int FinderMode::chosenChordAnswer() const
+{
+    // The chord the controls hold, when the keys it lights name it among others.
+    const std::vector<chords::ChordMatch> answers = m_session.answers(m_workbench.flatDown(), m_byDegree);
+    const int bass = chords::noteindex(m_workbench.state().rootname);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const chords::ChordMatch& answer = answers[i];
+        if (answer.root == m_workbench.rootButtonDown() && answer.formula == m_workbench.formulaSelection()
+            && chords::noteindex(answer.bass) == bass)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
 bool FinderMode::isChordControl(const QObject* object) const
 {
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -170,6 +216,13 @@ bool FinderMode::eventFilter(QObject* watched, QEvent* event)
     if (!m_active)
         return false;
     const QEvent::Type type = event->type();
+    if (m_list != nullptr && watched == m_list->viewport() && type == QEvent::Wheel) {
+        // The answers stand in one row: the wheel moves along it.
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        QScrollBar* bar = m_list->horizontalScrollBar();
+        bar->setValue(bar->value() - (delta.y() != 0 ? delta.y() : delta.x()) / 2);
+        return true;
+    }
     if (watched == &m_picture && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -19,10 +19,10 @@ class KeyboardView;
 
 /// The finder mode of the main window: the keyboard picture becomes the
 /// input, a click lights a key or puts it out, the chord name and the tones
-/// field show the best chord of the lit keys, and a small list beside the
-/// picture holds every answer (a click on one shows it). The chord chosen with
-/// the window's controls is left alone: a press on one of them ends the mode
-/// and shows that chord again before the press acts.
+/// field show the best chord of the lit keys, and a row of answers between the
+/// root buttons and the formulas holds every answer (a click on one shows it).
+/// The answer shown is the chord the window's controls hold; a press on one of
+/// them ends the mode, and the press acts on that chord.
 class FinderMode : public QObject {
     Q_OBJECT
 
@@ -66,6 +66,7 @@ private:
     void createList();
     void fillList();
     void showAnswer(int index);
+    [[nodiscard]] int chosenChordAnswer() const;
     [[nodiscard]] bool isChordControl(const QObject* object) const;
 
     ChordWindow& m_window;

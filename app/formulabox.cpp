@@ -31,7 +31,12 @@ int FormulaBox::selectedRow() const
 void FormulaBox::selectRow(int row)
 {
     m_selectingFromCode = true;
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    } else {
+        clearSelection();
+        setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    }
     m_selectingFromCode = false;
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// The selected row, or -1.
     [[nodiscard]] int selectedRow() const;
-    /// Selects `row` without reporting it.
+    /// Selects `row` without reporting it; -1 selects none.
     void selectRow(int row);
 
 signals:

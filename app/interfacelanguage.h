@@ -12,11 +12,16 @@ namespace tonvista::app {
 [[nodiscard]] bool speaksEnglish(const QLocale& locale);
 
 /// Installs the English translation of the windows when `locale` speaks
-/// English; returns whether it is installed now. Call it before the windows
-/// are made: they take their texts when they are built.
+/// English; returns whether it is installed now. Otherwise the windows keep
+/// their Dutch texts and Qt's own (dialog buttons, the colour picker) are
+/// made Dutch too, from Qt's translations (Debian's qt6-translations-l10n).
+/// Call it before the windows are made: they take their texts when they are built.
 bool installInterfaceTranslation(const QLocale& locale);
 
-/// Removes the translation again.
+/// Removes the translations again: the windows Dutch, Qt's texts English.
 void removeInterfaceTranslation();
+
+/// Whether Qt's own texts are Dutch now.
+[[nodiscard]] bool qtSpeaksDutch();
 
 } // namespace tonvista::app

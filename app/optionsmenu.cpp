@@ -66,7 +66,12 @@ void OptionsMenu::showInputState()
     if (m_inputMenu == nullptr)
         return;
     m_inputMenu->menuAction()->setEnabled(m_input.keyboard().isOpen());
-    m_inputMenu->menuAction()->setToolTip(m_input.keyboard().unavailableReason());
+    // The sequencer's own reason is a technical sentence; the entry says what it means.
+    m_inputMenu->menuAction()->setToolTip(
+        m_input.keyboard().unavailableReason().isEmpty()
+            ? QString()
+            : tr("MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet "
+                 "te openen."));
 }
 
 void OptionsMenu::buildMenu()

@@ -10,15 +10,20 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tonvista::app {
 
 namespace {
 
 constexpr int kReverb = 100;
+// How often the window looks whether the synthesizer has loaded: soon enough
+// for a note to follow the failure at once, seldom enough to cost nothing.
+constexpr int kLoadWatchMilliseconds = 200;
 
 // A busy cursor for as long as a play command waits for the synthesizer to load.
 class BusyWhileLoading {
@@ -45,8 +50,8 @@ private:
 
 } // namespace
 
-PlayCommands::PlayCommands(QMainWindow& window)
-    : m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(window)
+PlayCommands::PlayCommands(QMainWindow& window, StatusNote& note)
+    : m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(note)
 {
     m_midiGen1->setObjectName(QStringLiteral("MidiGen1"));
     m_midiGen1->setReverb(kReverb);
@@ -56,6 +61,37 @@ PlayCommands::PlayCommands(QMainWindow& window)
 PlayCommands::~PlayCommands() { delete m_midiGen1; }
 
 void PlayCommands::stop() { m_midiGen1->Stop(); }
+
+void PlayCommands::watchSynthesizerLoad(std::function<int()> device)
+{
+    m_device = std::move(device);
+    if (!midigen::MidiSystem::instance().isLoading()) {
+        sayWhySynthesizerIsSilent();
+        return;
+    }
+    if (m_loadWatch != nullptr)
+        return;
+    // The load goes on on its own thread; asking why it failed before it ends would wait for it.
+    m_loadWatch = new QTimer(m_midiGen1);
+    m_loadWatch->setInterval(kLoadWatchMilliseconds);
+    QObject::connect(m_loadWatch, &QTimer::timeout, m_midiGen1, [this] {
+        if (midigen::MidiSystem::instance().isLoading())
+            return;
+        m_loadWatch->deleteLater();
+        m_loadWatch = nullptr;
+        sayWhySynthesizerIsSilent();
+    });
+    m_loadWatch->start();
+}
+
+void PlayCommands::sayWhySynthesizerIsSilent()
+{
+    if (!m_device || m_device() != midigen::kEmbeddedSynthesizer)
+        return;
+    const QString reason = midigen::MidiSystem::instance().unavailableReason(midigen::kEmbeddedSynthesizer);
+    if (!reason.isEmpty())
+        m_soundStatus.showNoSound(reason);
+}
 
 void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device)
 {

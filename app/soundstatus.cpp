@@ -2,43 +2,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/soundstatus.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLayout>
-#include <QMainWindow>
-#include <QStatusBar>
+#include "app/statusnote.h"
+
+#include <utility>
 
 namespace tonvista::app {
 
+SoundStatus::Note SoundStatus::noteFor(const QString& reason)
+{
+    // The synthesizer's reasons name the environment variable or the package
+    // that helps; the note says it in the interface's language.
+    const auto says = [&reason](const char* words) { return reason.contains(QLatin1String(words)); };
+    if (says("TONVISTA_SOUNDFONT cannot be read"))
+        return {tr("Geen geluid: de SoundFont uit TONVISTA_SOUNDFONT is niet te lezen."),
+                tr("De omgevingsvariabele TONVISTA_SOUNDFONT noemt een SoundFont-bestand dat niet te lezen is. "
+                   "Noem een leesbaar .sf2-bestand, of maak de variabele leeg voor de SoundFont van het systeem.")};
+    if (says("No General MIDI SoundFont"))
+        return {tr("Geen geluid: installeer het pakket fluid-soundfont-gm."),
+                tr("De ingebouwde synthesizer vond geen General MIDI-SoundFont: niet die van FluidSynth "
+                   "(synth.default-soundfont), niet /usr/share/sounds/sf2/FluidR3_GM.sf2 of TimGM6mb.sf2 en geen "
+                   ".sf2-bestand in /usr/share/soundfonts. Een ander bestand kan in de omgevingsvariabele "
+                   "TONVISTA_SOUNDFONT staan.")};
+    if (says("No audio output"))
+        return {tr("Geen geluid: er draait geen geluidsserver. Start PulseAudio of PipeWire."),
+                tr("De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). "
+                   "Start een geluidsserver (pakket pulseaudio of pipewire-pulse), of noem een FluidSynth-"
+                   "stuurprogramma in de omgevingsvariabele TONVISTA_AUDIO_DRIVER.")};
+    if (says("TONVISTA_AUDIO_DRIVER"))
+        return {tr("Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet."),
+                tr("De omgevingsvariabele TONVISTA_AUDIO_DRIVER noemt een FluidSynth-stuurprogramma dat niet bestaat "
+                   "of niet start (pulseaudio, alsa, jack, ...). Maak de variabele leeg om het standaardstuurprogramma "
+                   "te gebruiken.")};
+    // Another output's own words, which only its technical detail can give.
+    return {tr("Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties > MIDI-uitvoer."),
+            reason};
+}
+
 void SoundStatus::showNoSound(const QString& reason)
 {
-    const QString text = QCoreApplication::translate("SoundStatus", "Geen geluid: %1").arg(reason);
-    QStatusBar* bar = m_window.statusBar();
-    if (m_line == nullptr) {
-        bar->setSizeGripEnabled(false);
-        m_line = new QLabel(bar);
-        m_line->setObjectName(QStringLiteral("soundstatus"));
-        m_line->setFont(QApplication::font("QStatusBar"));
-        m_line->setContentsMargins(4, 2, 4, 2);
-        m_line->setWordWrap(true);
-        m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        bar->addWidget(m_line, 1);
-    }
-    m_line->setText(text);
-    // The bar's layout asks the label for its height at no particular width; a long reason
-    // wraps at the window's.
-    m_line->setFixedHeight(m_line->heightForWidth(m_window.width() - 2 * bar->layout()->contentsMargins().left()));
-    bar->show();
+    const Note note = noteFor(reason);
+    m_shown = note.text;
+    m_note.show(note.text, note.detail);
 }
 
 void SoundStatus::showSound()
 {
-    if (m_line == nullptr)
-        return;
-    m_line->clear();
-    m_window.statusBar()->hide();
+    if (!m_shown.isEmpty())
+        m_note.clear(std::exchange(m_shown, QString()));
 }
-
-QString SoundStatus::text() const { return m_line == nullptr ? QString() : m_line->text(); }
 
 } // namespace tonvista::app

@@ -2,32 +2,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
-
-class QLabel;
-class QMainWindow;
 
 namespace tonvista::app {
 
-/// The main window's line that says why nothing sounds: shown in its status
-/// bar when a play command reaches no MIDI output, with the reason and what
-/// to install or set; removed again once a play command sounds.
-class SoundStatus {
-public:
-    explicit SoundStatus(QMainWindow& window) : m_window(window) {}
+class StatusNote;
 
-    /// Shows that there is no sound, and why; the one line is kept up to date,
-    /// never repeated.
+/// What the window says when nothing can sound: a note in the window's line
+/// in words a player can act on ("Installeer het pakket fluid-soundfont-gm"),
+/// with the technical detail in its tooltip; gone again once a play command
+/// sounds.
+class SoundStatus {
+    Q_DECLARE_TR_FUNCTIONS(tonvista::app::SoundStatus)
+
+public:
+    explicit SoundStatus(StatusNote& note) : m_note(note) {}
+
+    /// There is no sound, for the reason the MIDI system gives (an English
+    /// sentence naming what to install or set).
     void showNoSound(const QString& reason);
-    /// Playing works: the line goes.
+    /// Playing works: the note about it goes.
     void showSound();
 
-    /// The text shown, empty when nothing is.
-    [[nodiscard]] QString text() const;
+    /// The note and its detail for a reason of the MIDI system.
+    struct Note {
+        QString text;
+        QString detail;
+    };
+    [[nodiscard]] static Note noteFor(const QString& reason);
 
 private:
-    QMainWindow& m_window;
-    QLabel* m_line = nullptr;
+    StatusNote& m_note;
+    QString m_shown;
 };
 
 } // namespace tonvista::app

@@ -5,26 +5,30 @@
 #include <QString>
 
 class QLabel;
-class QWidget;
+class QMainWindow;
 
 namespace tonvista::app {
 
-/// A short line of text in the main window's free strip between the root
-/// buttons and the formula list: made at its first text and shown only while
-/// it has one, so it moves no control and the window looks as before without
-/// it.
+/// The main window's one line for notes: a line of its own at the bottom of
+/// the window, there from the start, so a note never moves a control or
+/// changes the window's size. A note says in a few words what to do; its
+/// tooltip holds the technical detail. A newer note takes the place of an
+/// older one.
 class StatusNote {
 public:
-    /// The note goes in `clientArea`, the main window's.
-    explicit StatusNote(QWidget& clientArea) : m_area(clientArea) {}
+    /// The line goes into `window`'s status bar, in the window's font.
+    explicit StatusNote(QMainWindow& window);
 
-    /// Shows `text`; an empty text hides the note.
-    void show(const QString& text);
-    [[nodiscard]] QString text() const;
+    /// Shows `text`, with `detail` in its tooltip; an empty text clears the line.
+    void show(const QString& text, const QString& detail = QString());
+    /// Clears the line when it shows `text`, and leaves another note alone.
+    void clear(const QString& text);
+    /// The note shown, whole; empty when there is none.
+    [[nodiscard]] QString text() const { return m_text; }
 
 private:
-    QWidget& m_area;
-    QLabel* m_label = nullptr;
+    QLabel* m_label;
+    QString m_text;
 };
 
 } // namespace tonvista::app

@@ -6,8 +6,8 @@
 
 namespace tonvista::app {
 
-WindowOptions::WindowOptions(ChordWindow& window, const chords::ChordWorkbench& workbench)
-    : m_note(window.clientArea())
+WindowOptions::WindowOptions(ChordWindow& window, const chords::ChordWorkbench& workbench, StatusNote& note)
+    : m_note(note)
     , m_saved(m_note)
     , m_finder(window, workbench)
     , m_spelling(window, workbench, m_finder, m_saved)

@@ -25,7 +25,8 @@ class ChordWindow;
 /// useSettingsFile(), and no sequencer port is opened until openMidiInput().
 class WindowOptions {
 public:
-    WindowOptions(ChordWindow& window, const chords::ChordWorkbench& workbench);
+    /// The options show their notes in `note`, the window's line for them.
+    WindowOptions(ChordWindow& window, const chords::ChordWorkbench& workbench, StatusNote& note);
 
     WindowOptions(const WindowOptions&) = delete;
     WindowOptions& operator=(const WindowOptions&) = delete;
@@ -58,7 +59,7 @@ public:
     [[nodiscard]] QString statusNote() const { return m_note.text(); }
 
 private:
-    StatusNote m_note;
+    StatusNote& m_note;
     SavedOptions m_saved;
     FinderMode m_finder;
     SpellingOption m_spelling;

@@ -84,12 +84,60 @@
         <translation>Play</translation>
     </message>
     <message>
-        <source>Opties</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Akkoordkleuren</source>
         <translation>Chord colours</translation>
+    </message>
+    <message>
+        <source>Vorige omkering: de hoogste toon gaat naar onder</source>
+        <translation>Previous inversion: the highest tone goes to the bottom</translation>
+    </message>
+    <message>
+        <source>Vorige omkering</source>
+        <translation>Previous inversion</translation>
+    </message>
+    <message>
+        <source>Volgende omkering: de laagste toon gaat naar boven</source>
+        <translation>Next inversion: the lowest tone goes to the top</translation>
+    </message>
+    <message>
+        <source>Volgende omkering</source>
+        <translation>Next inversion</translation>
+    </message>
+    <message>
+        <source>Zwarte toetsen met kruisen: C#, D#, F#, G#, A#</source>
+        <translation>Black keys named with sharps: C#, D#, F#, G#, A#</translation>
+    </message>
+    <message>
+        <source>Kruisen</source>
+        <translation>Sharps</translation>
+    </message>
+    <message>
+        <source>Zwarte toetsen met mollen: Db, Eb, Gb, Ab, Bb</source>
+        <translation>Black keys named with flats: Db, Eb, Gb, Ab, Bb</translation>
+    </message>
+    <message>
+        <source>Mollen</source>
+        <translation>Flats</translation>
+    </message>
+    <message>
+        <source>Akkoord aanslaan: alle toetsen tegelijk</source>
+        <translation>Strike the chord: all keys together</translation>
+    </message>
+    <message>
+        <source>Akkoord aanslaan</source>
+        <translation>Strike the chord</translation>
+    </message>
+    <message>
+        <source>Arpeggio spelen: de toetsen na elkaar, van laag naar hoog</source>
+        <translation>Play an arpeggio: the keys one after another, from the lowest up</translation>
+    </message>
+    <message>
+        <source>Arpeggio spelen</source>
+        <translation>Play an arpeggio</translation>
+    </message>
+    <message>
+        <source>&amp;Opties</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>
@@ -112,10 +160,26 @@
     </message>
 </context>
 <context>
-    <name>SoundStatus</name>
+    <name>QColorDialog</name>
     <message>
-        <source>Geen geluid: %1</source>
-        <translation>No sound: %1</translation>
+        <source>Select Color</source>
+        <translation>Select Colour</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Basic colours</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Custom colours</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Add to Custom Colours</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Pick Screen Colour</translation>
     </message>
 </context>
 <context>
@@ -167,6 +231,10 @@
         <source>Geen akkoord</source>
         <translation>No chord</translation>
     </message>
+    <message>
+        <source>Gevonden akkoorden</source>
+        <translation>Chords found</translation>
+    </message>
 </context>
 <context>
     <name>tonvista::app::InputOption</name>
@@ -191,7 +259,7 @@
     </message>
     <message>
         <source>Spelling volgens de harmonieleer</source>
-        <translation>Spelling by harmony</translation>
+        <translation>Spell by harmony</translation>
     </message>
     <message>
         <source>MIDI-uitvoer</source>
@@ -200,6 +268,10 @@
     <message>
         <source>MIDI-invoer</source>
         <translation>MIDI input</translation>
+    </message>
+    <message>
+        <source>MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet te openen.</source>
+        <translation>MIDI input is not possible here: the system's ALSA sequencer (/dev/snd/seq) cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +298,52 @@
     <message>
         <source>De keuzes van Opties worden niet gelezen of bewaard: %1 is groter dan %2 KiB, dus geen optiebestand van Tonvista; het blijft zoals het is</source>
         <translation>The choices of Options are neither read nor kept: %1 is larger than %2 KiB, so it is no options file of Tonvista; it is left as it is</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::SoundStatus</name>
+    <message>
+        <source>Geen geluid: de SoundFont uit TONVISTA_SOUNDFONT is niet te lezen.</source>
+        <translation>No sound: the SoundFont named in TONVISTA_SOUNDFONT cannot be read.</translation>
+    </message>
+    <message>
+        <source>De omgevingsvariabele TONVISTA_SOUNDFONT noemt een SoundFont-bestand dat niet te lezen is. Noem een leesbaar .sf2-bestand, of maak de variabele leeg voor de SoundFont van het systeem.</source>
+        <translation>The environment variable TONVISTA_SOUNDFONT names a SoundFont file that cannot be read. Name a readable .sf2 file, or leave the variable empty for the system's SoundFont.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: installeer het pakket fluid-soundfont-gm.</source>
+        <translation>No sound: install the package fluid-soundfont-gm.</translation>
+    </message>
+    <message>
+        <source>De ingebouwde synthesizer vond geen General MIDI-SoundFont: niet die van FluidSynth (synth.default-soundfont), niet /usr/share/sounds/sf2/FluidR3_GM.sf2 of TimGM6mb.sf2 en geen .sf2-bestand in /usr/share/soundfonts. Een ander bestand kan in de omgevingsvariabele TONVISTA_SOUNDFONT staan.</source>
+        <translation>The embedded synthesizer found no General MIDI SoundFont: not FluidSynth's own (synth.default-soundfont), not /usr/share/sounds/sf2/FluidR3_GM.sf2 or TimGM6mb.sf2, and no .sf2 file in /usr/share/soundfonts. Another file can be named in the environment variable TONVISTA_SOUNDFONT.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet.</source>
+        <translation>No sound: the audio driver named in TONVISTA_AUDIO_DRIVER does not work.</translation>
+    </message>
+    <message>
+        <source>De omgevingsvariabele TONVISTA_AUDIO_DRIVER noemt een FluidSynth-stuurprogramma dat niet bestaat of niet start (pulseaudio, alsa, jack, ...). Maak de variabele leeg om het standaardstuurprogramma te gebruiken.</source>
+        <translation>The environment variable TONVISTA_AUDIO_DRIVER names a FluidSynth audio driver that does not exist or does not start (pulseaudio, alsa, jack, ...). Leave the variable empty to use the default driver.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: er draait geen geluidsserver. Start PulseAudio of PipeWire.</source>
+        <translation>No sound: no sound server is running. Start PulseAudio or PipeWire.</translation>
+    </message>
+    <message>
+        <source>De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). Start een geluidsserver (pakket pulseaudio of pipewire-pulse), of noem een FluidSynth-stuurprogramma in de omgevingsvariabele TONVISTA_AUDIO_DRIVER.</source>
+        <translation>The embedded synthesizer could open no audio output (tried: pulseaudio, alsa, jack). Start a sound server (package pulseaudio or pipewire-pulse), or name a FluidSynth audio driver in the environment variable TONVISTA_AUDIO_DRIVER.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties &gt; MIDI-uitvoer.</source>
+        <translation>No sound: this MIDI output does not play now. Choose another under Options &gt; MIDI output.</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::TForm1</name>
+    <message>
+        <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
+        <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
     </message>
 </context>
 </TS>

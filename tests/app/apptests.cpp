@@ -10,7 +10,7 @@
 
 namespace tonvista::app::testing {
 
-int runAppTests(int argc, char** argv)
+int runAppTests(int argc, char** argv, QSize screen)
 {
     // A real error box would wait for a click that never comes; a test that
     // expects errors installs its own hook.
@@ -21,7 +21,7 @@ int runAppTests(int argc, char** argv)
     // unless a test installs its own.
     midigen::VirtualMidiSystem virtualMidi(0, midigen::VirtualMidiSystem::Timing::Instant);
     const midigen::ScopedMidiSystem use(virtualMidi);
-    return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv);
+    return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv, screen);
 }
 
 } // namespace tonvista::app::testing

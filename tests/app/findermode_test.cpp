@@ -3,9 +3,11 @@
 #include "app/findermode.h"
 #include "app/keyboardview.h"
 #include "app/windowoptions.h"
+#include "chords/findersession.h"
 #include "chords/formulatable.h"
 #include "tests/app/optionsdriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -63,7 +65,7 @@ TEST(FinderMode, ClicksOnThePictureLightKeysAndNameTheChord)
     EXPECT_EQ(tonvista.field(), "C E G ");
     ASSERT_NE(answerList(tonvista), nullptr);
     EXPECT_TRUE(answerList(tonvista)->isVisible());
-    EXPECT_EQ(answerList(tonvista)->geometry(), QRect(527, 22, 106, 94));
+    EXPECT_EQ(answerList(tonvista)->geometry(), QRect(14, 359, 796, 20));
     EXPECT_EQ(listed(tonvista), QStringList({"C"}));
 
     struct Step {
@@ -110,59 +112,129 @@ TEST(FinderMode, TheListShowsTheOtherAnswersOnAClick)
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 4, 7, 9}));
 }
 
-TEST(FinderMode, LeavingRestoresTheChosenChordExactly)
+TEST(FinderMode, LeavingKeepsTheLastAnswer)
 {
     MainWindowDriver tonvista;
     tonvista.click("molbutton");
     tonvista.click("Disbutton");
     tonvista.clickFormula(formulaIndex("m7"));
     tonvista.click("rightbutton"); // Ebm7 over its third
-    const QString label = tonvista.label();
-    const QString field = tonvista.field();
-    const QImage picture = tonvista.control<KeyboardView>("Image1")->picture();
-
     startFinder(tonvista);
-    clickKey(tonvista, 0);
-    clickKey(tonvista, 20);
-    EXPECT_NE(tonvista.field(), field);
+    // The chosen chord is the answer shown at first, though the same keys are Gb6 too.
+    EXPECT_EQ(tonvista.label(), "Ebm7/Gb");
+    EXPECT_EQ(tonvista.selectedFormula(), formulaIndex("m7"));
+    clickKey(tonvista, 15); // Gb Bb Db: Gb major
+    EXPECT_EQ(tonvista.label(), "Gb");
     QMenu* menu = openOptionsMenu(tonvista);
     clickEntry(menu, tonvista.control<QAction>("Akkoordzoeken1"));
 
     EXPECT_FALSE(options(tonvista).finder().isActive());
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
     EXPECT_FALSE(answerList(tonvista)->isVisible());
-    EXPECT_EQ(tonvista.label(), label);
-    EXPECT_EQ(tonvista.field(), field);
-    EXPECT_EQ(tonvista.control<KeyboardView>("Image1")->picture(), picture);
-    // The next inversion goes on from where the chord was.
+    EXPECT_EQ(tonvista.label(), "Gb");
+    EXPECT_EQ(tonvista.tones(), "Gb A# C#");
+    EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{6, 10, 13}));
+    EXPECT_TRUE(tonvista.control<QAbstractButton>("Fisbutton")->isChecked());
+    EXPECT_EQ(tonvista.selectedFormula(), formulaIndex("maj"));
+    // The next inversion goes on from the answer.
     tonvista.click("rightbutton");
-    EXPECT_EQ(tonvista.tones(), "A# Db Eb Gb");
+    EXPECT_EQ(tonvista.tones(), "A# C# Gb");
 }
 
-TEST(FinderMode, APressOnAChordControlEndsItAndActs)
+// The finder's answer is the chord the controls hold: they never contradict its name, and the
+// arrows and play buttons act on it, in its inversion.
+TEST(FinderMode, TheControlsHoldTheAnswer)
 {
     struct Case {
-        const char* control;
+        std::vector<int> keys; // clicked after the start's C E G are put out
+        bool flats;
         const char* label;
-        const char* tones;
+        const char* rootButton;
+        const char* formula;
+        const char* afterRightArrow;
     };
-    for (const Case& c : {Case{"EButton", "E", "E G# B"}, Case{"molbutton", "C", "C E G"},
-                          Case{"rightbutton", "C", "E G C"}}) {
-        SCOPED_TRACE(c.control);
+    const Case cases[] = {
+        {{2, 5, 9}, false, "Dm", "DButton", "m", "F A D"},
+        {{4, 7, 12}, false, "C/E", "CButton", "maj", "G C E"},
+        {{3, 7, 10}, true, "Eb", "Disbutton", "maj", "G A# Eb"},
+        {{3, 7, 10}, false, "D#", "Disbutton", "maj", "G A# D#"},
+        {{1, 4, 8, 11}, false, "C#m7", "Cisbutton", "m7", "E G# B C#"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
         MainWindowDriver tonvista;
+        if (c.flats)
+            tonvista.click("molbutton");
         startFinder(tonvista);
-        clickKey(tonvista, 2);
-        tonvista.click(c.control);
-        EXPECT_FALSE(options(tonvista).finder().isActive());
-        EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
+        for (const int key : {0, 4, 7})
+            clickKey(tonvista, key);
+        for (const int key : c.keys)
+            clickKey(tonvista, key);
         EXPECT_EQ(tonvista.label(), c.label);
-        EXPECT_EQ(tonvista.tones(), c.tones);
+        EXPECT_TRUE(tonvista.control<QAbstractButton>(c.rootButton)->isChecked());
+        EXPECT_EQ(tonvista.control<QAbstractButton>("molbutton")->isChecked(), c.flats);
+        EXPECT_EQ(tonvista.control<QAbstractButton>("kruisbutton")->isChecked(), !c.flats);
+        EXPECT_EQ(tonvista.selectedFormula(), formulaIndex(c.formula));
+        // Play sounds the answer's keys.
+        EXPECT_EQ(chords::litKeyIndices(options(tonvista).playedKeys(tonvista.form().workbench().state().keyflags)),
+                  c.keys);
+        tonvista.click("rightbutton");
+        EXPECT_FALSE(options(tonvista).finder().isActive());
+        EXPECT_EQ(tonvista.label(), QString(c.label).section('/', 0, 0));
+        EXPECT_EQ(tonvista.tones(), c.afterRightArrow);
+        EXPECT_TRUE(tonvista.control<QAbstractButton>(c.rootButton)->isChecked());
     }
+}
+
+TEST(FinderMode, KeysThatMakeNoChordShowNoRootAndNoFormulaChosen)
+{
     MainWindowDriver tonvista;
     startFinder(tonvista);
-    tonvista.clickFormula(formulaIndex("m"));
-    EXPECT_FALSE(options(tonvista).finder().isActive());
-    EXPECT_EQ(tonvista.label(), "Cm");
+    clickKey(tonvista, 1); // C C# E G
+    EXPECT_EQ(tonvista.label(), "?");
+    for (QAbstractButton* button : tonvista.form().findChildren<QAbstractButton*>()) {
+        if (button->objectName().endsWith("utton") && button->objectName() != "kruisbutton") {
+            EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(tonvista.selectedFormula(), -1);
+    EXPECT_TRUE(tonvista.control<QAbstractButton>("kruisbutton")->isChecked());
+    // A chord again, and the controls follow it.
+    clickKey(tonvista, 1);
+    EXPECT_TRUE(tonvista.control<QAbstractButton>("CButton")->isChecked());
+    EXPECT_EQ(tonvista.selectedFormula(), 0);
+    // Leaving with no chord shows the last one found, with its controls.
+    clickKey(tonvista, 1);
+    options(tonvista).finder().setActive(false);
+    EXPECT_EQ(tonvista.label(), "C");
+    EXPECT_TRUE(tonvista.control<QAbstractButton>("CButton")->isChecked());
+    EXPECT_EQ(tonvista.selectedFormula(), 0);
+}
+
+TEST(FinderMode, TheAnswersAreReadableInFullInTheWindowsFont)
+{
+    MainWindowDriver tonvista;
+    startFinder(tonvista);
+    // C# E G# C D# F# G#: C#m/maj7add11 over G# among others.
+    for (const int key : {0, 4, 7})
+        clickKey(tonvista, key);
+    for (const int key : {8, 13, 16, 20, 24})
+        clickKey(tonvista, key);
+    QListWidget* list = answerList(tonvista);
+    EXPECT_EQ(list->font().pixelSize(), tonvista.form().font().pixelSize());
+    EXPECT_EQ(list->font().pixelSize(), 18);
+    QStringList names = listed(tonvista);
+    ASSERT_FALSE(names.isEmpty());
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        SCOPED_TRACE(names[row].toStdString());
+        EXPECT_GE(place.width(), metrics.horizontalAdvance(names[row]));
+        EXPECT_GE(place.height(), metrics.height() - 2);
+    }
+    // Out of the way of the chord name and of every control.
+    for (const char* name : {"grondtoonbox", "GroupBox1", "GroupBox2", "Label2", "Image1"})
+        EXPECT_FALSE(list->geometry().intersects(tonvista.control(name)->geometry())) << name;
 }
 
 TEST(FinderMode, EnterLeavesTheChosenChordAlone)

@@ -12,6 +12,7 @@
 #include "tests/support/virtualmidisystem.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
@@ -37,6 +38,7 @@ TEST(InterfaceLanguage, IsEnglishForAnEnglishSystemAndDutchElsewhere)
     EXPECT_FALSE(speaksEnglish(QLocale(QLocale::Dutch, QLocale::Netherlands)));
     EXPECT_FALSE(speaksEnglish(QLocale(QLocale::German)));
     EXPECT_FALSE(installInterfaceTranslation(QLocale::c()));
+    removeInterfaceTranslation();
 }
 
 // Every text the player can read in the windows and their menus, by object.
@@ -121,7 +123,7 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
                                Shown{"Form1.grondtoonbox", "Root"},
                                Shown{"Form1.GroupBox1", "Formula"},
                                Shown{"Form1.GroupBox2", "Play"},
-                               Shown{"Form1.Opties1", "Options"},
+                               Shown{"Form1.Opties1", "&Options"},
                                Shown{"Form1.Opties1/0", "Chord colours"},
                                Shown{"Form1.Opties1/2", "Find chord"},
                                Shown{"Form1.MIDIuitvoer1", "MIDI output"},
@@ -138,6 +140,14 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
               form.findChild<QWidget*>("leftbutton")->geometry().left());
     EXPECT_EQ(tonvista.label(), "C");
     EXPECT_EQ(tonvista.tones(), "C E G");
+    // What a screen reader says of the icon-only buttons.
+    for (const Shown& shown : {Shown{"Blockplaybutton", "Strike the chord"}, Shown{"Arpplaybutton", "Play an arpeggio"},
+                               Shown{"leftbutton", "Previous inversion"}, Shown{"rightbutton", "Next inversion"},
+                               Shown{"kruisbutton", "Sharps"}, Shown{"molbutton", "Flats"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tonvista.control(shown.key));
+        ASSERT_NE(accessible, nullptr) << shown.key;
+        EXPECT_EQ(accessible->text(QAccessible::Name), shown.text) << shown.key;
+    }
 
     // The entries made as the menus open, and the window's notes.
     midigen::VirtualMidiSystem system(1);
@@ -152,9 +162,8 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
     EXPECT_EQ(options(tonvista).statusNote(), "The MIDI output \"Gone:Port\" is gone; the embedded synthesizer plays.");
     system.faults().probeFails = true;
     tonvista.click("Blockplaybutton");
-    const auto* noSound = tonvista.control<QLabel>("soundstatus");
-    ASSERT_NE(noSound, nullptr);
-    EXPECT_EQ(noSound->text(), "No sound: The virtual MIDI device has been told to fail.");
+    EXPECT_EQ(tonvista.control<QLabel>("Statusregel")->text(),
+              "No sound: this MIDI output does not play now. Choose another under Options > MIDI output.");
 }
 
 TEST_F(EnglishInterface, TheCLocaleKeepsTheDutchTexts)

@@ -121,7 +121,7 @@ TEST(MainWindow, OffersTheColourCommandInTheOptionsMenu)
     MainWindowDriver tonvista;
     const QList<QAction*> menus = tonvista.form().menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), "Opties");
+    EXPECT_EQ(menus[0]->text(), "&Opties");
     ASSERT_NE(menus[0]->menu(), nullptr);
     const QList<QAction*> commands = menus[0]->menu()->actions();
     ASSERT_EQ(commands.size(), 1);

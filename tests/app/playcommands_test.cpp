@@ -239,26 +239,31 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
         bool midigen::VirtualMidiFaults::*fault;
         const char* line;
     } const cases[] = {
-        {&midigen::VirtualMidiFaults::probeFails, "Geen geluid: The virtual MIDI device has been told to fail."},
-        {&midigen::VirtualMidiFaults::openFails,
-         "Geen geluid: The virtual MIDI device has been told to fail to open a stream."},
+        {&midigen::VirtualMidiFaults::probeFails, "The virtual MIDI device has been told to fail."},
+        {&midigen::VirtualMidiFaults::openFails, "The virtual MIDI device has been told to fail to open a stream."},
     };
+    const QString line = "Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties > MIDI-uitvoer.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         bool& fault = m_system.faults().*c.fault;
         fault = true;
         startCase();
         MainWindowDriver tonvista;
-        EXPECT_EQ(tonvista.form().findChild<QLabel*>("soundstatus"), nullptr) << "nothing to say before a click";
+        // Known at start: the device cannot play.
+        const auto* note = tonvista.control<QLabel>("Statusregel");
+        EXPECT_EQ(note->text(), line);
+        EXPECT_EQ(note->toolTip(), line + "\n\n" + c.line);
+        const QSize sizeAtStart = tonvista.form().size();
         auto* instruments = tonvista.control<QComboBox>("Instrumentbox");
         instruments->setCurrentIndex(5);
         tonvista.click("Blockplaybutton");
         tonvista.click("Arpplaybutton");
-        const QList<QLabel*> lines = tonvista.form().findChildren<QLabel*>("soundstatus");
+        const QList<QLabel*> lines = tonvista.form().findChildren<QLabel*>("Statusregel");
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_EQ(lines.front()->text(), c.line);
+        EXPECT_EQ(lines.front()->text(), line);
         EXPECT_TRUE(lines.front()->isVisible());
         EXPECT_EQ(tonvista.form().centralWidget()->size(), QSize(824, 644));
+        EXPECT_EQ(tonvista.form().size(), sizeAtStart) << "the window never grows";
         EXPECT_EQ(tonvista.form().MidiGen1().Instrument(), 6) << "set all the same";
         EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 100U);
         EXPECT_TRUE(m_system.messages().empty());
@@ -268,7 +273,7 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
 
         fault = false;
         clickAndHear(tonvista, "Blockplaybutton");
-        EXPECT_FALSE(lines.front()->isVisible()) << "the line goes once it sounds";
+        EXPECT_TRUE(lines.front()->text().isEmpty()) << "the note goes once it sounds";
         EXPECT_FALSE(notes().empty());
     }
 }

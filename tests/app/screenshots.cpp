@@ -6,6 +6,8 @@
 #include "app/findermode.h"
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
+#include "app/soundstatus.h"
+#include "app/statusnote.h"
 #include "app/windowoptions.h"
 #include "app/startup.h"
 #include "app/tonvistaapplication.h"
@@ -15,7 +17,9 @@
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
 #include "resources/resources.h"
+#include "dialogs/colorpicker.h"
 #include "tests/app/mainwindowdriver.h"
+#include "tests/support/virtualmidisystem.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -82,15 +86,20 @@ int main(int argc, char** argv)
     tonvista::app::TonvistaApplication::setWindowIcon(tonvista::resources::programIcon());
     // The windows in English on request only, so a picture taken for the
     // README shows the Dutch interface whatever the machine's language.
-    if (argc > 2 && QByteArray(argv[2]) == "--english")
-        tonvista::app::installInterfaceTranslation(QLocale(QLocale::English));
+    tonvista::app::installInterfaceTranslation(argc > 2 && QByteArray(argv[2]) == "--english"
+                                                   ? QLocale(QLocale::English)
+                                                   : QLocale::c());
+    // A device that plays, so the notes line shows only what a picture asks for.
+    tonvista::midigen::VirtualMidiSystem midi(1, tonvista::midigen::VirtualMidiSystem::Timing::Instant);
+    const tonvista::midigen::ScopedMidiSystem useMidi(midi);
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =
         tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     TForm1* form = windows.Form1.get();
     form->activateWindow();
     QTest::qWait(600);
-    std::printf("dpr %.2f, window %dx%d\n", form->devicePixelRatioF(), form->width(), form->height());
+    std::printf("dpr %.2f, window %dx%d at %d,%d, %s\n", form->devicePixelRatioF(), form->width(), form->height(),
+                form->x(), form->y(), form->scrolls() ? "scrolled" : "whole");
     save(form->grab(), "main.png");
     saveScreen("screen-main.png");
 
@@ -98,6 +107,12 @@ int main(int argc, char** argv)
     click(form, "Button1");
     grabDialogThenClose(windows.colorform, "colorform.png");
     form->Akkoordkleuren1Click();
+    // Qt's own colour picker, in the interface's language.
+    QTimer::singleShot(400, [] {
+        if (auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            grabDialogThenClose(picker, "colorpicker.png");
+    });
+    (void)tonvista::dialogs::pickColorWithDialog(0xF2BAA9, form);
 
     click(form, "molbutton");
     click(form, "Disbutton");
@@ -152,6 +167,12 @@ int main(int argc, char** argv)
     options.useSettingsFile(settings);
     QTest::qWait(200);
     save(form->grab(), "main-output-gone.png");
+    // The notes line when the synthesizer has no SoundFont.
+    const tonvista::app::SoundStatus::Note note = tonvista::app::SoundStatus::noteFor(
+        QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm."));
+    form->note().show(note.text, note.detail);
+    QTest::qWait(200);
+    save(form->grab(), "main-note-soundfont.png");
     form->close();
     return 0;
 }

@@ -5,18 +5,47 @@
 #include "dialogs/layoutfonts.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QtGlobal>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace tonvista::testing {
 
-void prepareWidgetTests(int& argc, char** argv)
+namespace {
+
+// The offscreen platform's screen is 800 x 600 unless a configuration file
+// names another; the file lives as long as the test program.
+QByteArray offscreenWithScreen(QSize screen)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("tonvista-offscreen-%1.json").arg(getpid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QByteArrayLiteral("offscreen");
+    file.write(QStringLiteral(R"({"screens": [{"name": "Offscreen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
+    static const struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{path};
+    return QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(path);
+}
+
+} // namespace
+
+void prepareWidgetTests(int& argc, char** argv, QSize screen)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", offscreenWithScreen(screen));
 }
 
 int runPreparedWidgetTests()

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text a player can read, in each interface language, is of that
+// language: the windows, their menus and tooltips, the dialogs (Qt's colour
+// picker too) and the error box.
+#include "app/interfacelanguage.h"
+#include "app/statusnote.h"
+#include "app/windowoptions.h"
+#include "dialogs/choosecolor.h"
+#include "app/optionsfile.h"
+#include "app/soundstatus.h"
+#include "tests/app/optionsdriver.h"
+#include "tests/support/virtualmidisystem.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tonvista::app {
+namespace {
+
+using testing::MainWindowDriver;
+using testing::options;
+using testing::whenModal;
+
+// Words that only one of the two languages uses; a text holding one of the
+// other language's is untranslated.
+const QSet<QString> kEnglishWords{
+    "the", "and", "to", "with", "not", "no", "none", "colour", "colours", "color", "colors", "select", "cancel",
+    "basic", "custom", "chord", "chords", "find", "key", "keys", "sound", "play", "quit", "root", "options",
+    "default", "apply", "undo", "click", "found", "tones", "inversion", "inversions", "next", "previous",
+    "sharps", "flats", "strike", "output", "input", "embedded", "spell", "harmony", "by", "from",
+    "preview", "white", "black", "pick", "screen", "red", "green", "blue", "install", "package", "running"};
+const QSet<QString> kDutchWords{
+    "de", "het", "een", "en", "van", "niet", "geen", "kleur", "kleuren", "akkoord", "akkoorden", "toetsen",
+    "toets", "annuleren", "toepassen", "standaardkleuren", "opties", "grondtoon", "omkering", "omkeringen",
+    "spelen", "zoeken", "selecteren", "basiskleuren", "aangepaste", "klik", "gevonden", "mollen", "kruisen",
+    "vorige", "volgende", "aanslaan", "afspelen", "formule", "voorbeeld", "witte", "zwarte", "ongedaan", "door",
+    "speelt", "geluid", "installeer", "pakket", "draait", "uitvoer", "invoer", "ingebouwde", "harmonieleer",
+    "akkoordtonen", "akkoordkleuren", "rood", "groen", "blauw"};
+
+// The texts read so far, each with where it was read.
+struct Walk {
+    QStringList texts;
+
+    void add(const QString& where, const QString& text)
+    {
+        if (!text.isEmpty())
+            texts << where + QStringLiteral(": ") + text;
+    }
+
+    // Every visible widget of `window` and its own menus: texts, titles, tooltips, accessible names.
+    void window(QWidget* window)
+    {
+        const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                            : window->objectName();
+        add(name + ".title", window->windowTitle());
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->window() != window || !widget->isVisibleTo(window))
+                continue;
+            const QString at = name + '.' + widget->objectName();
+            add(at + ".tip", widget->toolTip());
+            add(at + ".name", widget->accessibleName());
+            if (const auto* label = qobject_cast<QLabel*>(widget))
+                add(at, label->text());
+            if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+                add(at, button->text());
+            if (const auto* box = qobject_cast<QGroupBox*>(widget))
+                add(at, box->title());
+            if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+                add(at + ".placeholder", edit->placeholderText());
+            if (const auto* list = qobject_cast<QListWidget*>(widget))
+                for (int row = 0; row < list->count(); ++row) {
+                    add(at + ".item", list->item(row)->text());
+                    add(at + ".item.tip", list->item(row)->toolTip());
+                }
+        }
+        for (const QMenu* menu : window->findChildren<QMenu*>())
+            this->menu(menu);
+    }
+
+    void menu(const QMenu* menu)
+    {
+        add(menu->objectName(), menu->title());
+        for (const QAction* action : menu->actions()) {
+            add(menu->objectName() + '/', action->text());
+            if (action->toolTip() != QString(action->text()).remove('&'))
+                add(menu->objectName() + "/.tip", action->toolTip());
+        }
+    }
+};
+
+// The words of a text, without the technical names in it (paths, settings, variables).
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression technical(QStringLiteral("[./_=]"));
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList words;
+    for (const QString& token : QString(text).remove('&').toLower().split(' ', Qt::SkipEmptyParts))
+        if (!token.contains(technical))
+            words += token.split(nonLetters, Qt::SkipEmptyParts);
+    return words;
+}
+
+// Every text the test can make Tonvista show, in the interface installed now.
+QStringList everyText()
+{
+    Walk walk;
+    {
+        // The error box of a colour file that holds no colours; its first part, the reader's own
+        // report, is worded where the file is read.
+        const TonvistaApplication::ErrorBoxHook test = TonvistaApplication::setErrorBoxHook({});
+        whenModal([&walk](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            walk.add("errorbox.title", box->windowTitle());
+            walk.add("errorbox.advice", box->text().section(QStringLiteral("\n\n"), 1));
+            for (const QAbstractButton* button : box->buttons())
+                walk.add("errorbox.button", button->text());
+        });
+        MainWindowDriver garbage("no colours here\r\n");
+        TonvistaApplication::setErrorBoxHook(test);
+    }
+
+    MainWindowDriver tonvista;
+    TForm1& form = tonvista.form();
+    // The menus' entries as they open, the finder with no chord and the notes line.
+    (void)options(tonvista).menu().finderAction();
+    testing::openSubmenu(options(tonvista).menu().inputMenu());
+    options(tonvista).menu().inputMenu()->hide();
+    options(tonvista).finder().setActive(true);
+    options(tonvista).finder().toggleKey(1);
+    walk.window(&form);
+    QMenu* output = options(tonvista).menu().outputMenu();
+    testing::openSubmenu(output);
+    walk.add("output/", output->actions().value(0)->text()); // the rest are the ports' own names
+    output->hide();
+    options(tonvista).finder().setActive(false);
+    midigen::VirtualMidiSystem gone(0);
+    for (const char* reason :
+         {"No General MIDI SoundFont was found: install the package fluid-soundfont-gm.",
+          "No audio output could be opened (tried pulseaudio, alsa, jack): start a sound server.",
+          "The SoundFont named in TONVISTA_SOUNDFONT cannot be read: /x.sf2.",
+          "The audio driver \"oss\" named in TONVISTA_AUDIO_DRIVER could not be started."}) {
+        const SoundStatus::Note note = SoundStatus::noteFor(QString::fromLatin1(reason));
+        walk.add("note", note.text);
+        walk.add("note.tip", note.detail);
+    }
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("options.conf"));
+        EXPECT_EQ(saveOptions(path, {false, "Gone:Port"}), QString());
+        options(tonvista).useSettingsFile(path);
+        walk.add("note.gone", options(tonvista).statusNote());
+    }
+
+    // The two dialogs, and Qt's colour picker opened from the colour dialog.
+    whenModal([&walk](QDialog* dialog) { walk.window(dialog); });
+    tonvista.click("Button1");
+    whenModal([&walk](QDialog* dialog) {
+        walk.window(dialog);
+        whenModal([&walk](QDialog* picker) {
+            EXPECT_NE(qobject_cast<QColorDialog*>(picker), nullptr);
+            walk.window(picker);
+        });
+        QTest::mouseClick(dialog->findChild<QWidget*>("whitebox"), Qt::LeftButton);
+    });
+    form.Akkoordkleuren1Click();
+    return walk.texts;
+}
+
+// The texts of `texts` that hold a word of `other`.
+QStringList ofTheOtherLanguage(const QStringList& texts, const QSet<QString>& other)
+{
+    QStringList found;
+    for (const QString& text : texts)
+        for (const QString& word : wordsOf(text.section(QStringLiteral(": "), 1)))
+            if (other.contains(word)) {
+                found << text + QStringLiteral("  [") + word + ']';
+                break;
+            }
+    return found;
+}
+
+class OneLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { removeInterfaceTranslation(); }
+};
+
+TEST_F(OneLanguage, TheDutchInterfaceIsDutchThroughoutQtsDialogsToo)
+{
+    EXPECT_FALSE(installInterfaceTranslation(QLocale::c()));
+    EXPECT_TRUE(qtSpeaksDutch());
+    const QStringList texts = everyText();
+    EXPECT_GT(texts.size(), 60);
+    EXPECT_EQ(ofTheOtherLanguage(texts, kEnglishWords), QStringList());
+    // Qt's own texts were read: the picker's title and buttons.
+    EXPECT_TRUE(texts.contains("QColorDialog.title: Kleur selecteren")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.filter("errorbox.advice").value(0).contains("Standaardkleuren"));
+}
+
+TEST_F(OneLanguage, TheEnglishInterfaceIsEnglishThroughout)
+{
+    ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    EXPECT_FALSE(qtSpeaksDutch());
+    const QStringList texts = everyText();
+    EXPECT_GT(texts.size(), 60);
+    EXPECT_EQ(ofTheOtherLanguage(texts, kDutchWords), QStringList());
+    EXPECT_TRUE(texts.contains("QColorDialog.title: Select Colour")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("Opties1/: Spell by harmony"));
+    // One spelling of the word throughout.
+    for (const QString& text : texts)
+        EXPECT_FALSE(wordsOf(text).contains("color") || wordsOf(text).contains("colors"))
+            << text.toStdString();
+}
+
+} // namespace
+} // namespace tonvista::app
