@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace tonvista::chords {
 
@@ -86,6 +87,14 @@ struct ChordType {
     }
 };
 
+/// The table the classic spelling names a degree from, in every chord but the 54 formulas (whose
+/// tables are their own): a lowered degree from the flat table, every other from the sharp table,
+/// as most rows of the formula list do.
+[[nodiscard]] constexpr NameTable classicTable(Degree degree)
+{
+    return degree.alteration < 0 ? NameTable::Flat : NameTable::Sharp;
+}
+
 namespace detail {
 
 inline constexpr Degree n2{2, 0}, b3{3, -1}, n3{3, 0}, n4{4, 0}, b5{5, -1}, n5{5, 0}, s5{5, 1},
@@ -118,15 +127,13 @@ constexpr ChordType formulaType(std::string_view name, std::string_view aliases,
     return type;
 }
 
-// A further type: its classic spelling names a lowered degree from the flat table and every
-// other from the sharp table, as most rows of the formula list do.
 constexpr ChordType furtherType(std::string_view name, std::string_view aliases,
                                 std::initializer_list<Degree> degrees)
 {
     ChordType type = makeType(name, aliases, degrees);
     for (int k = 0; k < type.tonecount - 1; ++k) {
         ChordTone& tone = type.tones[static_cast<std::size_t>(k)];
-        tone.table = tone.degree.alteration < 0 ? NameTable::Flat : NameTable::Sharp;
+        tone.table = classicTable(tone.degree);
     }
     return type;
 }
@@ -292,6 +299,19 @@ static_assert(detail::formulasComeFirstUnchanged(),
               "the first 54 chord types are the formulas, in order, with their tones and tables");
 static_assert(detail::typesAreWellFormed(),
               "every chord type has 2 to 7 rising tones within two octaves, and no two share them");
+
+/// The aliases of `type`, one by one.
+[[nodiscard]] inline std::vector<std::string_view> aliasList(const ChordType& type)
+{
+    std::vector<std::string_view> names;
+    std::string_view rest = type.aliases;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        names.push_back(rest.substr(0, space));
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    return names;
+}
 
 /// Row of the chord type whose canonical name is exactly `name`, or -1.
 [[nodiscard]] constexpr int chordTypeIndex(std::string_view name)

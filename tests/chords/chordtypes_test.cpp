@@ -14,12 +14,8 @@ namespace {
 std::vector<std::string_view> namesOf(const ChordType& type)
 {
     std::vector<std::string_view> names{type.name};
-    std::string_view rest = type.aliases;
-    while (!rest.empty()) {
-        const std::size_t space = rest.find(' ');
-        names.push_back(rest.substr(0, space));
-        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
-    }
+    for (const std::string_view alias : aliasList(type))
+        names.push_back(alias);
     return names;
 }
 
