@@ -140,7 +140,7 @@ constexpr ChordType furtherType(std::string_view name, std::string_view aliases,
 
 } // namespace detail
 
-inline constexpr int kFurtherTypeCount = 34;
+inline constexpr int kFurtherTypeCount = 32;
 inline constexpr int kChordTypeCount = kFormulaCount + kFurtherTypeCount;
 
 inline constexpr std::array<ChordType, kChordTypeCount> chordtypes = [] {
@@ -228,9 +228,7 @@ inline constexpr std::array<ChordType, kChordTypeCount> chordtypes = [] {
         T("6/9#11", "69#11 6/9(#11)", {n3, n5, n6, n9, s11}),
         T("add11", "(add11) majadd11", {n3, n5, n11}),
         T("madd11", "m(add11) -add11 minadd11", {b3, n5, n11}),
-        T("add2", "(add2)", {n2, n3, n5}),
         T("7sus4b9", "7sus4(b9) 7susb9 7sus(b9)", {n4, n5, b7, b9}),
-        T("5add9", "5(add9) (no3)add9", {n5, n9}),
         T("7no3", "7(no3) 7omit3", {n5, b7}),
         T("7no5", "7(no5) 7omit5", {n3, b7}),
         T("maj7no3", "maj7(no3) Δ7no3", {n5, n7}),

@@ -3,7 +3,7 @@
 #include "chords/harmonyspelling.h"
 
 #include "chords/chordspelling.h"
-#include "chords/formulatable.h"
+#include "chords/chordtypes.h"
 
 #include <algorithm>
 
@@ -77,11 +77,9 @@ std::string HarmonySpeller::field(const ChordWorkbench& bench) const
 ChordMatch spelledByDegree(const ChordMatch& match)
 {
     ChordMatch spelled = match;
-    spelled.tones = spellByDegree(match.rootname, formulas[at(match.formula)]);
+    spelled.tones = spellByDegree(match.rootname, chordtypes[at(match.type)]);
     spelled.bass = spelled.tones[at(match.inversion)];
-    // A slash chord's name ends in its bass; the name before it stays.
-    if (match.inversion != 0)
-        spelled.name = match.name.substr(0, match.name.size() - match.bass.size()) + spelled.bass;
+    spelled.name = matchName(spelled);
     return spelled;
 }
 

@@ -3,7 +3,7 @@
 #include "cli/findcommand.h"
 
 #include "chords/chordfinder.h"
-#include "chords/formulatable.h"
+#include "chords/chordtypes.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 #include "midigen/core/midigenproperties.h"
@@ -71,7 +71,7 @@ QString answersJson(const std::vector<chords::ChordMatch>& matches)
         items.append(JsonObjectWriter()
                          .add("root", jsonString(match.rootname))
                          .add("formula",
-                              jsonString(chords::formulas[static_cast<std::size_t>(match.formula)].text))
+                              jsonString(chords::chordtypes[static_cast<std::size_t>(match.type)].name))
                          .add("name", jsonString(match.name))
                          .add("bass", jsonString(match.bass))
                          .add("inversion", jsonNumber(match.inversion))

@@ -79,6 +79,7 @@ TEST(ChordSymbol, SpellsEachDegreeOnItsLetter)
         {"C5", "C5", "C G"},
         {"C(no3)", "C5", "C G"},
         {"C5add9", "C5add9", "C G D"},
+        {"Cadd2", "Cadd2", "C D E G"},
         {"C7no3", "C7no3", "C G Bb"},
         {"C7no5", "C7no5", "C E Bb"},
         {"C6/9", "C6add9", "C E G A D"},
