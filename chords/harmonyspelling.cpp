@@ -66,6 +66,8 @@ void HarmonySpeller::follow(const ChordWorkbench& bench)
 
 ToneSlots HarmonySpeller::tones(const ChordWorkbench& bench) const
 {
+    if (bench.heldTheoryTones())
+        return *bench.heldTheoryTones();
     return degreeSpelledTones(bench.state(), bench.formulaSelection(), m_builtOn);
 }
 

@@ -23,7 +23,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"chord", "ROOT FORMULA [--invert N]  build a chord and print it as JSON",
+    Command{"chord", "(ROOT FORMULA | SYMBOL) [--invert N] [--spelling S]\n"
+                     "         build a chord, or read a chord symbol, and print it as JSON",
             &runChordCommand},
     Command{"parse", "[PROPS] PLAYSTRING  parse a play string and print its events as JSON",
             &runParseCommand},
@@ -33,7 +34,7 @@ constexpr std::array kCommands{
                     "         play it, or write it to a WAV or MIDI file",
             &runPlayCommand},
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
-    Command{"find", "[--flats] NOTE...  name the chords that notes make, as JSON",
+    Command{"find", "[--flats] [--spelling S] NOTE...  name the chords that notes make, as JSON",
             &runFindCommand},
 };
 
