@@ -33,6 +33,7 @@ class TMidiGen;
 
 namespace tonvista::app {
 
+class SymbolField;
 class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
     [[nodiscard]] WindowOptions& options() { return *m_options; }
+    /// The field where a chord symbol is typed.
+    [[nodiscard]] SymbolField& symbolField() { return *m_symbolField; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -94,6 +97,8 @@ private:
     void FormActivate();
     void FormClose();
     void FormKeyPress(char& key);
+    void readSymbol();
+    void showChosenControls();
 
     void play(PlayCommands::Style style);
     void readControls();
@@ -106,6 +111,7 @@ private:
     chords::ChordWorkbench m_workbench;
     std::unique_ptr<chords::QImageCanvas> m_canvas;
     std::unique_ptr<PlayCommands> m_playCommands;
+    SymbolField* m_symbolField = nullptr;
     std::array<QAbstractButton*, chords::kRootButtonCount> m_rootButtons{};
     std::array<QAbstractButton*, 5> m_blackRootButtons{};
     QButtonGroup* m_rootGroup = nullptr;

@@ -29,18 +29,14 @@ enum class Quality { Major, Minor, Diminished, Augmented, HalfDiminished };
 // Thrown inside the reader only, caught by parseChordSymbol.
 class Unreadable : public std::runtime_error {
 public:
-    Unreadable(std::size_t at, const std::string& message) : std::runtime_error(message), position(at) {}
-    std::size_t position;
-};
-
-std::string ordinal(int number)
-{
-    switch (number) {
-    case 2: return "2nd";
-    case 3: return "3rd";
-    default: return std::to_string(number) + "th";
+    Unreadable(std::size_t at, SymbolProblem what, int number = 0)
+        : std::runtime_error(symbolProblemText(what, number)), position(at), problem(what), degree(number)
+    {
     }
-}
+    std::size_t position;
+    SymbolProblem problem;
+    int degree;
+};
 
 // The degrees a chord holds, by number 2 to 13, with their alterations.
 class Degrees {
@@ -77,7 +73,7 @@ public:
     SymbolParts read()
     {
         SymbolParts parts;
-        parts.root = note(m_at, "no root A to G");
+        parts.root = note(m_at, SymbolProblem::NoRoot);
         const std::size_t suffixStart = m_at;
         readQualityAndExtension();
         readItems();
@@ -88,10 +84,10 @@ public:
         }
         parts.degrees = m_degrees.rising();
         if (parts.degrees.empty())
-            throw Unreadable(m_text.size(), "a chord needs a second tone");
+            throw Unreadable(m_text.size(), SymbolProblem::TooFewTones);
         for (std::size_t i = 1; i < parts.degrees.size(); ++i)
             if (semitones(parts.degrees[i]) == semitones(parts.degrees[i - 1]))
-                throw Unreadable(suffixStart, "two degrees fall on one key");
+                throw Unreadable(suffixStart, SymbolProblem::SharedKey);
         return parts;
     }
 
@@ -138,11 +134,11 @@ private:
         return 0;
     }
 
-    WrittenNote note(std::size_t start, const char* message)
+    WrittenNote note(std::size_t start, SymbolProblem problem)
     {
         const std::size_t letter = atEnd() ? std::string_view::npos : kLetters.find(m_text[m_at]);
         if (letter == std::string_view::npos)
-            throw Unreadable(start, message);
+            throw Unreadable(start, problem);
         WrittenNote written;
         written.letter = static_cast<int>(letter);
         written.name = std::string(1, m_text[m_at++]);
@@ -211,9 +207,9 @@ private:
             extension = 7;
         if (!extension || *extension < 7 || *extension == 8 || *extension == 10 || *extension == 12
             || *extension > 13)
-            throw Unreadable(numberAt, "no such extension");
+            throw Unreadable(numberAt, SymbolProblem::NoSuchExtension);
         if (parenthesis && !take(")"))
-            throw Unreadable(m_at, "( is not closed");
+            throw Unreadable(m_at, SymbolProblem::UnclosedParenthesis);
         return extension;
     }
 
@@ -239,7 +235,7 @@ private:
         const int ext = extension.value_or(0);
         const bool power = ext == 5 && !q;
         if (!(ext == 0 || power || ext == 6 || ext == 7 || ext == 9 || ext == 11 || ext == 13))
-            throw Unreadable(numberAt, "no such extension");
+            throw Unreadable(numberAt, SymbolProblem::NoSuchExtension);
 
         if (!power)
             m_degrees.set({3, kind == Quality::Major || kind == Quality::Augmented ? 0 : -1});
@@ -262,10 +258,10 @@ private:
     void add(std::size_t itemAt, Degree degree)
     {
         if (m_degrees.has(degree.number))
-            throw Unreadable(itemAt, "the " + ordinal(degree.number) + " is in the chord already");
+            throw Unreadable(itemAt, SymbolProblem::AlreadyInChord, degree.number);
         m_degrees.set(degree);
         if (m_degrees.rising().size() > kMaxTonesAboveRoot)
-            throw Unreadable(itemAt, "more than seven tones");
+            throw Unreadable(itemAt, SymbolProblem::TooManyTones);
     }
 
     void alter(std::size_t itemAt, int alteration)
@@ -274,9 +270,9 @@ private:
         const bool known = n && ((*n == 5) || (*n == 9) || (alteration > 0 && *n == 11)
                                  || (alteration < 0 && *n == 13));
         if (!known)
-            throw Unreadable(itemAt, "no such extension");
+            throw Unreadable(itemAt, SymbolProblem::NoSuchExtension);
         if (m_altered[static_cast<std::size_t>(*n)])
-            throw Unreadable(itemAt, "the " + ordinal(*n) + " is altered twice");
+            throw Unreadable(itemAt, SymbolProblem::AlteredTwice, *n);
         m_altered[static_cast<std::size_t>(*n)] = true;
         if (m_degrees.has(*n))
             m_degrees.set({*n, alteration});
@@ -293,11 +289,11 @@ private:
             alteration = 1;
         const std::optional<int> n = number();
         if (!n)
-            throw Unreadable(m_at, "add needs a degree");
+            throw Unreadable(m_at, SymbolProblem::AddNeedsDegree);
         const bool natural = *n == 2 || *n == 4 || *n == 6 || *n == 9 || *n == 11 || *n == 13;
         const bool altered = (*n == 9) || (alteration > 0 && *n == 11) || (alteration < 0 && *n == 13);
         if (alteration == 0 ? !natural : !altered)
-            throw Unreadable(itemAt, "no such degree to add");
+            throw Unreadable(itemAt, SymbolProblem::NoSuchAddition);
         add(itemAt, {*n, alteration});
     }
 
@@ -307,13 +303,13 @@ private:
         if (isDigit()) {
             const int n = *number();
             if (n != 2 && n != 4)
-                throw Unreadable(itemAt, "no such suspension");
+                throw Unreadable(itemAt, SymbolProblem::NoSuchSuspension);
             replacement = n;
         }
         if (!m_degrees.has(3))
-            throw Unreadable(itemAt, "no third to replace");
+            throw Unreadable(itemAt, SymbolProblem::NoThirdToReplace);
         if (m_degrees.alteration(3) != 0)
-            throw Unreadable(itemAt, "sus replaces a major third, and this chord's is minor");
+            throw Unreadable(itemAt, SymbolProblem::SusOnMinorThird);
         m_degrees.remove(3);
         add(itemAt, {replacement, 0});
     }
@@ -322,9 +318,9 @@ private:
     {
         const std::optional<int> n = number();
         if (!n || *n < 3 || *n > 13 || *n == 4 || *n == 6 || *n == 8 || *n == 10 || *n == 12)
-            throw Unreadable(itemAt, "no such degree to leave out");
+            throw Unreadable(itemAt, SymbolProblem::NoSuchOmission);
         if (!m_degrees.has(*n))
-            throw Unreadable(itemAt, "no " + ordinal(*n) + " to leave out");
+            throw Unreadable(itemAt, SymbolProblem::NothingToLeaveOut, *n);
         m_degrees.remove(*n);
     }
 
@@ -336,28 +332,28 @@ private:
             const std::size_t itemAt = m_at;
             if (take("/")) {
                 if (atEnd())
-                    throw Unreadable(m_at, "no bass note after /");
+                    throw Unreadable(m_at, SymbolProblem::NoBassAfterSlash);
                 m_suffixEnd = itemAt;
-                m_bass = note(m_at, "no such bass note");
+                m_bass = note(m_at, SymbolProblem::NoSuchBass);
                 m_hasBass = true;
                 if (open)
-                    throw Unreadable(itemAt, "( is not closed");
+                    throw Unreadable(itemAt, SymbolProblem::UnclosedParenthesis);
                 if (!atEnd())
-                    throw Unreadable(m_at, "cannot read");
+                    throw Unreadable(m_at, SymbolProblem::CannotRead);
                 return;
             }
             if (take("(")) {
                 if (open)
-                    throw Unreadable(itemAt, "( inside (");
+                    throw Unreadable(itemAt, SymbolProblem::NestedParenthesis);
                 open = true;
                 openedAt = itemAt;
             } else if (take(")")) {
                 if (!open)
-                    throw Unreadable(itemAt, ") without (");
+                    throw Unreadable(itemAt, SymbolProblem::UnopenedParenthesis);
                 open = false;
             } else if (take(",")) {
                 if (!open)
-                    throw Unreadable(itemAt, "a comma only between parentheses");
+                    throw Unreadable(itemAt, SymbolProblem::StrayComma);
             } else if (take("add")) {
                 addItem(itemAt);
             } else if (take("sus")) {
@@ -372,16 +368,16 @@ private:
                 // A natural degree in parentheses is added: 7(9), 6(9), 7(13).
                 const int n = *number();
                 if (n != 6 && n != 9 && n != 11 && n != 13)
-                    throw Unreadable(itemAt, "no such extension");
+                    throw Unreadable(itemAt, SymbolProblem::NoSuchExtension);
                 add(itemAt, {n, 0});
             } else if (isDigit()) {
-                throw Unreadable(itemAt, "no such extension");
+                throw Unreadable(itemAt, SymbolProblem::NoSuchExtension);
             } else {
-                throw Unreadable(itemAt, "cannot read");
+                throw Unreadable(itemAt, SymbolProblem::CannotRead);
             }
         }
         if (open)
-            throw Unreadable(openedAt, "( is not closed");
+            throw Unreadable(openedAt, SymbolProblem::UnclosedParenthesis);
         m_suffixEnd = m_text.size();
     }
 
@@ -398,6 +394,35 @@ private:
 
 } // namespace
 
+std::string symbolProblemText(SymbolProblem problem, int degree)
+{
+    const std::string nth = degree == 2 ? "2nd" : degree == 3 ? "3rd" : std::to_string(degree) + "th";
+    switch (problem) {
+    case SymbolProblem::NoRoot: return "no root A to G";
+    case SymbolProblem::NoSuchExtension: return "no such extension";
+    case SymbolProblem::AlteredTwice: return "the " + nth + " is altered twice";
+    case SymbolProblem::CannotRead: return "cannot read";
+    case SymbolProblem::AddNeedsDegree: return "add needs a degree";
+    case SymbolProblem::NoSuchAddition: return "no such degree to add";
+    case SymbolProblem::AlreadyInChord: return "the " + nth + " is in the chord already";
+    case SymbolProblem::NothingToLeaveOut: return "no " + nth + " to leave out";
+    case SymbolProblem::NoSuchOmission: return "no such degree to leave out";
+    case SymbolProblem::SusOnMinorThird: return "sus replaces a major third, and this chord's is minor";
+    case SymbolProblem::NoThirdToReplace: return "no third to replace";
+    case SymbolProblem::NoSuchSuspension: return "no such suspension";
+    case SymbolProblem::NoBassAfterSlash: return "no bass note after /";
+    case SymbolProblem::NoSuchBass: return "no such bass note";
+    case SymbolProblem::UnclosedParenthesis: return "( is not closed";
+    case SymbolProblem::NestedParenthesis: return "( inside (";
+    case SymbolProblem::UnopenedParenthesis: return ") without (";
+    case SymbolProblem::StrayComma: return "a comma only between parentheses";
+    case SymbolProblem::TooFewTones: return "a chord needs a second tone";
+    case SymbolProblem::TooManyTones: return "more than seven tones";
+    case SymbolProblem::SharedKey: return "two degrees fall on one key";
+    }
+    return "cannot read";
+}
+
 int WrittenNote::pitchClass() const
 {
     return (kNaturalPitch[static_cast<std::size_t>(letter)] + accidental + 12) % 12;
@@ -408,7 +433,7 @@ std::variant<SymbolParts, SymbolError> parseChordSymbol(std::string_view symbol)
     try {
         return Reader(symbol).read();
     } catch (const Unreadable& unreadable) {
-        return SymbolError{unreadable.position, unreadable.what()};
+        return SymbolError{unreadable.position, unreadable.problem, unreadable.degree, unreadable.what()};
     }
 }
 

@@ -20,10 +20,41 @@ struct WrittenNote {
     [[nodiscard]] int pitchClass() const;
 };
 
+/// Why a chord symbol could not be read.
+enum class SymbolProblem {
+    NoRoot,
+    NoSuchExtension,
+    AlteredTwice,      ///< of the degree given
+    CannotRead,
+    AddNeedsDegree,
+    NoSuchAddition,
+    AlreadyInChord,    ///< the degree given
+    NothingToLeaveOut, ///< the degree given is not in the chord
+    NoSuchOmission,
+    SusOnMinorThird,
+    NoThirdToReplace,
+    NoSuchSuspension,
+    NoBassAfterSlash,
+    NoSuchBass,
+    UnclosedParenthesis,
+    NestedParenthesis,
+    UnopenedParenthesis,
+    StrayComma,
+    TooFewTones,
+    TooManyTones,
+    SharedKey,
+};
+
+/// The problem in English, as the command line reports it: "no such extension", "the 9th is
+/// altered twice".
+[[nodiscard]] std::string symbolProblemText(SymbolProblem problem, int degree);
+
 /// Where a chord symbol could not be read and why.
 struct SymbolError {
     std::size_t position = 0; ///< byte offset of the first character not read
-    std::string message;      ///< "no such extension"
+    SymbolProblem problem = SymbolProblem::CannotRead;
+    int degree = 0;           ///< the degree the problem is about, where it is about one
+    std::string message;      ///< symbolProblemText()
 };
 
 /// A chord symbol taken apart by the one rule of chordtypes.h.
