@@ -28,7 +28,8 @@
 //    added thirteenth (no ninth, no eleventh).
 //  - A slash bass puts that note lowest: a chord tone moves down, as the inversion buttons move
 //    it; another note is added below the chord.
-// Parentheses and commas group the alterations and additions and change nothing else. A symbol
+// Parentheses and commas group the alterations and additions and change nothing else. Case
+// matters only between M (major) and m (minor); words read in any case (Maj7, CSus4, CAdd9). A symbol
 // whose tones have exactly the degrees of a row is that row, whatever names it used: C7(#5) and
 // C+7 are the formula "7#5".
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kSharpSign = "\u266F";
 constexpr std::string_view kFlatSign = "\u266D";
 // Greek capital delta and the increment sign, which fonts draw alike.
-constexpr std::array<std::string_view, 6> kMajorWords{"maj", "Maj", "ma", "M", "\u0394", "\u2206"};
+constexpr std::array<std::string_view, 5> kMajorWords{"maj", "ma", "M", "\u0394", "\u2206"};
 constexpr std::array<std::string_view, 4> kMinorWords{"min", "mi", "m", "-"};
 constexpr std::array<std::string_view, 4> kDiminishedWords{"dim", "\u00B0", "\u00BA", "o"};
 constexpr std::array<std::string_view, 2> kAugmentedWords{"aug", "+"};
@@ -96,9 +96,23 @@ private:
     [[nodiscard]] bool atEnd() const { return m_at >= m_text.size(); }
     [[nodiscard]] bool isDigit() const { return !atEnd() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; }
 
+    // Case matters where musicians mean it to: M is major, m minor. Words (maj, min, dim, aug,
+    // dom, sus, add, no, omit) read in any case: Maj7, CSus4, CAdd9.
+    static bool isWord(std::string_view token)
+    {
+        return (token.size() >= 3 || token == "no")
+            && std::all_of(token.begin(), token.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    }
+
     bool take(std::string_view token)
     {
-        if (!rest().starts_with(token))
+        const std::string_view ahead = rest().substr(0, token.size());
+        const bool same = isWord(token)
+            ? ahead.size() == token.size()
+                && std::equal(ahead.begin(), ahead.end(), token.begin(),
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; })
+            : ahead == token;
+        if (!same)
             return false;
         m_at += token.size();
         return true;
@@ -170,6 +184,8 @@ private:
         // "madd9" is minor with an added ninth, not "ma" and "dd9"; "omit5" leaves the fifth out.
         if (rest().starts_with("madd"))
             return take("m") ? std::optional(Quality::Minor) : std::nullopt;
+        if (take("min")) // before M: CMin7 is minor
+            return Quality::Minor;
         if (const auto word = takeAny(kMajorWords)) {
             m_majorSeventh = true;
             m_lonelyDelta = *word == "\u0394" || *word == "\u2206";

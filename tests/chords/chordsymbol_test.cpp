@@ -103,6 +103,12 @@ TEST(ChordSymbol, SpellsEachDegreeOnItsLetter)
         {"C7(13)", "C7(13)", "C E G Bb A"},
         {"Gb7b9#5", "Gb7#5b9", "Gb Bb D Fb Abb"},
         {"C/C", "C", "C E G"},
+        {"CMAJ7", "Cmaj7", "C E G B"},
+        {"CMin7", "Cm7", "C Eb G Bb"},
+        {"CSus4", "Csus4", "C F G"},
+        {"CAdd9", "Cadd9", "C E G D"},
+        {"CDim7", "C\u00B07", "C Eb Gb Bbb"},
+        {"C7No5", "C7no5", "C E Bb"},
         {"Am7/G", "Am7/G", "G A C E"},
         {"Fmaj7/Gb", "Fmaj7/Gb", "Gb F A C E"},
     };
