@@ -37,7 +37,7 @@ const QString kHelp = QStringLiteral(
     "ROOT     C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B (a flat name means\n"
     "         the flat toggle is down)\n"
     "FORMULA  the formula's list text exactly: maj, m, 7, maj7, m/maj7, ...\n"
-    "SYMBOL   a chord symbol as musicians write it: Ebm7b5/Bb, F#7(#9), C\u00B07,\n"
+    "SYMBOL   a chord symbol as musicians write it: Ebm7b5/Bb, F#7(#9), Cdim7,\n"
     "         Bbadd9, Dm/C, Caug, G13#11, Am(maj7), Csus4(b9), C7no5, ...\n"
     "\n"
     "Options:\n"

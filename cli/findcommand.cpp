@@ -25,7 +25,7 @@ const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli find [--flats] [--spelling table|theory] NOTE...\n"
     "\n"
     "Names the chords of both chord tables (the 54 formulas, then the further\n"
-    "chord types: dim, aug, \u00B07, 7#11, 13b9, ...) whose tones have exactly the\n"
+    "chord types: dim, aug, dim7, 7#11, 13b9, ...) whose tones have exactly the\n"
     "pitch classes of the notes, and prints them as one JSON array, best first:\n"
     "chords in root position (the lowest note is the root), then inversions as\n"
     "slash chords (Am7/C); within each, the formulas in the order of the formula\n"
