@@ -5,6 +5,7 @@
 #include "app/colorfile.h"
 #include "app/screenfit.h"
 #include "app/statusnote.h"
+#include "app/symbolfield.h"
 #include "app/windowoptions.h"
 #include "app/playcommands.h"
 #include "chords/formulatable.h"
@@ -109,6 +110,8 @@ void TForm1::setUpControls()
         ui->Instrumentbox->addItem(fromView(name));
     ui->Instrumentbox->setCurrentIndex(0);
 
+    m_symbolField = new SymbolField(*centralWidget());
+
     dialogs::fitLabelsToText(this);
     // The menu bar keeps the desktop's menu font, as menus everywhere do.
     menuBar()->setFont(QApplication::font("QMenuBar"));
@@ -157,6 +160,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         key = static_cast<char>(keyEvent->text().front().unicode());
     else
         return false; // not a character key
+    // Enter in the symbol field reads the symbol; every other key goes on to the field.
+    if (key == kEnter && m_symbolField->hasFocus()) {
+        readSymbol();
+        return true;
+    }
     // A key that is not consumed comes here again as it travels to the
     // parents of the focused control; only Enter acts, and it is consumed.
     FormKeyPress(key);
@@ -213,7 +221,7 @@ std::vector<QWidget*> TForm1::chordControls()
 {
     std::vector<QWidget*> controls(m_rootButtons.begin(), m_rootButtons.end());
     controls.insert(controls.end(), {ui->kruisbutton, ui->molbutton, ui->formulebox, ui->leftbutton,
-                                     ui->rightbutton});
+                                     ui->rightbutton, &m_symbolField->edit()});
     return controls;
 }
 
@@ -345,6 +353,32 @@ void TForm1::FormKeyPress(char& key)
     m_workbench.pressKey(key);
     if (key == 0)
         showChord();
+}
+
+void TForm1::readSymbol()
+{
+    const std::optional<chords::SymbolChord> chord = m_symbolField->read();
+    if (!chord)
+        return; // the chord shown stays as it was
+    m_workbench.holdChord(*chord);
+    showChosenControls();
+    showChord();
+}
+
+// The root buttons, the accidental toggles and the formula list show what the workbench holds.
+void TForm1::showChosenControls()
+{
+    const int root = m_workbench.rootButtonDown();
+    if (root >= 0) {
+        m_rootButtons[static_cast<std::size_t>(root)]->setChecked(true);
+    } else if (QAbstractButton* down = m_rootGroup->checkedButton()) {
+        // An exclusive group keeps its button down; for a moment it is not exclusive.
+        m_rootGroup->setExclusive(false);
+        down->setChecked(false);
+        m_rootGroup->setExclusive(true);
+    }
+    (m_workbench.flatDown() ? ui->molbutton : ui->kruisbutton)->setChecked(true);
+    ui->formulebox->selectRow(m_workbench.formulaSelection());
 }
 
 void TForm1::makename()

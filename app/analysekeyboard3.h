@@ -35,6 +35,7 @@ class TMidiGen;
 namespace tonvista::app {
 
 class StatusNote;
+class SymbolField;
 class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] StatusNote& note() { return *m_note; }
     /// Whether the client area scrolls, in a window made to fit a small screen.
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
+    /// The field where a chord symbol is typed.
+    [[nodiscard]] SymbolField& symbolField() { return *m_symbolField; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -102,6 +105,8 @@ private:
     void FormActivate();
     void FormClose();
     void FormKeyPress(char& key);
+    void readSymbol();
+    void showChosenControls();
 
     void play(PlayCommands::Style style);
     void readControls();
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<chords::QImageCanvas> m_canvas;
     std::unique_ptr<StatusNote> m_note;
     std::unique_ptr<PlayCommands> m_playCommands;
+    SymbolField* m_symbolField = nullptr;
     std::array<QAbstractButton*, chords::kRootButtonCount> m_rootButtons{};
     std::array<QAbstractButton*, 5> m_blackRootButtons{};
     QButtonGroup* m_rootGroup = nullptr;

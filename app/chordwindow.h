@@ -41,7 +41,7 @@ public:
     /// The keyboard picture: it shows a picture and is clicked on.
     [[nodiscard]] virtual KeyboardView& keyboardPicture() = 0;
     /// The controls that choose the chord: the root buttons, the accidental
-    /// toggles, the formula list and the inversion buttons.
+    /// toggles, the formula list, the inversion buttons and the symbol field.
     [[nodiscard]] virtual std::vector<QWidget*> chordControls() = 0;
     /// The "Opties" menu.
     [[nodiscard]] virtual QMenu& optionsMenu() = 0;

@@ -3,7 +3,7 @@
 #include "chords/chordfinder.h"
 
 #include "chords/chordspelling.h"
-#include "chords/formulatable.h"
+#include "chords/chordtypes.h"
 
 #include <algorithm>
 #include <bitset>
@@ -16,42 +16,41 @@ using PitchClasses = std::bitset<12>;
 
 int pitchClass(int note) { return ((note % 12) + 12) % 12; }
 
-PitchClasses pitchClassesOf(const Formula& formula, int root)
+PitchClasses pitchClassesOf(const ChordType& type, int root)
 {
     PitchClasses classes;
     classes.set(static_cast<std::size_t>(root));
-    for (int k = 0; k < formula.tonecount - 1; ++k)
-        classes.set(static_cast<std::size_t>(
-            (root + formula.tones[static_cast<std::size_t>(k)].distance) % 12));
+    for (int k = 0; k < type.tonecount - 1; ++k)
+        classes.set(static_cast<std::size_t>((root + type.distance(k)) % 12));
     return classes;
 }
 
 // The first slot whose tone has this pitch class; slot 0 is the root.
-int slotOf(const Formula& formula, int root, int wanted)
+int slotOf(const ChordType& type, int root, int wanted)
 {
     if (wanted == root)
         return 0;
-    for (int k = 0; k < formula.tonecount - 1; ++k)
-        if ((root + formula.tones[static_cast<std::size_t>(k)].distance) % 12 == wanted)
+    for (int k = 0; k < type.tonecount - 1; ++k)
+        if ((root + type.distance(k)) % 12 == wanted)
             return k + 1;
     return -1;
 }
 
 ChordMatch describe(int row, int root, int bass, bool flats)
 {
-    const Formula& formula = formulas[static_cast<std::size_t>(row)];
-    const auto key = static_cast<std::size_t>(root);
+    const ChordType& type = chordtypes[static_cast<std::size_t>(row)];
+    const NameTable names = flats ? NameTable::Flat : NameTable::Sharp;
     ChordMatch match;
     match.root = root;
-    match.rootname = std::string(flats ? flatnames[key] : sharpnames[key]);
-    match.formula = row;
-    match.tones = spellChord(match.rootname, formula);
-    match.tonecount = formula.tonecount;
-    match.inversion = slotOf(formula, root, bass);
-    match.bass = match.tones[static_cast<std::size_t>(match.inversion)];
-    match.name = match.rootname + std::string(chordSuffix(row));
-    if (match.inversion != 0)
-        match.name += '/' + match.bass;
+    match.rootname = std::string(tableName(root, names));
+    match.type = row;
+    match.formula = type.isFormula ? row : -1;
+    match.tones = spellChord(match.rootname, type);
+    match.tonecount = type.tonecount;
+    match.inversion = slotOf(type, root, bass);
+    // Named like the roots, not as this chord's table names it: "Db/Ab", never "Db/G#".
+    match.bass = match.inversion == 0 ? match.rootname : std::string(tableName(bass, names));
+    match.name = matchName(match);
     return match;
 }
 
@@ -68,9 +67,9 @@ std::vector<ChordMatch> findChords(std::span<const int> notes, bool flats)
 
     std::vector<ChordMatch> rootPositions;
     std::vector<ChordMatch> inversions;
-    for (int row = 0; row < kFormulaCount; ++row) {
+    for (int row = 0; row < kChordTypeCount; ++row) {
         for (int root = 0; root < 12; ++root) {
-            if (pitchClassesOf(formulas[static_cast<std::size_t>(row)], root) != wanted)
+            if (pitchClassesOf(chordtypes[static_cast<std::size_t>(row)], root) != wanted)
                 continue;
             ChordMatch match = describe(row, root, bass, flats);
             (match.inversion == 0 ? rootPositions : inversions).push_back(std::move(match));
@@ -79,6 +78,14 @@ std::vector<ChordMatch> findChords(std::span<const int> notes, bool flats)
     rootPositions.insert(rootPositions.end(), std::make_move_iterator(inversions.begin()),
                          std::make_move_iterator(inversions.end()));
     return rootPositions;
+}
+
+std::string matchName(const ChordMatch& match)
+{
+    std::string name = match.rootname + std::string(chordTypeSuffix(match.type));
+    if (match.inversion != 0)
+        name += '/' + match.bass;
+    return name;
 }
 
 } // namespace tonvista::chords

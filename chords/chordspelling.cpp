@@ -2,90 +2,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordspelling.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tonvista::chords {
 
-ToneSlots spellChord(std::string_view rootname, const Formula& formula)
-{
-    ToneSlots tones{};
-    tones[0] = std::string(rootname);
-    const int r = noteindex(rootname);
-    for (int k = 1; k < formula.tonecount; ++k) {
-        const FormulaTone& tone = formula.tones[static_cast<std::size_t>(k - 1)];
-        // The tables repeat every 12 keys, so reducing modulo 12 keeps the name
-        // for sums up to 24 and names the right pitch class beyond.
-        const auto index = static_cast<std::size_t>((r + tone.distance) % 12);
-        tones[static_cast<std::size_t>(k)] =
-            std::string(tone.table == NameTable::Flat ? flatnames[index] : sharpnames[index]);
-    }
-    return tones;
-}
-
 namespace {
 
-constexpr std::array<char, 7> kLetters{'C', 'D', 'E', 'F', 'G', 'A', 'B'};
+constexpr std::string_view kLetters = "CDEFGAB";
 constexpr std::array<int, 7> kNaturalPitch{0, 2, 4, 5, 7, 9, 11};
 
-// How many letters above the root's a tone at this distance is written: the
-// degree of the interval less one (a ninth is written on the second letter).
-constexpr int letterStep(int distance)
+const ChordType& typeOf(const Formula& formula)
 {
-    switch (distance) {
-    case 2: case 13: case 14: case 15: return 1;
-    case 3: case 4: return 2;
-    case 5: case 17: case 18: return 3;
-    case 6: case 7: case 8: return 4;
-    case 9: case 21: return 5;
-    case 10: case 11: return 6;
-    default: return -1;
-    }
-}
-
-// Every tone of the formula table has its letter, so no spelling falls off the letters.
-constexpr bool everyDistanceHasALetter()
-{
-    for (const Formula& formula : formulas)
-        for (int k = 1; k < formula.tonecount; ++k)
-            if (letterStep(formula.tones[static_cast<std::size_t>(k - 1)].distance) < 0)
-                return false;
-    return true;
-}
-static_assert(everyDistanceHasALetter());
-
-std::string accidental(int semitones)
-{
-    switch (semitones) {
-    case -2: return "bb";
-    case -1: return "b";
-    case 1: return "#";
-    case 2: return "##";
-    default: return "";
-    }
+    return chordtypes[static_cast<std::size_t>(formulaIndex(formula.text))];
 }
 
 } // namespace
 
-ToneSlots spellByDegree(std::string_view rootname, const Formula& formula)
+std::string_view tableName(int pitch, NameTable table)
+{
+    const auto index = static_cast<std::size_t>(((pitch % 12) + 12) % 12);
+    return table == NameTable::Flat ? flatnames[index] : sharpnames[index];
+}
+
+int letterOf(std::string_view name)
+{
+    const std::size_t letter = name.empty() ? std::string_view::npos : kLetters.find(name[0]);
+    return letter == std::string_view::npos ? -1 : static_cast<int>(letter);
+}
+
+std::string letterName(int letter, int pitch)
+{
+    const auto index = static_cast<std::size_t>(((letter % 7) + 7) % 7);
+    // The accidental is the gap between the tone and its letter's natural,
+    // folded into -6..5 so that B# above C or Cb below B come out right.
+    int gap = ((pitch - kNaturalPitch[index]) % 12 + 12) % 12;
+    gap = (gap + 6) % 12 - 6;
+    std::string name(1, kLetters[index]);
+    name.append(static_cast<std::size_t>(gap < 0 ? -gap : gap), gap < 0 ? 'b' : '#');
+    return name;
+}
+
+ToneSlots spellChord(std::string_view rootname, const ChordType& type)
+{
+    ToneSlots tones{};
+    tones[0] = std::string(rootname);
+    const int r = noteindex(rootname);
+    for (int k = 1; k < type.tonecount; ++k)
+        tones[static_cast<std::size_t>(k)] =
+            std::string(tableName(r + type.distance(k - 1), type.tones[static_cast<std::size_t>(k - 1)].table));
+    return tones;
+}
+
+ToneSlots spellChord(std::string_view rootname, const Formula& formula)
+{
+    return spellChord(rootname, typeOf(formula));
+}
+
+ToneSlots spellByDegree(std::string_view rootname, const ChordType& type)
 {
     if (!isNoteName(rootname))
-        return spellChord(rootname, formula);
-    const auto letter = std::find(kLetters.begin(), kLetters.end(), rootname[0]);
-    const int rootLetter = static_cast<int>(letter - kLetters.begin());
+        return spellChord(rootname, type);
+    const int rootLetter = letterOf(rootname);
     const int r = noteindex(rootname);
     ToneSlots tones{};
     tones[0] = std::string(rootname);
-    for (int k = 1; k < formula.tonecount; ++k) {
-        const int distance = formula.tones[static_cast<std::size_t>(k - 1)].distance;
-        const auto index = static_cast<std::size_t>((rootLetter + letterStep(distance)) % 7);
-        // The accidental is the gap between the tone and its letter's natural,
-        // folded into -6..5 so that B# above C or Cb below B come out right.
-        int gap = ((r + distance) - kNaturalPitch[index]) % 12;
-        gap = (gap + 18) % 12 - 6;
-        tones[static_cast<std::size_t>(k)] = kLetters[index] + accidental(gap);
+    for (int k = 1; k < type.tonecount; ++k) {
+        const Degree degree = type.tones[static_cast<std::size_t>(k - 1)].degree;
+        tones[static_cast<std::size_t>(k)] = letterName(rootLetter + degree.number - 1, r + semitones(degree));
     }
     return tones;
+}
+
+ToneSlots spellByDegree(std::string_view rootname, const Formula& formula)
+{
+    return spellByDegree(rootname, typeOf(formula));
 }
 
 } // namespace tonvista::chords

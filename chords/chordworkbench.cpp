@@ -3,6 +3,7 @@
 #include "chords/chordworkbench.h"
 
 #include "chords/chordspelling.h"
+#include "chords/chordsymbol.h"
 #include "chords/formulatable.h"
 #include "chords/keyboardpicture.h"
 
@@ -96,10 +97,43 @@ void ChordWorkbench::analyse()
         tones.fill(std::string());
         tones[0] = m_state.rootname;
     }
+    m_heldTheory.reset();
+    showAllSlots();
+}
+
+void ChordWorkbench::showAllSlots()
+{
     m_tonesField.clear();
     for (std::size_t i = 0; i < 10; ++i)
-        m_tonesField += tones[i] + ' ';
+        m_tonesField += m_state.chordtones[i] + ' ';
     updatekeyboard();
+}
+
+void ChordWorkbench::holdChord(const SymbolChord& chord)
+{
+    if (chord.formula >= 0) {
+        setRootButtonDown(chord.rootPitch);
+        if (chord.root.size() > 1) {
+            const bool flat = chord.root[1] == 'b';
+            setFlatDown(flat);
+            if (flat)
+                setBlackCaptions({"Db", "Eb", "Gb", "Ab", "Bb"});
+            else
+                setBlackCaptions({"C#", "D#", "F#", "G#", "A#"});
+        }
+        setFormulaSelection(chord.formula);
+    } else {
+        setRootButtonDown(-1);
+        setFormulaSelection(-1);
+    }
+    m_state.chordtones = chord.tableTones;
+    m_state.tonecount = chord.tonecount;
+    m_state.rootname = chord.tableTones[0];
+    m_state.chordroot = chord.root;
+    m_state.chordsuffix = chord.name.substr(chord.root.size());
+    m_chordName = chord.name;
+    m_heldTheory = chord.theoryTones;
+    showAllSlots();
 }
 
 void ChordWorkbench::showRotatedTones()
@@ -118,6 +152,8 @@ void ChordWorkbench::invertUp()
     auto first = m_state.chordtones.begin();
     std::move(first + 1, first + n, first);
     m_state.chordtones[slot(n - 1)] = m_state.rootname;
+    if (m_heldTheory)
+        std::rotate(m_heldTheory->begin(), m_heldTheory->begin() + 1, m_heldTheory->begin() + n);
     showRotatedTones();
 }
 
@@ -127,6 +163,8 @@ void ChordWorkbench::invertDown()
     const int n = m_state.tonecount;
     auto first = m_state.chordtones.begin();
     std::rotate(first, first + (n - 1), first + n);
+    if (m_heldTheory)
+        std::rotate(m_heldTheory->begin(), m_heldTheory->begin() + (n - 1), m_heldTheory->begin() + n);
     showRotatedTones();
 }
 

@@ -6,9 +6,12 @@
 #include "chords/chordstate.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tonvista::chords {
+
+struct SymbolChord;
 
 /// Root buttons in the order the window numbers them: C, C#, D, ..., B, which is
 /// also the order of their pitch classes.
@@ -55,6 +58,11 @@ public:
     /// The first showing: select the first formula, draw the unlit keyboard,
     /// build the chord.
     void start();
+    /// A chord read from its symbol is shown: its name, tones and keys. When
+    /// it is one of the 54 formulas, the controls follow it (the root button
+    /// of its root, the accidental toggle its root is written with, the
+    /// formula); otherwise no root button is down and no formula selected.
+    void holdChord(const SymbolChord& chord);
 
     void analyse();
     void updatekeyboard();
@@ -69,6 +77,10 @@ public:
     [[nodiscard]] const std::string& chordName() const { return m_chordName; }
     /// The chord's tones, each followed by a space.
     [[nodiscard]] const std::string& tonesField() const { return m_tonesField; }
+    /// The tones of a chord held from its symbol spelled by harmony, in the
+    /// order of `chordtones` (turned with it by the inversion buttons);
+    /// nothing once the chord is built from the controls again.
+    [[nodiscard]] const std::optional<ToneSlots>& heldTheoryTones() const { return m_heldTheory; }
     /// Captions of the five black-key root buttons, C# to A# in order.
     [[nodiscard]] const std::array<std::string, 5>& blackKeyCaptions() const
     {
@@ -79,6 +91,7 @@ private:
     void nameChord();
     void setBlackCaptions(const std::array<const char*, 5>& names);
     void showRotatedTones();
+    void showAllSlots();
 
     ChordState m_state;
     int m_rootDown = 0;
@@ -87,6 +100,7 @@ private:
     std::array<std::string, 5> m_blackCaptions{"C#", "D#", "F#", "G#", "A#"};
     std::string m_chordName = "C";
     std::string m_tonesField;
+    std::optional<ToneSlots> m_heldTheory;
     Canvas* m_canvas = nullptr;
 };
 

@@ -57,12 +57,24 @@ bool FinderSession::empty() const
     return std::none_of(m_keyflags.begin(), m_keyflags.end(), [](int flag) { return flag == 1; });
 }
 
+std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool byDegree)
+{
+    std::vector<ChordMatch> matches = findChords(notes, flats);
+    if (!byDegree || matches.empty())
+        return matches;
+    std::transform(matches.begin(), matches.end(), matches.begin(), &spelledByDegree);
+    // Harmony may spell one bass two ways (Caug/G#, Abaug): the best answer's way holds for all.
+    const std::string bass = matches.front().bass;
+    for (ChordMatch& match : matches) {
+        match.bass = bass;
+        match.name = matchName(match);
+    }
+    return matches;
+}
+
 std::vector<ChordMatch> FinderSession::answers(bool flats, bool byDegree) const
 {
-    std::vector<ChordMatch> matches = findChords(litKeyIndices(m_keyflags), flats);
-    if (byDegree)
-        std::transform(matches.begin(), matches.end(), matches.begin(), &spelledByDegree);
-    return matches;
+    return namedChords(litKeyIndices(m_keyflags), flats, byDegree);
 }
 
 std::string answerField(const ChordMatch& match)

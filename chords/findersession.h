@@ -19,6 +19,12 @@ namespace tonvista::chords {
 /// voiced; a note more than two octaves higher falls back by octaves.
 [[nodiscard]] KeyFlags keysForNotes(std::span<const int> notes);
 
+/// Every chord of `notes`, best first (findChords): black-key roots with flats
+/// or sharps, the tones spelled by harmony or by the classic table, and the
+/// bass named one way in the whole list: from the roots' table, or by harmony
+/// as the best answer spells it.
+[[nodiscard]] std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool byDegree);
+
 /// The keyboard of the finder mode: keys lit by clicks on the picture or by
 /// the notes held on a MIDI keyboard, whichever came last, and the chords they
 /// make.
@@ -33,9 +39,7 @@ public:
     [[nodiscard]] const KeyFlags& keyflags() const { return m_keyflags; }
     [[nodiscard]] bool empty() const;
 
-    /// Every chord of the lit keys, best first (findChords); black-key roots
-    /// with flats or sharps, the tones spelled by harmony or by the classic
-    /// table.
+    /// Every chord of the lit keys (namedChords).
     [[nodiscard]] std::vector<ChordMatch> answers(bool flats, bool byDegree) const;
 
 private:

@@ -3,7 +3,7 @@
 #include "chords/harmonyspelling.h"
 
 #include "chords/chordspelling.h"
-#include "chords/formulatable.h"
+#include "chords/chordtypes.h"
 
 #include <algorithm>
 
@@ -66,6 +66,8 @@ void HarmonySpeller::follow(const ChordWorkbench& bench)
 
 ToneSlots HarmonySpeller::tones(const ChordWorkbench& bench) const
 {
+    if (bench.heldTheoryTones())
+        return *bench.heldTheoryTones();
     return degreeSpelledTones(bench.state(), bench.formulaSelection(), m_builtOn);
 }
 
@@ -77,11 +79,9 @@ std::string HarmonySpeller::field(const ChordWorkbench& bench) const
 ChordMatch spelledByDegree(const ChordMatch& match)
 {
     ChordMatch spelled = match;
-    spelled.tones = spellByDegree(match.rootname, formulas[at(match.formula)]);
+    spelled.tones = spellByDegree(match.rootname, chordtypes[at(match.type)]);
     spelled.bass = spelled.tones[at(match.inversion)];
-    // A slash chord's name ends in its bass; the name before it stays.
-    if (match.inversion != 0)
-        spelled.name = match.name.substr(0, match.name.size() - match.bass.size()) + spelled.bass;
+    spelled.name = matchName(spelled);
     return spelled;
 }
 

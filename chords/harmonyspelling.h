@@ -30,7 +30,8 @@ class HarmonySpeller {
 public:
     /// Call after every handler that may have changed the chord.
     void follow(const ChordWorkbench& bench);
-    /// The chord's tones spelled by harmony, in the workbench's order.
+    /// The chord's tones spelled by harmony, in the workbench's order; a chord
+    /// held from its symbol as the symbol's degrees spell it.
     [[nodiscard]] ToneSlots tones(const ChordWorkbench& bench) const;
     /// The workbench's tones field with those names.
     [[nodiscard]] std::string field(const ChordWorkbench& bench) const;

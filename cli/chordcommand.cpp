@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/chordcommand.h"
 
+#include "chords/chordsymbol.h"
 #include "chords/chordworkbench.h"
 #include "chords/formulatable.h"
 #include "chords/notetables.h"
+#include "chords/harmonyspelling.h"
 #include "chords/playstrings.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
+#include "cli/spellingoption.h"
 
 #include <algorithm>
 #include <array>
@@ -22,20 +25,28 @@ namespace {
 using chords::ChordWorkbench;
 
 const QString kHelp = QStringLiteral(
-    "Usage: tonvista-cli chord ROOT FORMULA [--invert N]\n"
+    "Usage: tonvista-cli chord ROOT FORMULA [--invert N] [--spelling table|theory]\n"
+    "       tonvista-cli chord SYMBOL [--invert N] [--spelling table|theory]\n"
     "\n"
     "Builds a chord as the main window does and prints it as one JSON object:\n"
     "root, name, tones, tonecount, edit (the tones field), keys (lit keys),\n"
-    "block and arpeggio (the play strings of the two play buttons).\n"
+    "block and arpeggio (the play strings of the two play buttons). A SYMBOL\n"
+    "adds symbol (its canonical name), bass and, for one of the 54 formulas,\n"
+    "formula.\n"
     "\n"
     "ROOT     C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B (a flat name means\n"
     "         the flat toggle is down)\n"
     "FORMULA  the formula's list text exactly: maj, m, 7, maj7, m/maj7, ...\n"
+    "SYMBOL   a chord symbol as musicians write it: Ebm7b5/Bb, F#7(#9), Cdim7,\n"
+    "         Bbadd9, Dm/C, Caug, G13#11, Am(maj7), Csus4(b9), C7no5, ...\n"
     "\n"
     "Options:\n"
-    "  --invert N  N clicks on the right inversion button (N > 0), or -N on\n"
-    "              the left one (N < 0)\n"
-    "  -h, --help  Show this help.\n");
+    "  --invert N         N clicks on the right inversion button (N > 0), or -N\n"
+    "                     on the left one (N < 0)\n"
+    "  --spelling SPELL   table (the default): the fixed sharp and flat names of\n"
+    "                     the window; theory: one letter per degree, as the\n"
+    "                     window's spelling by harmony spells them\n"
+    "  -h, --help         Show this help.\n");
 
 struct RootName {
     std::string_view name;
@@ -103,26 +114,49 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
     }
 }
 
-QString chordJson(const ChordWorkbench& bench)
+// The workbench's chord as JSON, its tones spelled by harmony when `speller` is given.
+JsonObjectWriter chordJson(const ChordWorkbench& bench, const chords::HarmonySpeller* speller)
 {
     const chords::ChordState& state = bench.state();
+    const chords::ToneSlots names = speller != nullptr ? speller->tones(bench) : state.chordtones;
     QStringList tones;
     for (int i = 0; i < state.tonecount; ++i)
-        tones.append(jsonString(state.chordtones[static_cast<std::size_t>(i)]));
+        tones.append(jsonString(names[static_cast<std::size_t>(i)]));
     QStringList keys;
     for (int k = 0; k < chords::kKeyCount; ++k)
         if (state.keyflags[static_cast<std::size_t>(k)] == 1)
             keys.append(jsonNumber(k));
-    return JsonObjectWriter()
-        .add("root", jsonString(state.rootname))
+    JsonObjectWriter json;
+    json.add("root", jsonString(speller != nullptr ? names[0] : state.rootname))
         .add("name", jsonString(bench.chordName()))
         .add("tones", jsonArray(tones))
         .add("tonecount", jsonNumber(state.tonecount))
-        .add("edit", jsonString(bench.tonesField()))
+        .add("edit", jsonString(speller != nullptr ? speller->field(bench) : bench.tonesField()))
         .add("keys", jsonArray(keys))
         .add("block", jsonString(chords::blockPlayString(state.keyflags)))
-        .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)))
-        .text();
+        .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)));
+    return json;
+}
+
+// The chord of ROOT FORMULA, with the clicks a player makes in the window from its start state.
+std::optional<int> buildFromControls(ChordWorkbench& bench, const QStringList& positional,
+                                     const CliContext& context)
+{
+    const std::optional<RootName> root = findRoot(positional[0]);
+    if (!root)
+        return context.usageError(QStringLiteral("unknown root \"%1\"; accepted: %2")
+                                      .arg(positional[0], acceptedRoots()));
+    const int row = chords::formulaIndex(positional[1].toStdString());
+    if (row < 0)
+        return context.usageError(QStringLiteral("unknown formula \"%1\"; accepted: %2")
+                                      .arg(positional[1], acceptedFormulas()));
+    bench.chooseRoot(root->button);
+    if (root->flat)
+        bench.chooseFlats();
+    else
+        bench.chooseSharps();
+    bench.chooseFormula(row);
+    return std::nullopt;
 }
 
 } // namespace
@@ -133,20 +167,17 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption invertOption(QStringLiteral("invert"),
                                           QStringLiteral("Inversion clicks."), QStringLiteral("N"));
     parser.addOption(invertOption);
+    const QCommandLineOption spellingOption = spellingCommandLineOption();
+    parser.addOption(spellingOption);
     if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
         return *done;
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2)
-        return context.usageError(QStringLiteral("chord takes ROOT and FORMULA (see --help)"));
-    const std::optional<RootName> root = findRoot(positional[0]);
-    if (!root)
-        return context.usageError(QStringLiteral("unknown root \"%1\"; accepted: %2")
-                                      .arg(positional[0], acceptedRoots()));
-    const int row = chords::formulaIndex(positional[1].toStdString());
-    if (row < 0)
-        return context.usageError(QStringLiteral("unknown formula \"%1\"; accepted: %2")
-                                      .arg(positional[1], acceptedFormulas()));
+    if (positional.size() != 1 && positional.size() != 2)
+        return context.usageError(QStringLiteral("chord takes ROOT and FORMULA, or a SYMBOL (see --help)"));
+    const std::optional<bool> byDegree = readSpelling(parser, spellingOption, context);
+    if (!byDegree)
+        return kExitUsage;
     std::int64_t clicks = 0;
     if (parser.isSet(invertOption)) {
         const auto value = parseIntegerOption(QStringLiteral("invert"), parser.value(invertOption), context);
@@ -155,18 +186,34 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
         clicks = *value;
     }
 
-    // The same clicks a player makes in the window, from its start state.
     ChordWorkbench bench;
     bench.start();
-    bench.chooseRoot(root->button);
-    if (root->flat)
-        bench.chooseFlats();
-    else
-        bench.chooseSharps();
-    bench.chooseFormula(row);
+    std::optional<chords::SymbolChord> symbol;
+    if (positional.size() == 2) {
+        if (const auto failed = buildFromControls(bench, positional, context))
+            return *failed;
+    } else {
+        const std::string text = positional[0].toStdString();
+        const chords::SymbolReading reading = chords::readChordSymbol(text);
+        if (!reading.ok())
+            return context.usageError(
+                QStringLiteral("chord symbol ")
+                + QString::fromStdString(chords::describeSymbolError(text, reading.error())));
+        symbol = reading.chord();
+        bench.holdChord(*symbol);
+    }
+    chords::HarmonySpeller speller;
+    speller.follow(bench);
     invert(bench, clicks);
 
-    context.print(chordJson(bench) + QLatin1Char('\n'));
+    JsonObjectWriter json = chordJson(bench, *byDegree ? &speller : nullptr);
+    if (symbol) {
+        json.add("symbol", jsonString(symbol->name))
+            .add("bass", jsonString(symbol->bass));
+        if (symbol->formula >= 0)
+            json.add("formula", jsonString(chords::formulas[static_cast<std::size_t>(symbol->formula)].text));
+    }
+    context.print(json.text() + QLatin1Char('\n'));
     return kExitOk;
 }
 

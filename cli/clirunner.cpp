@@ -26,7 +26,7 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"chord", "build a chord and print it as JSON", &runChordCommand},
+    Command{"chord", "build a chord, or read a chord symbol, and print it as JSON", &runChordCommand},
     Command{"parse", "parse a play string and print its events as JSON", &runParseCommand},
     Command{"render", "print the MIDI stream events of a play string or a note", &runRenderCommand},
     Command{"play", "play a piece or a note, or write it to a WAV or MIDI file", &runPlayCommand},

@@ -3,9 +3,11 @@
 #include "cli/findcommand.h"
 
 #include "chords/chordfinder.h"
-#include "chords/formulatable.h"
+#include "chords/findersession.h"
+#include "chords/chordtypes.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
+#include "cli/spellingoption.h"
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/playstringparser.h"
 
@@ -20,23 +22,29 @@ namespace {
 constexpr int kHighestNote = 127;
 
 const QString kHelp = QStringLiteral(
-    "Usage: tonvista-cli find [--flats] NOTE...\n"
+    "Usage: tonvista-cli find [--flats] [--spelling table|theory] NOTE...\n"
     "\n"
-    "Names the chords whose tones have exactly the pitch classes of the notes,\n"
-    "and prints them as one JSON array, best first: chords in root position\n"
-    "(the lowest note is the root), then inversions as slash chords (Am7/C);\n"
-    "within each, in the order of the formula list, then by root from C up.\n"
-    "Each answer has root, formula, name, bass (the lowest note), inversion (0\n"
+    "Names the chords of both chord tables (the 54 formulas, then the further\n"
+    "chord types: dim, aug, dim7, 7#11, 13b9, ...) whose tones have exactly the\n"
+    "pitch classes of the notes, and prints them as one JSON array, best first:\n"
+    "chords in root position (the lowest note is the root), then inversions as\n"
+    "slash chords (Am7/C); within each, the formulas in the order of the formula\n"
+    "list, then the further types, then by root from C up. Each answer has\n"
+    "root, formula (the chord type), name, bass (the lowest note), inversion (0\n"
     "in root position, else the bass's place among the tones) and tones.\n"
-    "Without an answer it prints [] and exits with 1.\n"
+    "The bass is named as the roots are: from the sharp or the flat names, or\n"
+    "with theory spelling as the best answer's harmony spells it, the same in\n"
+    "every answer. Without an answer it prints [] and exits with 1.\n"
     "\n"
     "NOTE  a note name with its octave as a play string writes it (C4, F#4,\n"
     "      B-3: a flat is written \"-\"), or a MIDI note number 0 to 127 (C4 is\n"
     "      48); the notes have at least two different pitch classes\n"
     "\n"
     "Options:\n"
-    "  --flats     Name black-key roots with flats (Db, Eb, Gb, Ab, Bb).\n"
-    "  -h, --help  Show this help.\n");
+    "  --flats            Name black-key roots with flats (Db, Eb, Gb, Ab, Bb).\n"
+    "  --spelling SPELL   table (the default): the tones from the fixed sharp and\n"
+    "                     flat names; theory: one letter per degree\n"
+    "  -h, --help         Show this help.\n");
 
 const QString kAcceptedNotes = QStringLiteral(
     "accepted: a note name with its octave 0 to 10 (C4, F#4, B-3; a flat is written \"-\"; up to "
@@ -71,7 +79,7 @@ QString answersJson(const std::vector<chords::ChordMatch>& matches)
         items.append(JsonObjectWriter()
                          .add("root", jsonString(match.rootname))
                          .add("formula",
-                              jsonString(chords::formulas[static_cast<std::size_t>(match.formula)].text))
+                              jsonString(chords::chordtypes[static_cast<std::size_t>(match.type)].name))
                          .add("name", jsonString(match.name))
                          .add("bass", jsonString(match.bass))
                          .add("inversion", jsonNumber(match.inversion))
@@ -110,9 +118,14 @@ int runFindCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption flatsOption(QStringLiteral("flats"),
                                          QStringLiteral("Name black-key roots with flats."));
     parser.addOption(flatsOption);
+    const QCommandLineOption spellingOption = spellingCommandLineOption();
+    parser.addOption(spellingOption);
     if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
         return *done;
 
+    const std::optional<bool> byDegree = readSpelling(parser, spellingOption, context);
+    if (!byDegree)
+        return kExitUsage;
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return context.usageError(QStringLiteral("find takes at least two notes (see --help)"));
@@ -130,7 +143,7 @@ int runFindCommand(const QStringList& arguments, const CliContext& context)
         return context.usageError(
             QStringLiteral("find takes notes of at least two different pitch classes (see --help)"));
 
-    const auto matches = chords::findChords(notes, parser.isSet(flatsOption));
+    const auto matches = chords::namedChords(notes, parser.isSet(flatsOption), *byDegree);
     context.print(answersJson(matches) + QLatin1Char('\n'));
     return matches.empty() ? kExitFailed : kExitOk;
 }

@@ -346,4 +346,111 @@
         <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
     </message>
 </context>
+<context>
+    <name>tonvista::app::SymbolField</name>
+    <message>
+        <source>geen grondtoon A tot G</source>
+        <translation>no root A to G</translation>
+    </message>
+    <message>
+        <source>onbekende uitbreiding</source>
+        <translation>no such extension</translation>
+    </message>
+    <message>
+        <source>trap %1 is twee keer veranderd</source>
+        <translation>degree %1 is altered twice</translation>
+    </message>
+    <message>
+        <source>onleesbaar</source>
+        <translation>cannot read</translation>
+    </message>
+    <message>
+        <source>add zonder trap</source>
+        <translation>add needs a degree</translation>
+    </message>
+    <message>
+        <source>onbekende trap om toe te voegen</source>
+        <translation>no such degree to add</translation>
+    </message>
+    <message>
+        <source>trap %1 zit al in het akkoord</source>
+        <translation>degree %1 is in the chord already</translation>
+    </message>
+    <message>
+        <source>geen trap %1 om weg te laten</source>
+        <translation>no degree %1 to leave out</translation>
+    </message>
+    <message>
+        <source>onbekende trap om weg te laten</source>
+        <translation>no such degree to leave out</translation>
+    </message>
+    <message>
+        <source>sus vervangt een grote terts, dit akkoord heeft een kleine</source>
+        <translation>sus replaces a major third, and this chord&apos;s is minor</translation>
+    </message>
+    <message>
+        <source>geen terts om te vervangen</source>
+        <translation>no third to replace</translation>
+    </message>
+    <message>
+        <source>onbekende sus</source>
+        <translation>no such suspension</translation>
+    </message>
+    <message>
+        <source>geen bastoon na /</source>
+        <translation>no bass note after /</translation>
+    </message>
+    <message>
+        <source>onbekende bastoon</source>
+        <translation>no such bass note</translation>
+    </message>
+    <message>
+        <source>( zonder )</source>
+        <translation>( is not closed</translation>
+    </message>
+    <message>
+        <source>( binnen (</source>
+        <translation>( inside (</translation>
+    </message>
+    <message>
+        <source>) zonder (</source>
+        <translation>) without (</translation>
+    </message>
+    <message>
+        <source>een komma hoort tussen haakjes</source>
+        <translation>a comma only between parentheses</translation>
+    </message>
+    <message>
+        <source>een akkoord heeft een tweede toon nodig</source>
+        <translation>a chord needs a second tone</translation>
+    </message>
+    <message>
+        <source>meer dan zeven tonen</source>
+        <translation>more than seven tones</translation>
+    </message>
+    <message>
+        <source>twee trappen op dezelfde toets</source>
+        <translation>two degrees fall on one key</translation>
+    </message>
+    <message>
+        <source>%1: %2 aan het eind</source>
+        <translation>%1: %2 at the end</translation>
+    </message>
+    <message>
+        <source>%1: %2 bij %3</source>
+        <translation>%1: %2 at %3</translation>
+    </message>
+    <message>
+        <source>Akkoordsymbool</source>
+        <translation>Chord symbol</translation>
+    </message>
+    <message>
+        <source>Typ een akkoordsymbool, zoals Ebm7b5/Bb, F#7(#9) of Dm/C, en druk op Enter.</source>
+        <translation>Type a chord symbol, such as Ebm7b5/Bb, F#7(#9) or Dm/C, and press Enter.</translation>
+    </message>
+    <message>
+        <source>Fout in het akkoordsymbool</source>
+        <translation>Error in the chord symbol</translation>
+    </message>
+</context>
 </TS>

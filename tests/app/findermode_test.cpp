@@ -190,7 +190,8 @@ TEST(FinderMode, KeysThatMakeNoChordShowNoRootAndNoFormulaChosen)
 {
     MainWindowDriver tonvista;
     startFinder(tonvista);
-    clickKey(tonvista, 1); // C C# E G
+    clickKey(tonvista, 1);
+    clickKey(tonvista, 2); // C C# D E G: no chord of either table
     EXPECT_EQ(tonvista.label(), "?");
     for (QAbstractButton* button : tonvista.form().findChildren<QAbstractButton*>()) {
         if (button->objectName().endsWith("utton") && button->objectName() != "kruisbutton") {
@@ -200,11 +201,13 @@ TEST(FinderMode, KeysThatMakeNoChordShowNoRootAndNoFormulaChosen)
     EXPECT_EQ(tonvista.selectedFormula(), -1);
     EXPECT_TRUE(tonvista.control<QAbstractButton>("kruisbutton")->isChecked());
     // A chord again, and the controls follow it.
+    clickKey(tonvista, 2);
     clickKey(tonvista, 1);
     EXPECT_TRUE(tonvista.control<QAbstractButton>("CButton")->isChecked());
     EXPECT_EQ(tonvista.selectedFormula(), 0);
     // Leaving with no chord shows the last one found, with its controls.
     clickKey(tonvista, 1);
+    clickKey(tonvista, 2);
     options(tonvista).finder().setActive(false);
     EXPECT_EQ(tonvista.label(), "C");
     EXPECT_TRUE(tonvista.control<QAbstractButton>("CButton")->isChecked());

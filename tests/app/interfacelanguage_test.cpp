@@ -4,6 +4,7 @@
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
 #include "app/windowoptions.h"
+#include "chords/chordsymbol.h"
 #include "chords/formulatable.h"
 #include "chords/notetables.h"
 #include "dialogs/Infounit.h"
@@ -80,9 +81,11 @@ QMap<QString, QString> shownTexts(MainWindowDriver& tonvista)
     return texts;
 }
 
-// Texts that read the same in both languages: names and the program's title.
+// Texts that read the same in both languages: names of notes and chords, and the program's title.
 bool isName(const QString& text)
 {
+    if (chords::readChordSymbol(text.toStdString()).ok())
+        return true;
     for (std::size_t key = 0; key < 12; ++key)
         if (text == QLatin1String(chords::sharpnames[key].data(), qsizetype(chords::sharpnames[key].size()))
             || text == QLatin1String(chords::flatnames[key].data(), qsizetype(chords::flatnames[key].size())))

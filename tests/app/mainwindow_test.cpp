@@ -143,7 +143,8 @@ TEST(MainWindow, GivesItsOptionsThePictureTheMenuAndTheControlsThatChooseTheChor
     // Neither the play commands nor the instrument: they leave the chord as it is.
     EXPECT_EQ(names, QStringList({"CButton", "Cisbutton", "DButton", "Disbutton", "EButton", "FButton",
                                   "Fisbutton", "GButton", "Gisbutton", "AButton", "Aisbutton", "BButton",
-                                  "kruisbutton", "molbutton", "formulebox", "leftbutton", "rightbutton"}));
+                                  "kruisbutton", "molbutton", "formulebox", "leftbutton", "rightbutton",
+                                  "Akkoordsymbool"}));
 }
 
 TEST(MainWindow, DrawsArialAsLiberationSansAtTheLayoutsPixelSizes)

@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -122,6 +123,18 @@ int main(int argc, char** argv)
     click(form, "rightbutton");
     QTest::qWait(200);
     save(form->grab(), "main-flat-inversion.png");
+
+    auto* symbol = child<QLineEdit>(form, "Akkoordsymbool");
+    symbol->setFocus();
+    QTest::keyClicks(symbol, QStringLiteral("Ebm7b5/Bb"));
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QTest::qWait(200);
+    save(form->grab(), "main-symbol.png");
+    symbol->clear();
+    QTest::keyClicks(symbol, QStringLiteral("Cmaj7#12"));
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QTest::qWait(200);
+    save(form->grab(), "main-symbol-error.png");
 
     auto* box = child<QListWidget>(form, "formulebox");
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(53)).center());

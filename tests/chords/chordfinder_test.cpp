@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordfinder.h"
+#include "chords/chordtypes.h"
 #include "chords/findersession.h"
 #include "chords/formulatable.h"
 #include "workbenchsteps.h"
@@ -55,7 +56,7 @@ TEST(ChordFinder, PutsTheRootPositionBeforeAnEarlierFormulaInverted)
 bool inOrder(const ChordMatch& a, const ChordMatch& b)
 {
     const auto key = [](const ChordMatch& m) {
-        return std::tuple{m.inversion != 0, m.formula, m.root};
+        return std::tuple{m.inversion != 0, m.type, m.root};
     };
     return key(a) < key(b);
 }
@@ -117,6 +118,82 @@ TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
             bench.invertUp();
         }
     });
+}
+
+TEST(ChordFinder, NamesChordsOfBothTablesTheFormulasFirst)
+{
+    struct Case {
+        std::vector<int> notes;
+        bool flats;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{0, 3, 6}, false, {"Cdim"}},
+        {{0, 4, 8}, false, {"Caug", "Eaug/C", "G#aug/C"}},
+        {{0, 4, 8}, true, {"Caug", "Eaug/C", "Abaug/C"}},
+        {{0, 3, 6, 9}, false, {"C°7", "D#°7/C", "F#°7/C", "A°7/C"}},
+        {{0, 3, 6, 9}, true, {"C°7", "Eb°7/C", "Gb°7/C", "A°7/C"}},
+        // A further type on the same notes as a formula comes after it.
+        {{0, 4, 7, 11, 18}, false, {"Cmaj7#11"}},
+        {{0, 4, 10}, false, {"C7no5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.front());
+        const auto matches = findChords(c.notes, c.flats);
+        std::vector<std::string> found = names(matches);
+        // Only the names listed are checked, in their order.
+        std::vector<std::string> listed;
+        std::copy_if(found.begin(), found.end(), std::back_inserter(listed), [&](const std::string& name) {
+            return std::find(c.names.begin(), c.names.end(), name) != c.names.end();
+        });
+        EXPECT_EQ(listed, c.names);
+        EXPECT_EQ(found.front(), c.names.front());
+        EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
+    }
+    const auto dim = findChords(std::vector<int>{0, 3, 6}, false);
+    EXPECT_EQ(dim.front().type, chordTypeIndex("dim"));
+    EXPECT_EQ(dim.front().formula, -1);
+}
+
+TEST(ChordFinder, NamesTheBassOfAListOneWayLikeTheRoots)
+{
+    // G# C E with flats: Abaug, Caug/Ab, Eaug/Ab; no G# beside the Ab.
+    const auto flats = findChords(std::vector<int>{8, 12, 16}, true);
+    ASSERT_EQ(names(flats), (std::vector<std::string>{"Abaug", "Caug/Ab", "Eaug/Ab"}));
+    for (const ChordMatch& match : flats)
+        EXPECT_EQ(match.bass, "Ab");
+    EXPECT_EQ(names(findChords(std::vector<int>{8, 12, 16}, false)),
+              (std::vector<std::string>{"G#aug", "Caug/G#", "Eaug/G#"}));
+    EXPECT_EQ(findChords(std::vector<int>{8, 13, 17}, true).front().name, "Db/Ab");
+}
+
+// Every chord of both tables on every root, with each of its tones in the bass, is among the
+// answers for its notes.
+TEST(ChordFinder, FindsEveryChordOfBothTablesInEveryInversion)
+{
+    for (int row = 0; row < kChordTypeCount; ++row) {
+        const ChordType& type = chordtypes[std::size_t(row)];
+        for (int root = 0; root < 12; ++root) {
+            std::vector<int> pitches{root};
+            for (int k = 0; k < type.tonecount - 1; ++k)
+                pitches.push_back((root + type.distance(k)) % 12);
+            for (int slot = 0; slot < type.tonecount; ++slot) {
+                SCOPED_TRACE(std::string(type.name) + " on " + std::to_string(root) + " slot " + std::to_string(slot));
+                const int bass = pitches[std::size_t(slot)];
+                std::vector<int> notes{bass};
+                for (const int pitch : pitches)
+                    notes.push_back(pitch + 12);
+                const int firstSlot = int(std::find(pitches.begin(), pitches.end(), bass) - pitches.begin());
+                const auto matches = findChords(notes, false);
+                const auto ours = std::find_if(matches.begin(), matches.end(), [&](const ChordMatch& m) {
+                    return m.root == root && m.type == row;
+                });
+                ASSERT_NE(ours, matches.end());
+                EXPECT_EQ(ours->inversion, firstSlot);
+                EXPECT_EQ(ours->formula, type.isFormula ? row : -1);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -114,7 +114,9 @@ TEST(ChordCommand, RejectsBadUsageWithExitTwoAndOneLine)
         {{"chord", "H", "maj"}, "C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"},
         {{"chord", "c", "maj"}, "accepted"},
         {{"chord", "C", "Maj"}, "maj m 5 7 maj7"},
-        {{"chord", "C"}, "ROOT and FORMULA"},
+        {{"chord"}, "ROOT and FORMULA, or a SYMBOL"},
+        {{"chord", "Cmaj7#12"}, "chord symbol Cmaj7#12: no such extension at #12"},
+        {{"chord", "C", "--spelling", "jazz"}, "unknown spelling \"jazz\"; accepted: table theory"},
         {{"chord", "C", "maj", "extra"}, "ROOT and FORMULA"},
         {{"chord", "C", "maj", "--invert", "x"}, "--invert"},
         {{"chord", "C", "maj", "--invert", "2147483648"}, "--invert"},
@@ -132,6 +134,56 @@ TEST(ChordCommand, RejectsBadUsageWithExitTwoAndOneLine)
         EXPECT_EQ(result.err.count('\n'), 1);
         EXPECT_TRUE(result.err.endsWith('\n'));
         EXPECT_TRUE(result.err.contains(c.mentions)) << result.err.toStdString();
+    }
+}
+
+TEST(ChordCommand, ReadsAChordSymbolAndAddsItsBass)
+{
+    const auto slash = runInProcess({"chord", "Dm/C"});
+    EXPECT_EQ(slash.code, 0);
+    EXPECT_EQ(slash.out.toStdString(),
+              R"({"root": "C", "name": "Dm/C", "tones": ["C", "D", "F", "A"], "tonecount": 4, )"
+              R"("edit": "C D F A       ", "keys": [0, 2, 5, 9], "block": "C4,D4,F4,A4,", )"
+              R"("arpeggio": "C4,20;D4,20;F4,20;A4,20;", "symbol": "Dm/C", "bass": "C", "formula": "m"})"
+              "\n");
+    // A symbol of one of the 54 gives the chord of ROOT FORMULA, and more.
+    const QByteArray table = runInProcess({"chord", "Db", "maj", "--invert", "1"}).out;
+    const QByteArray symbol = runInProcess({"chord", "Db", "--invert", "1"}).out;
+    EXPECT_EQ(symbol.toStdString(),
+              table.chopped(2).toStdString() + R"(, "symbol": "Db", "bass": "Db", "formula": "maj"})" + "\n");
+    // A chord type beyond the 54 has no formula.
+    const QJsonObject dim7 = chord({"C\u00B07"});
+    EXPECT_EQ(strings(dim7["tones"]), QStringList({"C", "Eb", "Gb", "A"}));
+    EXPECT_EQ(dim7["symbol"].toString(), "C\u00B07");
+    EXPECT_FALSE(dim7.contains("formula"));
+}
+
+TEST(ChordCommand, SpellsByHarmonyOnRequest)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList tones;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {{"Db", "maj"}, {"Db", "F", "Ab"}, "Db F Ab        "},
+        {{"Gb", "m"}, {"Gb", "Bbb", "Db"}, "Gb Bbb Db        "},
+        {{"C", "maj", "--invert", "1"}, {"E", "G", "C"}, "E G C "},
+        {{"C\u00B07", "--invert", "-1"}, {"Bbb", "C", "Eb", "Gb"}, "Bbb C Eb Gb "},
+        {{"Ebm7b5/Bb"}, {"Bb", "Eb", "Gb", "Bbb", "Db"}, "Bb Eb Gb Bbb Db      "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QJsonObject table = chord(c.arguments);
+        const QJsonObject theory = chord(c.arguments + QStringList{"--spelling", "theory"});
+        EXPECT_EQ(strings(theory["tones"]), c.tones);
+        EXPECT_EQ(theory["edit"].toString(), c.edit);
+        EXPECT_EQ(theory["root"].toString(), c.tones.front());
+        // The keys and what is played stay as they are.
+        EXPECT_EQ(theory["keys"], table["keys"]);
+        EXPECT_EQ(theory["block"], table["block"]);
+        EXPECT_EQ(theory["name"], table["name"]);
+        EXPECT_EQ(chord(c.arguments + QStringList{"--spelling=table"}), table);
     }
 }
 

@@ -84,6 +84,29 @@ TEST(FindCommand, NamesBlackKeyRootsWithFlatsOnRequest)
     EXPECT_EQ(flat[0].toObject()["tones"].toArray(), QJsonArray({"Db", "F", "G#"}));
 }
 
+TEST(FindCommand, NamesChordsOfBothTablesAndTheBassOneWay)
+{
+    EXPECT_EQ(names(answers(runInProcess({"find", "C4", "E-4", "G-4", "A4"}))),
+              QStringList({"C\u00B07", "D#\u00B07/C", "F#\u00B07/C", "A\u00B07/C"}));
+    const QJsonArray dim = answers(runInProcess({"find", "C4", "E-4", "G-4"}));
+    ASSERT_FALSE(dim.isEmpty());
+    EXPECT_EQ(dim[0].toObject()["formula"].toString(), "dim");
+
+    // With flats, no sharp-named bass under a flat-named root, in every answer.
+    const QJsonArray flats = answers(runInProcess({"find", "--flats", "G#4", "C5", "E5"}));
+    EXPECT_EQ(names(flats), QStringList({"Abaug", "Caug/Ab", "Eaug/Ab"}));
+    EXPECT_EQ(names(answers(runInProcess({"find", "--flats", "G#3", "C#4", "F4"}))), QStringList({"Db/Ab"}));
+    // By harmony, as the best answer spells it: Caug's own G# gives way to Abaug's Ab.
+    const QJsonArray theory = answers(runInProcess({"find", "--flats", "--spelling", "theory", "G#4", "C5", "E5"}));
+    EXPECT_EQ(names(theory), QStringList({"Abaug", "Caug/Ab", "Eaug/Ab"}));
+    EXPECT_EQ(theory[2].toObject()["tones"].toArray(), QJsonArray({"E", "G#", "B#"}));
+    for (const QJsonValue& answer : theory)
+        EXPECT_EQ(answer.toObject()["bass"].toString(), "Ab");
+    const QJsonArray sharp = answers(runInProcess({"find", "--spelling=theory", "F4", "G#4", "C#5"}));
+    EXPECT_EQ(names(sharp), QStringList({"C#/E#"}));
+    EXPECT_EQ(runInProcess({"find", "--spelling", "x", "C4", "E4"}).code, 2);
+}
+
 TEST(FindCommand, TakesMidiNumbersBesideNames)
 {
     const auto result = runInProcess({"find", "--", "60", "e5", "67"});
@@ -124,7 +147,7 @@ TEST(FindCommand, RefusesWhatIsNoNoteOrTooFewPitchClasses)
     }
     const auto help = runInProcess({"find", "--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: tonvista-cli find [--flats] NOTE..."));
+    EXPECT_TRUE(help.out.startsWith("Usage: tonvista-cli find [--flats] [--spelling table|theory] NOTE..."));
 }
 
 // The 22 names of the note table: each entry is two digits and a name.
