@@ -78,7 +78,8 @@ TEST(StartUp, LettersOnTheFirstLineAreReportedAndTheWindowStillOpens)
     ErrorBoxWatcher errors;
     MainWindowDriver tonvista("abc\r\n65280\r\n");
     ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].contains("\"abc\" is not a whole number"));
+    EXPECT_TRUE(errors.messages[0].contains("de eerste kleur \"abc\" is geen geheel getal"))
+        << errors.messages[0].toStdString();
     EXPECT_TRUE(errors.messages[0].contains(tonvista.colorFilePath()));
     EXPECT_TRUE(tonvista.form().isVisible());
     EXPECT_EQ(tonvista.tones(), "C E G");
