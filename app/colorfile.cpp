@@ -5,8 +5,10 @@
 #include "app/applicationid.h"
 #include "app/colorfileformat.h"
 #include "app/configfolder.h"
+#include "app/fileoutputreason.h"
 #include "midigen/stream/files/fileoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +23,14 @@ namespace {
 
 QString readError(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot read the colour file %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("tonvista::app::ColorFile", "Het kleurenbestand %1 is niet te lezen: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString writeError(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot write the colour file %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("tonvista::app::ColorFile", "Het kleurenbestand %1 is niet te schrijven: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -83,14 +87,19 @@ ColorFileLoad loadColorFile(const QString& path)
     load.whitekeycolor = contents.whitekeycolor;
     load.blackkeycolor = contents.blackkeycolor;
     if (contents.failedNumber != 0) {
-        load.error = readError(path, QStringLiteral("the %2 colour \"%1\" is not a whole number")
-                                         .arg(QString::fromStdString(contents.failedText),
-                                              contents.failedNumber == 1 ? QStringLiteral("first")
-                                                                         : QStringLiteral("second")));
+        // Whole sentences, as a translation needs them.
+        const QString reason =
+            contents.failedNumber == 1
+                ? QCoreApplication::translate("tonvista::app::ColorFile",
+                                              "de eerste kleur \"%1\" is geen geheel getal")
+                : QCoreApplication::translate("tonvista::app::ColorFile",
+                                              "de tweede kleur \"%1\" is geen geheel getal");
+        load.error = readError(path, reason.arg(QString::fromStdString(contents.failedText)));
     } else if (contents.tooLong) {
-        load.error = readError(path, QStringLiteral("its two lines do not end within the first %1 MiB, so it is "
-                                                    "no colour file (that holds two short lines); the reading stopped there")
-                                         .arg(kMaxColorFileRead / (1024 * 1024)));
+        const QString reason = QCoreApplication::translate(
+            "tonvista::app::ColorFile", "de twee regels eindigen niet binnen de eerste %1 MiB, dus het is geen "
+                                        "kleurenbestand (dat heeft twee korte regels); het lezen stopte daar");
+        load.error = readError(path, reason.arg(kMaxColorFileRead / (1024 * 1024)));
     }
     return load;
 }
@@ -107,7 +116,8 @@ QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return writeError(path, QStringLiteral("its folder cannot be created"));
+        return writeError(path,
+                          QCoreApplication::translate("tonvista::app::ColorFile", "de map ervan is niet te maken"));
 
     // The window must not hang at its close on a pipe that nobody reads.
     const std::string text = formatColorFile(whitekeycolor, blackkeycolor);
@@ -115,7 +125,7 @@ QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
         midigen::PipeReader::Required);
     if (!saved)
-        return writeError(path, saved.reason());
+        return writeError(path, interfaceReason(saved.reason()));
     return {};
 }
 

@@ -3,8 +3,10 @@
 #include "app/optionsfile.h"
 
 #include "app/configfolder.h"
+#include "app/fileoutputreason.h"
 #include "midigen/stream/files/fileoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -85,7 +87,7 @@ QString saveOptions(const QString& path, const OptionChoices& choices)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("the folder %1 cannot be created")
+        return QCoreApplication::translate("tonvista::app::OptionsFile", "de map %1 is niet te maken")
             .arg(QDir::toNativeSeparators(info.absolutePath()));
     const QByteArray text = optionsText(choices);
     // The window must not hang on a pipe that nobody reads.
@@ -93,7 +95,8 @@ QString saveOptions(const QString& path, const OptionChoices& choices)
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())),
         midigen::PipeReader::Required);
     if (!saved)
-        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), saved.reason());
+        return QCoreApplication::translate("tonvista::app::OptionsFile", "%1 is niet te schrijven: %2")
+            .arg(QDir::toNativeSeparators(path), interfaceReason(saved.reason()));
     return {};
 }
 

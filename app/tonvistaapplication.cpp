@@ -31,7 +31,7 @@ bool TonvistaApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("An unknown error occurred."));
+        showErrorBox(tr("Er is een onbekende fout opgetreden."));
     }
     return false;
 }

@@ -222,6 +222,56 @@
     </message>
 </context>
 <context>
+    <name>tonvista::app::ColorFile</name>
+    <message>
+        <source>Het kleurenbestand %1 is niet te lezen: %2</source>
+        <translation>Cannot read the colour file %1: %2</translation>
+    </message>
+    <message>
+        <source>Het kleurenbestand %1 is niet te schrijven: %2</source>
+        <translation>Cannot write the colour file %1: %2</translation>
+    </message>
+    <message>
+        <source>de eerste kleur &quot;%1&quot; is geen geheel getal</source>
+        <translation>the first colour &quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>de tweede kleur &quot;%1&quot; is geen geheel getal</source>
+        <translation>the second colour &quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>de twee regels eindigen niet binnen de eerste %1 MiB, dus het is geen kleurenbestand (dat heeft twee korte regels); het lezen stopte daar</source>
+        <translation>its two lines do not end within the first %1 MiB, so it is no colour file (that holds two short lines); the reading stopped there</translation>
+    </message>
+    <message>
+        <source>de map ervan is niet te maken</source>
+        <translation>its folder cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::FileOutput</name>
+    <message>
+        <source>geen programma leest uit de pipe</source>
+        <translation>no program is reading from the pipe</translation>
+    </message>
+    <message>
+        <source>het is een socket, geen bestand</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>het is niet schrijfbaar (%1)</source>
+        <translation>it is not writable (%1)</translation>
+    </message>
+    <message>
+        <source>de map ervan is niet schrijfbaar (%1)</source>
+        <translation>its folder is not writable (%1)</translation>
+    </message>
+    <message>
+        <source>in %1 is geen tijdelijk bestand te maken: %2</source>
+        <translation>no temporary file can be made in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tonvista::app::FinderMode</name>
     <message>
         <source>Klik op een toets om hem aan of uit te zetten.</source>
@@ -252,6 +302,17 @@
     </message>
 </context>
 <context>
+    <name>tonvista::app::OptionsFile</name>
+    <message>
+        <source>de map %1 is niet te maken</source>
+        <translation>the folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>%1 is niet te schrijven: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>tonvista::app::OptionsMenu</name>
     <message>
         <source>Akkoord zoeken</source>
@@ -271,7 +332,7 @@
     </message>
     <message>
         <source>MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet te openen.</source>
-        <translation>MIDI input is not possible here: the system's ALSA sequencer (/dev/snd/seq) cannot be opened.</translation>
+        <translation>MIDI input is not possible here: the system&apos;s ALSA sequencer (/dev/snd/seq) cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +369,7 @@
     </message>
     <message>
         <source>De omgevingsvariabele TONVISTA_SOUNDFONT noemt een SoundFont-bestand dat niet te lezen is. Noem een leesbaar .sf2-bestand, of maak de variabele leeg voor de SoundFont van het systeem.</source>
-        <translation>The environment variable TONVISTA_SOUNDFONT names a SoundFont file that cannot be read. Name a readable .sf2 file, or leave the variable empty for the system's SoundFont.</translation>
+        <translation>The environment variable TONVISTA_SOUNDFONT names a SoundFont file that cannot be read. Name a readable .sf2 file, or leave the variable empty for the system&apos;s SoundFont.</translation>
     </message>
     <message>
         <source>Geen geluid: installeer het pakket fluid-soundfont-gm.</source>
@@ -316,7 +377,7 @@
     </message>
     <message>
         <source>De ingebouwde synthesizer vond geen General MIDI-SoundFont: niet die van FluidSynth (synth.default-soundfont), niet /usr/share/sounds/sf2/FluidR3_GM.sf2 of TimGM6mb.sf2 en geen .sf2-bestand in /usr/share/soundfonts. Een ander bestand kan in de omgevingsvariabele TONVISTA_SOUNDFONT staan.</source>
-        <translation>The embedded synthesizer found no General MIDI SoundFont: not FluidSynth's own (synth.default-soundfont), not /usr/share/sounds/sf2/FluidR3_GM.sf2 or TimGM6mb.sf2, and no .sf2 file in /usr/share/soundfonts. Another file can be named in the environment variable TONVISTA_SOUNDFONT.</translation>
+        <translation>The embedded synthesizer found no General MIDI SoundFont: not FluidSynth&apos;s own (synth.default-soundfont), not /usr/share/sounds/sf2/FluidR3_GM.sf2 or TimGM6mb.sf2, and no .sf2 file in /usr/share/soundfonts. Another file can be named in the environment variable TONVISTA_SOUNDFONT.</translation>
     </message>
     <message>
         <source>Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet.</source>
@@ -337,13 +398,6 @@
     <message>
         <source>Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties &gt; MIDI-uitvoer.</source>
         <translation>No sound: this MIDI output does not play now. Choose another under Options &gt; MIDI output.</translation>
-    </message>
-</context>
-<context>
-    <name>tonvista::app::TForm1</name>
-    <message>
-        <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
-        <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +505,20 @@
     <message>
         <source>Fout in het akkoordsymbool</source>
         <translation>Error in the chord symbol</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::TForm1</name>
+    <message>
+        <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
+        <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::TonvistaApplication</name>
+    <message>
+        <source>Er is een onbekende fout opgetreden.</source>
+        <translation>An unknown error occurred.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/mainwindowdriver.h"
+#include "tests/app/scopedenglishinterface.h"
 #include "tests/app/tmpfsmount.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ namespace {
 using testing::ErrorBoxWatcher;
 using testing::MainWindowDriver;
 using testing::readFile;
+using testing::ScopedEnglishInterface;
 using testing::ScopedEnvironmentVariable;
 using testing::TmpfsMount;
 using testing::writeFile;
@@ -92,6 +94,7 @@ QByteArray garbage(std::uint32_t seed)
     return bytes;
 }
 
+// The messages are checked as the English interface words them.
 class ColorFileAccess : public ::testing::Test {
 protected:
     [[nodiscard]] QString path(const QString& name = QLatin1String(kColorFileName)) const
@@ -99,6 +102,7 @@ protected:
         return m_dir.filePath(name);
     }
     QTemporaryDir m_dir;
+    ScopedEnglishInterface m_english;
 };
 
 TEST_F(ColorFileAccess, NoFileMeansDefaults)
@@ -389,6 +393,7 @@ TEST_F(ColorFileAccess, AnUnwritableFileBesideTheProgramGivesWayToTheConfigFolde
 // reason and leaves what was there as it was; the next start opens as usual.
 TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
 {
+    const ScopedEnglishInterface english;
     struct Case {
         const char* what;
         // Prepares the folder; returns why the case cannot run here, or nothing.
@@ -484,6 +489,7 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
 
 TEST(ColorFileAtStart, GarbageIsReportedAndTheNextStartReadsWhatTheCloseWrote)
 {
+    const ScopedEnglishInterface english;
     QTemporaryDir dir;
     {
         ErrorBoxWatcher errors;

@@ -18,6 +18,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -123,18 +126,27 @@ QStringList everyText()
 {
     Walk walk;
     {
-        // The error box of a colour file that holds no colours; its first part, the reader's own
-        // report, is worded where the file is read.
+        // The error boxes, whole: of a colour file that holds no colours (the file's own text, quoted
+        // in it, holds no words), at start, and of one that cannot be written, a pipe nobody reads, at close.
         const TonvistaApplication::ErrorBoxHook test = TonvistaApplication::setErrorBoxHook({});
-        whenModal([&walk](QDialog* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            ASSERT_NE(box, nullptr);
-            walk.add("errorbox.title", box->windowTitle());
-            walk.add("errorbox.advice", box->text().section(QStringLiteral("\n\n"), 1));
-            for (const QAbstractButton* button : box->buttons())
-                walk.add("errorbox.button", button->text());
-        });
-        MainWindowDriver garbage("no colours here\r\n");
+        const auto readBox = [&walk](const QString& where) {
+            whenModal([&walk, where](QDialog* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                ASSERT_NE(box, nullptr);
+                walk.add(where + ".title", box->windowTitle());
+                walk.add(where, box->text());
+                for (const QAbstractButton* button : box->buttons())
+                    walk.add(where + ".button", button->text());
+            });
+        };
+        readBox(QStringLiteral("errorbox.start"));
+        MainWindowDriver garbage("12x\r\n");
+        QTemporaryDir dir;
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("tonvista.config")));
+        EXPECT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        MainWindowDriver pipe(QByteArray(), dir.path());
+        readBox(QStringLiteral("errorbox.close"));
+        pipe.click("Closebutton");
         TonvistaApplication::setErrorBoxHook(test);
     }
 
@@ -168,6 +180,11 @@ QStringList everyText()
         EXPECT_EQ(saveOptions(path, {false, "Gone:Port"}), QString());
         options(tonvista).useSettingsFile(path);
         walk.add("note.gone", options(tonvista).statusNote());
+        // A choice that cannot be kept: its folder is a file.
+        options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("options.conf/options.conf")));
+        options(tonvista).spelling().setOn(true);
+        walk.add("note.unsaved", options(tonvista).statusNote());
+        options(tonvista).spelling().setOn(false);
     }
 
     // The two dialogs, and Qt's colour picker opened from the colour dialog.
@@ -212,7 +229,10 @@ TEST_F(OneLanguage, TheDutchInterfaceIsDutchThroughoutQtsDialogsToo)
     EXPECT_EQ(ofTheOtherLanguage(texts, kEnglishWords), QStringList());
     // Qt's own texts were read: the picker's title and buttons.
     EXPECT_TRUE(texts.contains("QColorDialog.title: Kleur selecteren")) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts.filter("errorbox.advice").value(0).contains("Standaardkleuren"));
+    const QString start = texts.filter("errorbox.start: ").value(0);
+    EXPECT_TRUE(start.contains("is geen geheel getal") && start.contains("Standaardkleuren")) << start.toStdString();
+    EXPECT_TRUE(texts.filter("errorbox.close: ").value(0).endsWith("geen programma leest uit de pipe"));
+    EXPECT_TRUE(texts.filter("note.unsaved: ").value(0).contains("is niet te maken"));
 }
 
 TEST_F(OneLanguage, TheEnglishInterfaceIsEnglishThroughout)
@@ -224,6 +244,10 @@ TEST_F(OneLanguage, TheEnglishInterfaceIsEnglishThroughout)
     EXPECT_EQ(ofTheOtherLanguage(texts, kDutchWords), QStringList());
     EXPECT_TRUE(texts.contains("QColorDialog.title: Select Colour")) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.contains("Opties1/: Spell by harmony"));
+    const QString start = texts.filter("errorbox.start: ").value(0);
+    EXPECT_TRUE(start.contains("is not a whole number") && start.contains("Default colours")) << start.toStdString();
+    EXPECT_TRUE(texts.filter("errorbox.close: ").value(0).endsWith("no program is reading from the pipe"));
+    EXPECT_TRUE(texts.filter("note.unsaved: ").value(0).contains("cannot be created"));
     // One spelling of the word throughout.
     for (const QString& text : texts)
         EXPECT_FALSE(wordsOf(text).contains("color") || wordsOf(text).contains("colors"))

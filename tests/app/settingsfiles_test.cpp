@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the settings live by the XDG rules, and the options file's size bound and text.
+// Where the settings live by the XDG rules, the options file's size bound and text, and the
+// settings files' messages in the interface's language.
 #include "app/colorfile.h"
 #include "app/configfolder.h"
+#include "app/fileoutputreason.h"
 #include "app/optionsfile.h"
 #include "app/windowoptions.h"
+#include "midigen/stream/files/fileoutput.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
+#include "tests/app/scopedenglishinterface.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -27,6 +33,7 @@ namespace {
 using testing::MainWindowDriver;
 using testing::options;
 using testing::readFile;
+using testing::ScopedEnglishInterface;
 using testing::ScopedEnvironmentVariable;
 using testing::writeFile;
 
@@ -152,7 +159,7 @@ TEST(SettingsFiles, DevicesAndPipesAreWrittenInPlaceNeverReplaced)
         mode_t kind;
         const char* error; // a part of the message, or empty
     };
-    for (const Case& c : {Case{"null", S_IFCHR, ""}, Case{"fifo", S_IFIFO, "no program is reading from the pipe"}}) {
+    for (const Case& c : {Case{"null", S_IFCHR, ""}, Case{"fifo", S_IFIFO, "geen programma leest uit de pipe"}}) {
         if (c.kind == S_IFCHR && !root) {
             std::cout << "[ SKIPPED  ] " << c.node << ": mknod needs root\n";
             continue;
@@ -171,6 +178,93 @@ TEST(SettingsFiles, DevicesAndPipesAreWrittenInPlaceNeverReplaced)
             EXPECT_EQ(status.st_mode & S_IFMT, c.kind);
             EXPECT_TRUE(QFileInfo(link).isSymLink());
         }
+    }
+}
+
+// Every message of the colour and options files, whole, in each interface: Dutch, and English as it
+// always read. What errno says stays as the system says it.
+TEST(SettingsFileMessages, SpeakTheInterfacesLanguage)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.config"));
+    const QString second = dir.filePath(QStringLiteral("second.config"));
+    const QString huge = dir.filePath(QStringLiteral("huge.config"));
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    writeFile(first, "abc\r\n65280\r\n");
+    writeFile(second, "255\r\nxyz\r\n");
+    writeFile(huge, "");
+    ASSERT_TRUE(QFile::resize(huge, qint64{64} * 1024 * 1024));
+    writeFile(blocker, "");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString isDirectory = qt_error_string(EISDIR);
+    struct Case {
+        const char* what;
+        std::function<QString()> message;
+        QString dutch;
+        QString english;
+    };
+    const Case cases[] = {
+        {"a first colour of letters", [&] { return loadColorFile(first).error; },
+         "Het kleurenbestand " + first + " is niet te lezen: de eerste kleur \"abc\" is geen geheel getal",
+         "Cannot read the colour file " + first + ": the first colour \"abc\" is not a whole number"},
+        {"a second colour of letters", [&] { return loadColorFile(second).error; },
+         "Het kleurenbestand " + second + " is niet te lezen: de tweede kleur \"xyz\" is geen geheel getal",
+         "Cannot read the colour file " + second + ": the second colour \"xyz\" is not a whole number"},
+        {"a colour file past the bound", [&] { return loadColorFile(huge).error; },
+         "Het kleurenbestand " + huge + " is niet te lezen: de twee regels eindigen niet binnen de eerste 4 MiB, "
+                                        "dus het is geen kleurenbestand (dat heeft twee korte regels); "
+                                        "het lezen stopte daar",
+         "Cannot read the colour file " + huge + ": its two lines do not end within the first 4 MiB, so it is no "
+                                                 "colour file (that holds two short lines); the reading stopped there"},
+        {"a colour file's folder that cannot be made",
+         [&] { return saveColorFile(blocker + "/tonvista.config", 1, 2); },
+         "Het kleurenbestand " + blocker + "/tonvista.config is niet te schrijven: de map ervan is niet te maken",
+         "Cannot write the colour file " + blocker + "/tonvista.config: its folder cannot be created"},
+        {"a colour file that is a folder", [&] { return saveColorFile(folder, 1, 2); },
+         "Het kleurenbestand " + folder + " is niet te schrijven: " + isDirectory,
+         "Cannot write the colour file " + folder + ": " + isDirectory},
+        {"an options file's folder that cannot be made", [&] { return saveOptions(blocker + "/options.conf", {}); },
+         "de map " + blocker + " is niet te maken", "the folder " + blocker + " cannot be created"},
+        {"an options file that is a folder", [&] { return saveOptions(folder, {}); },
+         folder + " is niet te schrijven: " + isDirectory, folder + " cannot be written: " + isDirectory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.message(), c.dutch);
+        const ScopedEnglishInterface english;
+        EXPECT_EQ(c.message(), c.english);
+    }
+}
+
+// The file output's own reasons in the interface's language; in English exactly as the output gives
+// them, as the command line shows them too.
+TEST(SettingsFileMessages, TheFileOutputsOwnReasonsSpeakTheInterfacesLanguage)
+{
+    namespace reasons = midigen::fileoutputreasons;
+    const QString denied = qt_error_string(EACCES);
+    // A folder of awkward characters is carried over as it is.
+    const QString tmp = QStringLiteral("/tmp/50%2: (x)");
+    struct Case {
+        QString reason;
+        QString dutch;
+    };
+    const Case cases[] = {
+        {QLatin1String(reasons::kNoPipeReader), "geen programma leest uit de pipe"},
+        {QLatin1String(reasons::kSocket), "het is een socket, geen bestand"},
+        {QString::fromLatin1(reasons::kNotWritable).arg(denied), "het is niet schrijfbaar (" + denied + ")"},
+        {QString::fromLatin1(reasons::kFolderNotWritable).arg(denied),
+         "de map ervan is niet schrijfbaar (" + denied + ")"},
+        {QString::fromLatin1(reasons::kNoTemporaryFile).arg(tmp, denied),
+         "in " + tmp + " is geen tijdelijk bestand te maken: " + denied},
+        {denied, denied}, // errno's own text
+        {"it is not writable", "it is not writable"}, // not one of the output's texts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        EXPECT_EQ(interfaceReason(c.reason), c.dutch);
+        const ScopedEnglishInterface english;
+        EXPECT_EQ(interfaceReason(c.reason), c.reason);
     }
 }
 

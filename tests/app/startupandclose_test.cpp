@@ -6,6 +6,7 @@
 #include "chords/formulatable.h"
 #include "dialogs/choosecolor.h"
 #include "tests/app/mainwindowdriver.h"
+#include "tests/app/scopedenglishinterface.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -78,7 +79,8 @@ TEST(StartUp, LettersOnTheFirstLineAreReportedAndTheWindowStillOpens)
     ErrorBoxWatcher errors;
     MainWindowDriver tonvista("abc\r\n65280\r\n");
     ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].contains("\"abc\" is not a whole number"));
+    EXPECT_TRUE(errors.messages[0].contains("de eerste kleur \"abc\" is geen geheel getal"))
+        << errors.messages[0].toStdString();
     EXPECT_TRUE(errors.messages[0].contains(tonvista.colorFilePath()));
     EXPECT_TRUE(tonvista.form().isVisible());
     EXPECT_EQ(tonvista.tones(), "C E G");
@@ -130,6 +132,29 @@ TEST(ErrorBox, AnErrorThatEscapesAHandlerIsShownAndTheLoopGoesOn)
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     EXPECT_EQ(errors.messages, QStringList({"the handler failed", "the handler failed"}));
+}
+
+TEST(ErrorBox, AnythingElseThrownIsAnUnknownErrorInTheInterfacesLanguage)
+{
+    class Throwing : public QObject {
+    public:
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::User)
+                throw 42;
+            return QObject::event(event);
+        }
+    };
+    ErrorBoxWatcher errors;
+    Throwing receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    {
+        const testing::ScopedEnglishInterface english;
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(errors.messages, QStringList({"Er is een onbekende fout opgetreden.", "An unknown error occurred."}));
 }
 
 TEST(Dialogs, TheInfoBoxLeavesTheChordAsItWas)

@@ -104,7 +104,7 @@ TEST(WindowAccess, AGarbageColourFileSaysHowToGetTheDefaultColoursBack)
     testing::ErrorBoxWatcher errors;
     MainWindowDriver tonvista("not a colour\r\n-\r\n");
     ASSERT_EQ(errors.messages.size(), 1);
-    EXPECT_TRUE(errors.messages[0].contains("is not a whole number")) << errors.messages[0].toStdString();
+    EXPECT_TRUE(errors.messages[0].contains("is geen geheel getal")) << errors.messages[0].toStdString();
     EXPECT_TRUE(errors.messages[0].endsWith(
         "De standaardkleuren krijgt u terug met Opties > Akkoordkleuren > Standaardkleuren en dan Toepassen."))
         << errors.messages[0].toStdString();

@@ -108,7 +108,7 @@ Result<int> openNode(const QByteArray& target, PipeReader pipeReader)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENXIO && pipeReader == PipeReader::Required)
-            return Failure{QStringLiteral("no program is reading from the pipe")};
+            return Failure{QString::fromLatin1(fileoutputreasons::kNoPipeReader)};
         return Failure{errnoText(errno)};
     }
     // Once open, writes wait for the reader as they would in any other program.
@@ -174,11 +174,11 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     if (exists && S_ISDIR(status.st_mode))
         return Failure{errnoText(EISDIR)};
     if (exists && S_ISSOCK(status.st_mode))
-        return Failure{QStringLiteral("it is a socket, not a file")};
+        return Failure{QString::fromLatin1(fileoutputreasons::kSocket)};
     output.m_inPlace = exists && !S_ISREG(status.st_mode);
     // Said before anything is rendered for it.
     if (exists && ::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)
-        return Failure{QStringLiteral("it is not writable (%1)").arg(errnoText(errno))};
+        return Failure{QString::fromLatin1(fileoutputreasons::kNotWritable).arg(errnoText(errno))};
 
     // A signal that ends the program comes only once the file is held, and so removed.
     const temporaryfiles::SignalsDeferred signalsDeferred;
@@ -186,7 +186,7 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     if (output.m_inPlace) {
         staging = createUnique(QFile::encodeName(QDir::tempPath()) + "/tonvista-", 0600);
         if (staging.fd < 0)
-            return Failure{QStringLiteral("no temporary file can be made in %1: %2")
+            return Failure{QString::fromLatin1(fileoutputreasons::kNoTemporaryFile)
                                .arg(QDir::tempPath(), errnoText(staging.error))};
     } else {
         const QByteArray folder = folderOf(*target);
@@ -194,7 +194,8 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
         staging = createUnique(folder + '.' + name + '.', std::nullopt);
         if (staging.fd < 0) {
             if (staging.error == EACCES || staging.error == EROFS || staging.error == EPERM)
-                return Failure{QStringLiteral("its folder is not writable (%1)").arg(errnoText(staging.error))};
+                return Failure{
+                    QString::fromLatin1(fileoutputreasons::kFolderNotWritable).arg(errnoText(staging.error))};
             return Failure{errnoText(staging.error)};
         }
         // The new file is the old one's: its mode (the umask left aside) and, where allowed, owner.

@@ -14,6 +14,16 @@ namespace tonvista::midigen {
 /// The reason given when a file could not be written: "cannot write <path>: <why>".
 [[nodiscard]] QString writeError(const QString& path, const QString& why);
 
+/// FileOutput's own reasons (the others are errno's texts), for a caller that words them in its own
+/// language: %1 is errno's text, in kNoTemporaryFile the folder and %2 errno's text.
+namespace fileoutputreasons {
+inline constexpr char kNoPipeReader[] = "no program is reading from the pipe";
+inline constexpr char kSocket[] = "it is a socket, not a file";
+inline constexpr char kNotWritable[] = "it is not writable (%1)";
+inline constexpr char kFolderNotWritable[] = "its folder is not writable (%1)";
+inline constexpr char kNoTemporaryFile[] = "no temporary file can be made in %1: %2";
+} // namespace fileoutputreasons
+
 /// What writing into a pipe does while no program reads from it.
 enum class PipeReader {
     Wait,    ///< waits for one, as a shell's redirection does
