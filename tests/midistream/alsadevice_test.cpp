@@ -6,6 +6,8 @@
 #include "midigen/tmidigen.h"
 
 #include "tests/support/alsareceiverprocess.h"
+#include "tests/support/seqdevicemodel.h"
+#include "tests/midistream/alsadevicenumber.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
 #include "tests/support/waituntil.h"
@@ -129,17 +131,6 @@ TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
     EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
 }
 
-// The device number of a port, -1 when it is not counted.
-int deviceNumberOf(const testing::ReceiverPort& port)
-{
-    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    for (std::size_t index = 0; index < ports.size(); ++index) {
-        if (ports[index].client == port.client && ports[index].port == port.port)
-            return static_cast<int>(index);
-    }
-    return -1;
-}
-
 // A receiving port of another process, counted among the devices.
 class AlsaDeviceToAPort : public ::testing::Test {
 protected:
@@ -149,7 +140,7 @@ protected:
         if (!present)
             GTEST_SKIP() << present.reason().toStdString();
         ASSERT_TRUE(receiver.start(port));
-        deviceId = deviceNumberOf(port);
+        deviceId = testing::deviceNumberOf(port);
         ASSERT_GE(deviceId, 0) << "the receiving port is counted";
     }
 
@@ -162,7 +153,9 @@ protected:
 TEST_F(AlsaDeviceToAPort, PlaysABufferToAPortAtItsTicks)
 {
     DefaultMidiSystem system;
-    EXPECT_EQ(system.deviceName(deviceId), QStringLiteral("Tonvista test receiver:in"));
+    EXPECT_EQ(system.deviceName(deviceId), testing::seqDeviceModel() != nullptr
+                                               ? QStringLiteral("Model Synth:Model Synth MIDI 1")
+                                               : QStringLiteral("Tonvista test receiver:in"));
 
     testing::NotificationRecorder notifications;
     std::unique_ptr<MidiStream> stream;
@@ -208,7 +201,7 @@ TEST_F(AlsaDeviceToAPort, ALoopingPieceEndsWhenItsPortVanishes)
 
     testing::ReceiverPort again;
     ASSERT_TRUE(receiver.createPort("again", again));
-    const int nextDeviceId = deviceNumberOf(again);
+    const int nextDeviceId = testing::deviceNumberOf(again);
     ASSERT_GE(nextDeviceId, 0);
     midiGen.setLoops(1);
     midiGen.setDuration(10);

@@ -48,6 +48,14 @@ Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort&
         return Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
                            .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)))};
     }
+    // The kernel's drivers of hardware ports open the device's output only while the port is
+    // subscribed to, and drop what is addressed to it otherwise: our port subscribes to the target
+    // for the stream's life, as players of MIDI files do.
+    if (const int connected = snd_seq_connect_to(sequencer, port, target.client, target.port); connected < 0) {
+        ::close(wakeFd);
+        return Failure{QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
+                           .arg(target.name, QString::fromLocal8Bit(snd_strerror(connected)))};
+    }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().
     snd_seq_connect_from(sequencer, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
@@ -68,6 +76,7 @@ AlsaStreamOutput::~AlsaStreamOutput()
     wake();
     m_worker.join();
     cancel();
+    snd_seq_disconnect_to(m_sequencer, m_ownPort, m_target.client, m_target.port);
     snd_seq_free_queue(m_sequencer, m_queue);
     snd_seq_delete_simple_port(m_sequencer, m_ownPort);
     snd_seq_close(m_sequencer);
@@ -148,7 +157,8 @@ void AlsaStreamOutput::resetControllers()
         sendNow(controlChange(channel, kResetAllControllers, 0));
 }
 
-// The worker: waits for echoes and, while events are left over, for room in the kernel's pool.
+// The worker: waits for echoes and, while events of ours or alsa-lib's buffer are left over, for room
+// in the kernel's pool.
 void AlsaStreamOutput::run()
 {
     std::vector<pollfd> descriptors;
@@ -157,7 +167,9 @@ void AlsaStreamOutput::run()
         bool wantOutput = false;
         {
             const std::lock_guard lock(m_mutex);
-            wantOutput = m_nextPending < m_pending.size();
+            // Events that alsa-lib holds in its own buffer wait for room in the kernel's pool as
+            // ours do: drain_output leaves them there when the pool is full.
+            wantOutput = m_nextPending < m_pending.size() || snd_seq_event_output_pending(m_sequencer) > 0;
             const int count = snd_seq_poll_descriptors_count(m_sequencer, POLLIN | POLLOUT);
             descriptors.assign(static_cast<std::size_t>(count) + 1, pollfd{});
             snd_seq_poll_descriptors(m_sequencer, descriptors.data(), static_cast<unsigned int>(count),
