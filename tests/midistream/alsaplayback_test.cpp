@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tonvista::midigen {
@@ -36,8 +37,10 @@ protected:
 
     void TearDown() override
     {
-        if (const testing::SeqDeviceModel* model = testing::seqDeviceModel())
+        if (const testing::SeqDeviceModel* model = testing::seqDeviceModel()) {
             model->setSpeed(8);
+            model->setInputPool(200);
+        }
     }
 
     testing::AlsaReceiver receiver;
@@ -76,6 +79,31 @@ TEST_F(AlsaPlayback, APieceOfFiveThousandEventsArrivesWholeAndEnds)
         const std::vector<MidiNotification>& seen = notifications.dispatched();
         return !seen.empty() && seen.back() == MidiNotification::Done;
     })) << "the done echo comes back";
+    ASSERT_EQ(stream->close(), MidiResult::Ok);
+}
+
+// An overrun of the stream's input, in which the kernel drops the done echo with the rest, still
+// ends the pass. The model's input pool of one cell overruns when the position echo and the done
+// echo come at the same tick.
+TEST_F(AlsaPlayback, APassEndsWhenAnInputOverrunDropsItsDoneEcho)
+{
+    const testing::SeqDeviceModel* model = testing::seqDeviceModel();
+    if (model == nullptr)
+        GTEST_SKIP() << "the kernel's input pool cannot be made to overrun at will";
+    model->setInputPool(1);
+    testing::NotificationRecorder notifications;
+    std::unique_ptr<MidiStream> stream;
+    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
+    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    const testing::StreamBytes bytes = testing::StreamBytes().noteOn(0, 60).noteOff(0, 60);
+    MidiHeader header{bytes.bytes()};
+    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    EXPECT_TRUE(testing::waitUntil([&] {
+        const std::vector<MidiNotification>& seen = notifications.dispatched();
+        return std::find(seen.begin(), seen.end(), MidiNotification::Done) != seen.end();
+    })) << "the pass ends";
     ASSERT_EQ(stream->close(), MidiResult::Ok);
 }
 

@@ -101,6 +101,7 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
 
     m_sink = &sink;
     m_pass = pass;
+    m_passOpen = true;
     m_pending.clear();
     m_nextPending = 0;
     unsigned int tick = base;
@@ -124,6 +125,7 @@ void AlsaStreamOutput::cancel()
 {
     const std::lock_guard lock(m_mutex);
     dropScheduled();
+    m_passOpen = false;
 }
 
 // Called with m_mutex held.
@@ -189,18 +191,39 @@ void AlsaStreamOutput::run()
             const std::lock_guard lock(m_mutex);
             (void)feedPending();
             snd_seq_event_t* event = nullptr;
-            while (snd_seq_event_input(m_sequencer, &event) >= 0 && event != nullptr) {
+            bool overran = false;
+            for (;;) {
+                const int result = snd_seq_event_input(m_sequencer, &event);
+                if (result == -ENOSPC) {
+                    // The kernel dropped our whole input, echoes included; what came after is read on.
+                    overran = true;
+                    continue;
+                }
+                if (result < 0 || event == nullptr)
+                    break;
                 if (event->type == SND_SEQ_EVENT_ECHO && event->source.client == m_ownClient) {
-                    echoes.push_back({event->data.raw32.d[0],
-                                      event->data.raw32.d[1] | std::uint64_t{event->data.raw32.d[2]} << 32});
+                    const Echo echo{event->data.raw32.d[0],
+                                    event->data.raw32.d[1] | std::uint64_t{event->data.raw32.d[2]} << 32};
+                    if (echo.tag == kDoneEcho && echo.pass == m_pass) {
+                        if (!m_passOpen)
+                            continue; // its loss in an overrun has been reported already
+                        m_passOpen = false;
+                    }
+                    echoes.push_back(echo);
                 } else if (!m_targetGone && announcesPortGone(*event, m_target.client, m_target.port)) {
                     // What is left would play into nothing, and its echoes would repeat a Loops 0
                     // piece for ever; the input with the rest of them is dropped too.
                     m_targetGone = true;
                     dropScheduled();
+                    m_passOpen = false;
                     echoes.push_back({kTargetGone, m_pass});
                     break;
                 }
+            }
+            // A done echo lost in an overrun: when nothing of the pass is left to play, it has played.
+            if (overran && m_passOpen && passPlayedOut()) {
+                m_passOpen = false;
+                echoes.push_back({kDoneEcho, m_pass});
             }
             sink = m_sink;
         }
@@ -262,6 +285,17 @@ bool AlsaStreamOutput::feedPending()
     }
     const int drained = snd_seq_drain_output(m_sequencer);
     return drained >= 0 || drained == -EAGAIN;
+}
+
+// Whether the pass has nothing left to play: none of its events waits with us, in alsa-lib's buffer or
+// on the queue. Called with m_mutex held.
+bool AlsaStreamOutput::passPlayedOut()
+{
+    if (m_nextPending < m_pending.size() || snd_seq_event_output_pending(m_sequencer) > 0)
+        return false;
+    snd_seq_queue_status_t* status = nullptr;
+    snd_seq_queue_status_alloca(&status);
+    return snd_seq_get_queue_status(m_sequencer, m_queue, status) >= 0 && snd_seq_queue_status_get_events(status) == 0;
 }
 
 // Whether the target port still exists; called with m_mutex held.

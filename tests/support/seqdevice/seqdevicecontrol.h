@@ -16,7 +16,8 @@
 // TONVISTA_SEQDEVICE_RECORD=FILE makes the model append one line per event the synth's ports hear
 // ("on|off|control|subscribed|unsubscribed CHANNEL NUMBER VALUE TICK CLIENT:PORT"), for tests of
 // other processes. TONVISTA_SEQDEVICE_SPEED=N runs the queues' clocks N times faster than real time
-// (default 8). TONVISTA_SEQDEVICE=kernel leaves /dev/snd/seq to the kernel.
+// (default 8). TONVISTA_SEQDEVICE=kernel leaves /dev/snd/seq to the kernel. TONVISTA_SEQDEVICE_TRACE=1
+// prints the clients' ioctls, writes, reads and deliveries on stderr.
 
 #ifdef __cplusplus
 extern "C" {

@@ -142,6 +142,13 @@ void clearFd(int fd)
     (void)::syscall(SYS_read, fd, &value, sizeof value);
 }
 
+// TONVISTA_SEQDEVICE_TRACE=1: what clients do, on stderr.
+bool tracing()
+{
+    static const bool trace = std::getenv("TONVISTA_SEQDEVICE_TRACE") != nullptr;
+    return trace;
+}
+
 double speedFromEnvironment()
 {
     const char* text = std::getenv("TONVISTA_SEQDEVICE_SPEED");
@@ -248,6 +255,9 @@ public:
                 return fail(EBADF);
             if (size < kEventSize)
                 return fail(EINVAL);
+            if (tracing())
+                std::fprintf(stderr, "seqdevice: client %d read, %zu waiting%s\n", client->id, client->fifo.size(),
+                             client->overflow ? ", overrun" : "");
             if (client->overflow) {
                 // As the kernel does: the whole input is dropped, and the reader told so.
                 client->fifo.clear();
@@ -282,6 +292,10 @@ public:
                 length += extra;
             }
             const bool queued = cell.event.queue != SNDRV_SEQ_QUEUE_DIRECT;
+            if (tracing())
+                std::fprintf(stderr, "seqdevice: client %d writes type %d to %d:%d on queue %d at %u\n", client->id,
+                             cell.event.type, cell.event.dest.client, cell.event.dest.port, cell.event.queue,
+                             cell.event.time.tick);
             if (queued && client->outputUsed >= client->outputPool) {
                 if (written > 0)
                     return static_cast<ssize_t>(written);
@@ -511,6 +525,9 @@ private:
         }
         if (!client->input)
             return -EPERM;
+        if (tracing())
+            std::fprintf(stderr, "seqdevice: client %d receives type %d, %zu waiting\n", client->id, cell.event.type,
+                         client->fifo.size());
         if (static_cast<int>(client->fifo.size()) >= client->inputPool) {
             client->overflow = true;
             ++client->eventLost;
@@ -957,7 +974,7 @@ private:
 
     int dispatchIoctl(Client& client, unsigned long command, void* argument)
     {
-        if (std::getenv("TONVISTA_SEQDEVICE_TRACE") != nullptr)
+        if (tracing())
             std::fprintf(stderr, "seqdevice: client %d ioctl 0x%lx\n", client.id, command);
         switch (command) {
         case SNDRV_SEQ_IOCTL_PVERSION: *static_cast<int*>(argument) = SNDRV_SEQ_VERSION; return 0;
@@ -1118,6 +1135,11 @@ private:
             if (found == m_queues.end())
                 return -EINVAL;
             status.events = static_cast<int>(found->second.events.size());
+            if (tracing())
+                std::fprintf(stderr, "seqdevice: queue %d at %u running %d since %lld, tempo %u ppq %d speed %g\n",
+                             status.queue, found->second.tick, found->second.running ? 1 : 0,
+                             static_cast<long long>(found->second.base.time_since_epoch().count()), found->second.tempo,
+                             found->second.ppq, m_speed);
             status.tick = tickNow(found->second);
             status.running = found->second.running ? 1 : 0;
             return 0;
