@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/input/alsainputport.h"
 
+#include "midigen/stream/alsa/alsaopenerror.h"
+
 #include <alsa/asoundlib.h>
 
 #include <poll.h>
@@ -22,13 +24,6 @@ std::optional<MidiInputEvent> noteEvent(MidiInputEvent::Kind kind, const snd_seq
     if (note.channel > 15 || note.note > kHighest)
         return std::nullopt;
     return MidiInputEvent{kind, note.channel, note.note, byte(note.velocity)};
-}
-
-QString unavailable(int error)
-{
-    return QStringLiteral("The ALSA sequencer cannot be opened (%1): MIDI keyboard input needs the "
-                          "kernel module snd-seq (/dev/snd/seq).")
-        .arg(QString::fromLocal8Bit(snd_strerror(error)));
 }
 
 QString sequencerError(const char* what, int error)
@@ -67,7 +62,7 @@ Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString& name)
     int result = 0;
     AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
     if (!sequencer)
-        return Failure{unavailable(result)};
+        return Failure{alsaSequencerError(result, AlsaUse::Input)};
     const QByteArray utf8 = name.toUtf8();
     snd_seq_set_client_name(sequencer.get(), utf8.constData());
     const int port = snd_seq_create_simple_port(sequencer.get(), utf8.constData(),

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsaeventtranslation.h"
+#include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/tmidigen.h"
@@ -115,6 +116,39 @@ TEST(AlsaEventTranslation, KnowsWhenTheSystemAnnouncesThatAPortIsGone)
         event.data.addr.port = static_cast<unsigned char>(c.port);
         EXPECT_EQ(announcesPortGone(event, kClient, kPort), c.gone);
     }
+}
+
+// Each failure to open the sequencer names its own cure, in English and, once installed, in Dutch.
+TEST(AlsaDevice, AnOpenErrorNamesItsCure)
+{
+    struct Case {
+        int error;
+        AlsaUse use;
+        const char* english; // a part of the message
+        const char* dutch;
+        bool moduleNamed; // whether it says to load snd-seq
+    } const cases[] = {
+        {-ENOENT, AlsaUse::Output, "load the kernel module snd-seq (/dev/snd/seq), or play on the embedded synthesizer",
+         "laad de kernelmodule snd-seq (/dev/snd/seq), of speel op de ingebouwde synthesizer", true},
+        {-ENOENT, AlsaUse::Input, "load the kernel module snd-seq (/dev/snd/seq).", "laad de kernelmodule snd-seq", true},
+        {-EACCES, AlsaUse::Output, "add your user to the group \"audio\" and log in again",
+         "voeg uw gebruiker toe aan de groep \"audio\"", false},
+        {-EPERM, AlsaUse::Input, "add your user to the group \"audio\"", "groep \"audio\"", false},
+        {-EBUSY, AlsaUse::Output, "close a program that uses MIDI and try again", "sluit een programma dat MIDI gebruikt",
+         false},
+        {-ENOMEM, AlsaUse::Input, "The ALSA sequencer cannot be opened (", "De ALSA-sequencer kan niet worden geopend (",
+         false},
+    };
+    for (const bool dutch : {false, true}) {
+        installAlsaTranslation(dutch);
+        for (const Case& c : cases) {
+            const QString message = alsaSequencerError(c.error, c.use);
+            SCOPED_TRACE(message.toStdString());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(dutch ? c.dutch : c.english)));
+            EXPECT_EQ(message.contains(QStringLiteral("snd-seq")), c.moduleNamed);
+        }
+    }
+    installAlsaTranslation(false);
 }
 
 TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)

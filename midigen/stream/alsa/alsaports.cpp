@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsaports.h"
 
+#include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsasequencer.h"
 
 #include <alsa/asoundlib.h>
@@ -66,13 +67,6 @@ void silenceAlsaLog()
 {
     static std::once_flag once;
     std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
-}
-
-QString alsaSequencerError(int error)
-{
-    return QStringLiteral("The ALSA sequencer cannot be opened (%1): load the kernel module snd-seq "
-                          "(/dev/snd/seq), or play on the embedded synthesizer, device -1.")
-        .arg(QString::fromLocal8Bit(snd_strerror(error)));
 }
 
 Result<std::vector<AlsaPort>> listAlsaOutputPorts() { return listAlsaPorts(kWritable); }

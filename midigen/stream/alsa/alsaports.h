@@ -30,7 +30,4 @@ struct AlsaPort {
 /// Keeps alsa-lib's messages off stderr; our callers report failures themselves.
 void silenceAlsaLog();
 
-/// Why the sequencer could not be opened, from the error of snd_seq_open.
-[[nodiscard]] QString alsaSequencerError(int error);
-
 } // namespace tonvista::midigen

@@ -4,6 +4,7 @@
 
 #include "midigen/core/midicontrollers.h"
 #include "midigen/stream/alsa/alsaeventtranslation.h"
+#include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsasequencer.h"
 
 #include <alsa/asoundlib.h>
