@@ -235,6 +235,8 @@ TEST_F(AlsaDeviceToAPort, ALoopingPieceEndsWhenItsPortVanishes)
 
     testing::ReceiverPort again;
     ASSERT_TRUE(receiver.createPort("again", again));
+    // A new listing, as the window's menu or the devices command takes.
+    (void)MidiSystem::instance().outputDeviceNames();
     const int nextDeviceId = testing::deviceNumberOf(again);
     ASSERT_GE(nextDeviceId, 0);
     midiGen.setLoops(1);

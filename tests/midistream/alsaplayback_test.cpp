@@ -43,10 +43,22 @@ protected:
         }
     }
 
+    // Opens a stream to device `device` and starts the header on it, at 50 ticks per quarter note.
+    void startStream(int device, MidiHeader& header)
+    {
+        ASSERT_EQ(system.openStream(device, &notifications, stream), MidiResult::Ok);
+        ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    }
+
     testing::AlsaReceiver receiver;
     testing::ReceiverPort port;
     int deviceId = -1;
     DefaultMidiSystem system;
+    testing::NotificationRecorder notifications;
+    std::unique_ptr<MidiStream> stream;
 };
 
 // More events than the kernel's output pool and alsa-lib's buffer hold together: the tail, note
@@ -57,14 +69,8 @@ TEST_F(AlsaPlayback, APieceOfFiveThousandEventsArrivesWholeAndEnds)
     testing::StreamBytes bytes;
     for (int index = 0; index < kNotes; ++index)
         bytes.noteOn(index == 0 ? 0 : 1, static_cast<std::uint8_t>(36 + index % 48)).noteOff(1, static_cast<std::uint8_t>(36 + index % 48));
-    testing::NotificationRecorder notifications;
-    std::unique_ptr<MidiStream> stream;
-    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
     MidiHeader header{bytes.bytes()};
-    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    ASSERT_NO_FATAL_FAILURE(startStream(deviceId, header));
 
     int ons = 0;
     int offs = 0;
@@ -91,15 +97,9 @@ TEST_F(AlsaPlayback, APassEndsWhenAnInputOverrunDropsItsDoneEcho)
     if (model == nullptr)
         GTEST_SKIP() << "the kernel's input pool cannot be made to overrun at will";
     model->setInputPool(1);
-    testing::NotificationRecorder notifications;
-    std::unique_ptr<MidiStream> stream;
-    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
     const testing::StreamBytes bytes = testing::StreamBytes().noteOn(0, 60).noteOff(0, 60);
     MidiHeader header{bytes.bytes()};
-    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    ASSERT_NO_FATAL_FAILURE(startStream(deviceId, header));
     EXPECT_TRUE(testing::waitUntil([&] {
         const std::vector<MidiNotification>& seen = notifications.dispatched();
         return std::find(seen.begin(), seen.end(), MidiNotification::Done) != seen.end();
@@ -107,11 +107,44 @@ TEST_F(AlsaPlayback, APassEndsWhenAnInputOverrunDropsItsDoneEcho)
     ASSERT_EQ(stream->close(), MidiResult::Ok);
 }
 
+// Midi Through, which plays into nothing unless something is connected to it, comes last; ports
+// marked inactive (the unused group ports of MIDI 2.0 devices) are not offered.
+TEST_F(AlsaPlayback, ListsMidiThroughLastAndNoInactivePort)
+{
+    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
+    ASSERT_FALSE(ports.empty());
+    const auto through = std::find_if(ports.begin(), ports.end(), [](const AlsaPort& p) { return p.client == 14; });
+    EXPECT_EQ(std::count_if(through, ports.end(), [](const AlsaPort& p) { return p.client != 14; }), 0)
+        << "nothing follows Midi Through";
+    if (testing::seqDeviceModel() != nullptr) {
+        EXPECT_EQ(ports.front().client, testing::kModelSynthClient);
+        EXPECT_EQ(through, ports.end() - 1);
+        for (const AlsaPort& listed : ports)
+            EXPECT_FALSE(listed.client == testing::kModelSynthClient && listed.port == 1) << "the inactive port";
+    }
+}
+
+// The number chosen from a listing opens the port listed, even when a port before it has gone since.
+TEST_F(AlsaPlayback, OpensThePortItsListingNamed)
+{
+    if (testing::seqDeviceModel() == nullptr)
+        GTEST_SKIP() << "ports of the kernel's clients cannot be removed at will";
+    testing::ReceiverPort extra;
+    ASSERT_TRUE(receiver.createPort("extra", extra));
+    const int chosen = static_cast<int>(system.outputDeviceNames().indexOf(QStringLiteral("Model Synth:extra")));
+    ASSERT_GE(chosen, 1);
+    ASSERT_TRUE(receiver.deletePort(port)); // the port listed before it
+    const testing::StreamBytes bytes = testing::StreamBytes().noteOn(0, 60).noteOff(10, 60);
+    MidiHeader header{bytes.bytes()};
+    ASSERT_NO_FATAL_FAILURE(startStream(chosen, header));
+    EXPECT_TRUE(receiver.awaitNoteOn(extra, 60));
+    EXPECT_TRUE(testing::waitUntil([&] { return notifications.dispatched().back() == MidiNotification::Done; }));
+    ASSERT_EQ(stream->close(), MidiResult::Ok);
+}
+
 // The stream subscribes to its port while it is open, so that hardware ports open their device.
 TEST_F(AlsaPlayback, SubscribesToItsPortWhileOpen)
 {
-    testing::NotificationRecorder notifications;
-    std::unique_ptr<MidiStream> stream;
     ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
     EXPECT_TRUE(receiver.awaitSubscription(port, true));
     ASSERT_EQ(stream->close(), MidiResult::Ok);
