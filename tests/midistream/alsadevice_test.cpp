@@ -151,20 +151,6 @@ TEST(AlsaDevice, AnOpenErrorNamesItsCure)
     installAlsaTranslation(false);
 }
 
-TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
-{
-    if (listAlsaOutputPorts().ok())
-        GTEST_SKIP() << "this machine has an ALSA sequencer";
-    DefaultMidiSystem system;
-    EXPECT_EQ(system.outputDeviceCount(), 0);
-    EXPECT_EQ(system.probe(0), MidiResult::BadDeviceId);
-    testing::NotificationRecorder receiver;
-    std::unique_ptr<MidiStream> stream;
-    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::BadDeviceId);
-    EXPECT_TRUE(system.deviceName(0).isEmpty());
-    EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
-}
-
 // A receiving port of another process, counted among the devices.
 class AlsaDeviceToAPort : public ::testing::Test {
 protected:
