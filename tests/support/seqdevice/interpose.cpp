@@ -55,15 +55,20 @@ int modeArgument(int flags, va_list arguments)
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, int) : 0;
 }
 
+bool anyModelFd(const pollfd* fds, nfds_t count)
+{
+    for (nfds_t index = 0; index < count; ++index)
+        if (isModelFd(fds[index].fd))
+            return true;
+    return false;
+}
+
 // The poll of descriptors some of which are the model's: their readiness comes from the model, and
 // a wait watches their wake-ups (readable on every change) beside the others.
 template <typename Wait>
 int pollWith(pollfd* fds, nfds_t count, int timeout, Wait wait)
 {
-    bool any = false;
-    for (nfds_t index = 0; index < count; ++index)
-        any = any || isModelFd(fds[index].fd);
-    if (!any)
+    if (!anyModelFd(fds, count))
         return wait(fds, count, timeout);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout < 0 ? 0 : timeout);
@@ -280,6 +285,8 @@ EXPORTED int __poll_chk(pollfd* fds, nfds_t count, int timeout, size_t /*size*/)
 EXPORTED int ppoll(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask)
 {
     NEXT(ppoll);
+    if (!anyModelFd(fds, count))
+        return real(fds, count, timeout, mask);
     const int milliseconds =
         timeout == nullptr ? -1 : static_cast<int>(timeout->tv_sec * 1000 + (timeout->tv_nsec + 999'999) / 1'000'000);
     return pollWith(fds, count, milliseconds, [&](pollfd* watched, nfds_t watchedCount, int wait) {
