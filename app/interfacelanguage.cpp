@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/interfacelanguage.h"
 
+#include "midigen/stream/alsa/alsaopenerror.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -65,6 +67,8 @@ bool speaksEnglish(const QLocale& locale) { return locale.language() == QLocale:
 
 bool installInterfaceTranslation(const QLocale& locale)
 {
+    // The sequencer's messages reach the window too; their source is English.
+    midigen::installAlsaTranslation(!speaksEnglish(locale));
     if (!speaksEnglish(locale)) {
         remove(false);
         (void)install(true, [](QTranslator& translator) {

@@ -59,10 +59,11 @@ void MidiKeyboard::disconnectSource()
         return;
     if (m_port)
         m_port->disconnectFrom(*m_source);
+    // Keys held on the keyboard that left would stay lit for good; those of others stay.
+    const midigen::MidiInputEvent gone{midigen::MidiInputEvent::Kind::SourceGone, 0, 0, 0,
+                                       midigen::sourceOf(m_source->client, m_source->port)};
     m_source.reset();
-    // Keys held on the keyboard that left would stay lit for good.
-    const midigen::MidiInputEvent reset{midigen::MidiInputEvent::Kind::Reset, 0, 0, 0};
-    deliver(std::span(&reset, 1));
+    deliver(std::span(&gone, 1));
 }
 
 void MidiKeyboard::deliver(std::span<const midigen::MidiInputEvent> events)
@@ -77,6 +78,8 @@ void MidiKeyboard::deliver(std::span<const midigen::MidiInputEvent> events)
 void MidiKeyboard::readPort()
 {
     deliver(m_port->readEvents());
+    // An unplugged keyboard is no longer connected; one plugged in again is.
+    m_source = m_port->connectedSource();
     // Events already taken from the kernel no longer wake the notifier.
     if (m_port->hasPendingEvents())
         QTimer::singleShot(0, this, &MidiKeyboard::readPort);

@@ -60,10 +60,10 @@ std::optional<int> findDevice(const QString& text, midigen::MidiSystem& system)
     if (const auto number = parseInteger(text, std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max()))
         return static_cast<int>(*number);
-    const int count = system.outputDeviceCount();
-    for (int number = 0; number < count; ++number)
-        if (system.deviceName(number) == text)
-            return number;
+    // One listing: the number found names the same port when it is opened.
+    const qsizetype number = system.outputDeviceNames().indexOf(text);
+    if (number >= 0)
+        return static_cast<int>(number);
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include "midigen/core/midicontrollers.h"
 
+#include <tuple>
+
 namespace tonvista::midigen {
 
 namespace {
@@ -16,21 +18,36 @@ constexpr std::uint8_t kPolyMode = 127;   // 124..127 end all notes as 123 does
 std::bitset<128> HeldNotes::held() const
 {
     std::bitset<128> notes;
-    for (const Channel& channel : m_channels)
-        notes |= channel.down | channel.sustained;
+    for (const auto& [source, channels] : m_senders)
+        for (const Channel& channel : channels)
+            notes |= channel.down | channel.sustained;
     return notes;
+}
+
+void HeldNotes::forget(std::uint16_t source)
+{
+    if ((source & kAnyPort) != kAnyPort) {
+        m_senders.erase(source);
+        return;
+    }
+    const int client = source >> 8;
+    std::erase_if(m_senders, [client](const auto& sender) { return sender.first >> 8 == client; });
 }
 
 bool HeldNotes::apply(const MidiInputEvent& event)
 {
     const std::bitset<128> before = held();
     if (event.kind == MidiInputEvent::Kind::Reset) {
-        m_channels.fill(Channel{});
+        m_senders.clear();
         return held() != before;
     }
-    if (event.channel >= m_channels.size() || event.number > 127)
+    if (event.kind == MidiInputEvent::Kind::SourceGone) {
+        forget(event.source);
+        return held() != before;
+    }
+    if (event.channel >= std::tuple_size_v<Channels> || event.number > 127)
         return false;
-    Channel& channel = m_channels[event.channel];
+    Channel& channel = m_senders[event.source][event.channel];
     const std::size_t number = event.number;
     const bool noteOff = event.kind == MidiInputEvent::Kind::NoteOff
         || (event.kind == MidiInputEvent::Kind::NoteOn && event.value == 0);

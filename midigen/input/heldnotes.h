@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -16,18 +17,31 @@ struct MidiInputEvent {
         NoteOn,     ///< velocity 0 counts as a note off
         NoteOff,
         Controller, ///< sustain pedal, all notes off, all sound off, reset all controllers
-        Reset,      ///< the keyboard is gone or reset: nothing is held any more
+        Reset,      ///< everything is reset or lost: nothing is held any more
+        SourceGone, ///< the sender `source` left or was disconnected: what it held ends
     };
     Kind kind = Kind::NoteOn;
     std::uint8_t channel = 0; ///< 0..15
     std::uint8_t number = 0;  ///< note or controller, 0..127
     std::uint8_t value = 0;   ///< velocity or controller value, 0..127
+    /// The sender, as sourceOf(client, port); for SourceGone, port kAnyPort stands for every port of
+    /// the client.
+    std::uint16_t source = 0;
 
     friend bool operator==(const MidiInputEvent&, const MidiInputEvent&) = default;
 };
 
-/// The notes a MIDI keyboard holds: keys that are down, and keys released
-/// while the sustain pedal of their channel is down, until it comes up.
+inline constexpr int kAnyPort = 0xFF;
+
+/// A sender's address as MidiInputEvent::source holds it.
+[[nodiscard]] constexpr std::uint16_t sourceOf(int client, int port)
+{
+    return static_cast<std::uint16_t>((client & 0xFF) << 8 | (port & 0xFF));
+}
+
+/// The notes MIDI keyboards hold: keys that are down, and keys released while the
+/// sustain pedal of their channel is down, until it comes up; each sender's on its
+/// own, so that one that leaves takes only its own notes along.
 class HeldNotes {
 public:
     /// Applies one event; returns whether the held notes changed.
@@ -42,9 +56,11 @@ private:
         std::bitset<128> sustained; // keys released while the pedal was down
         bool pedal = false;
     };
+    using Channels = std::array<Channel, 16>;
     [[nodiscard]] std::bitset<128> held() const;
+    void forget(std::uint16_t source);
 
-    std::array<Channel, 16> m_channels{};
+    std::map<std::uint16_t, Channels> m_senders;
 };
 
 /// The notes held after `events`, starting from none.

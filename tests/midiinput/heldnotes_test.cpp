@@ -76,6 +76,42 @@ TEST(HeldNotes, FollowsKeysPedalAndChannelMessages)
     }
 }
 
+// Two keyboards, each with its own keys and pedal: one that leaves takes only its own notes.
+TEST(HeldNotes, KeepsEachSendersNotesApart)
+{
+    const std::uint16_t first = sourceOf(20, 0);
+    const std::uint16_t second = sourceOf(21, 0);
+    const auto from = [](MidiInputEvent event, std::uint16_t source) {
+        event.source = source;
+        return event;
+    };
+    const MidiInputEvent firstGone{Kind::SourceGone, 0, 0, 0, first};
+    const MidiInputEvent firstClientGone{Kind::SourceGone, 0, 0, 0, sourceOf(20, kAnyPort)};
+    struct Case {
+        const char* what;
+        std::vector<MidiInputEvent> events;
+        std::vector<int> held;
+    };
+    const Case cases[] = {
+        {"both keyboards' keys", {from(on(60), first), from(on(64), second)}, {60, 64}},
+        {"one leaves", {from(on(60), first), from(on(64), second), firstGone}, {64}},
+        {"its whole client leaves", {from(on(60), first), from(on(64), second), firstClientGone}, {64}},
+        {"a key held on both stays with the other",
+         {from(on(60), first), from(on(60), second), firstGone}, {60}},
+        {"one's note off leaves the other's key down",
+         {from(on(60), first), from(on(60), second), from(off(60), first)}, {60}},
+        {"one's pedal holds its own keys only",
+         {from(pedal(true), first), from(on(60), first), from(on(64), second), from(off(60), first),
+          from(off(64), second)},
+         {60}},
+        {"a reset ends both", {from(on(60), first), from(on(64), second), kReset}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(heldNotesAfter(c.events), c.held);
+    }
+}
+
 TEST(HeldNotes, SaysWhenTheHeldNotesChange)
 {
     HeldNotes held;

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsaeventtranslation.h"
+#include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/support/alsareceiverprocess.h"
+#include "tests/support/seqdevicemodel.h"
+#include "tests/midistream/alsadevicenumber.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
 #include "tests/support/waituntil.h"
@@ -115,29 +118,37 @@ TEST(AlsaEventTranslation, KnowsWhenTheSystemAnnouncesThatAPortIsGone)
     }
 }
 
-TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
+// Each failure to open the sequencer names its own cure, in English and, once installed, in Dutch.
+TEST(AlsaDevice, AnOpenErrorNamesItsCure)
 {
-    if (listAlsaOutputPorts().ok())
-        GTEST_SKIP() << "this machine has an ALSA sequencer";
-    DefaultMidiSystem system;
-    EXPECT_EQ(system.outputDeviceCount(), 0);
-    EXPECT_EQ(system.probe(0), MidiResult::BadDeviceId);
-    testing::NotificationRecorder receiver;
-    std::unique_ptr<MidiStream> stream;
-    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::BadDeviceId);
-    EXPECT_TRUE(system.deviceName(0).isEmpty());
-    EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
-}
-
-// The device number of a port, -1 when it is not counted.
-int deviceNumberOf(const testing::ReceiverPort& port)
-{
-    const std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    for (std::size_t index = 0; index < ports.size(); ++index) {
-        if (ports[index].client == port.client && ports[index].port == port.port)
-            return static_cast<int>(index);
+    struct Case {
+        int error;
+        AlsaUse use;
+        const char* english; // a part of the message
+        const char* dutch;
+        bool moduleNamed; // whether it says to load snd-seq
+    } const cases[] = {
+        {-ENOENT, AlsaUse::Output, "load the kernel module snd-seq (/dev/snd/seq), or play on the embedded synthesizer",
+         "laad de kernelmodule snd-seq (/dev/snd/seq), of speel op de ingebouwde synthesizer", true},
+        {-ENOENT, AlsaUse::Input, "load the kernel module snd-seq (/dev/snd/seq).", "laad de kernelmodule snd-seq", true},
+        {-EACCES, AlsaUse::Output, "add your user to the group \"audio\" and log in again",
+         "voeg uw gebruiker toe aan de groep \"audio\"", false},
+        {-EPERM, AlsaUse::Input, "add your user to the group \"audio\"", "groep \"audio\"", false},
+        {-EBUSY, AlsaUse::Output, "close a program that uses MIDI and try again", "sluit een programma dat MIDI gebruikt",
+         false},
+        {-ENOMEM, AlsaUse::Input, "The ALSA sequencer cannot be opened (", "De ALSA-sequencer kan niet worden geopend (",
+         false},
+    };
+    for (const bool dutch : {false, true}) {
+        installAlsaTranslation(dutch);
+        for (const Case& c : cases) {
+            const QString message = alsaSequencerError(c.error, c.use);
+            SCOPED_TRACE(message.toStdString());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(dutch ? c.dutch : c.english)));
+            EXPECT_EQ(message.contains(QStringLiteral("snd-seq")), c.moduleNamed);
+        }
     }
-    return -1;
+    installAlsaTranslation(false);
 }
 
 // A receiving port of another process, counted among the devices.
@@ -149,7 +160,7 @@ protected:
         if (!present)
             GTEST_SKIP() << present.reason().toStdString();
         ASSERT_TRUE(receiver.start(port));
-        deviceId = deviceNumberOf(port);
+        deviceId = testing::deviceNumberOf(port);
         ASSERT_GE(deviceId, 0) << "the receiving port is counted";
     }
 
@@ -162,7 +173,9 @@ protected:
 TEST_F(AlsaDeviceToAPort, PlaysABufferToAPortAtItsTicks)
 {
     DefaultMidiSystem system;
-    EXPECT_EQ(system.deviceName(deviceId), QStringLiteral("Tonvista test receiver:in"));
+    EXPECT_EQ(system.deviceName(deviceId), testing::seqDeviceModel() != nullptr
+                                               ? QStringLiteral("Model Synth:Model Synth MIDI 1")
+                                               : QStringLiteral("Tonvista test receiver:in"));
 
     testing::NotificationRecorder notifications;
     std::unique_ptr<MidiStream> stream;
@@ -208,7 +221,9 @@ TEST_F(AlsaDeviceToAPort, ALoopingPieceEndsWhenItsPortVanishes)
 
     testing::ReceiverPort again;
     ASSERT_TRUE(receiver.createPort("again", again));
-    const int nextDeviceId = deviceNumberOf(again);
+    // A new listing, as the window's menu or the devices command takes.
+    (void)MidiSystem::instance().outputDeviceNames();
+    const int nextDeviceId = testing::deviceNumberOf(again);
     ASSERT_GE(nextDeviceId, 0);
     midiGen.setLoops(1);
     midiGen.setDuration(10);

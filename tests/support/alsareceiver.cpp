@@ -9,6 +9,9 @@
 //   deleted C:P        its port C:P is gone (after "delete")
 //   on KEY TICK C:P    a note on with a velocity above 0 arrived at C:P, stamped with TICK
 //   off KEY TICK C:P   a note off, or a note on with velocity 0
+//   control NUMBER VALUE C:P   a controller arrived at C:P
+//   subscribed C:P     another client subscribed C:P to one of its ports (the kernel says so)
+//   unsubscribed C:P   and ended that subscription
 //   error TEXT         what failed; when the sequencer cannot be opened it then exits with 1
 // and obeys commands on its standard input, one a line:
 //   delete             deletes its port
@@ -98,6 +101,16 @@ private:
 
 void report(const snd_seq_event_t& event)
 {
+    if (event.type == SND_SEQ_EVENT_PORT_SUBSCRIBED || event.type == SND_SEQ_EVENT_PORT_UNSUBSCRIBED) {
+        say(std::string(event.type == SND_SEQ_EVENT_PORT_SUBSCRIBED ? "subscribed " : "unsubscribed ")
+            + address(event.data.connect.dest.client, event.data.connect.dest.port));
+        return;
+    }
+    if (event.type == SND_SEQ_EVENT_CONTROLLER) {
+        say("control " + std::to_string(event.data.control.param) + ' ' + std::to_string(event.data.control.value) + ' '
+            + address(event.dest.client, event.dest.port));
+        return;
+    }
     const bool noteOn = event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity > 0;
     const bool noteOff = event.type == SND_SEQ_EVENT_NOTEOFF
                          || (event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity == 0);

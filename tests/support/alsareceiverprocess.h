@@ -32,9 +32,11 @@ struct ReceivedNote {
     bool on = false; ///< false for a note off, or a note on with velocity 0
 };
 
-/// The receiving program, tests/support/alsareceiver.cpp (its lines and commands are described at
-/// its top). Its ports belong to another process, so the device list counts them, which it does not
-/// for the ports of this one; every wait for one of its lines ends after kReceiverPatience.
+/// A receiving port of another client: on the sequencer-device model, the model's synth (which
+/// hears only while subscribed to, as hardware does); on the kernel's sequencer, the receiving
+/// program tests/support/alsareceiver.cpp (its lines and commands are described at its top). Either
+/// way its ports belong to another process, so the device list counts them, which it does not for
+/// the ports of this one; every wait for what it receives ends after kReceiverPatience.
 class AlsaReceiver {
 public:
     AlsaReceiver() = default;
@@ -55,12 +57,20 @@ public:
     /// Reads what it receives until a note on of the key arrives at the port.
     ::testing::AssertionResult awaitNoteOn(const ReceiverPort& port, int key);
 
+    /// Reads what it receives until the controller arrives at the port.
+    ::testing::AssertionResult awaitController(const ReceiverPort& port, int controller);
+
+    /// Reads what it receives until the port is subscribed to (or, with false, unsubscribed from).
+    ::testing::AssertionResult awaitSubscription(const ReceiverPort& port, bool subscribed);
+
 private:
     using Fields = QList<QByteArray>;
 
     void send(const QByteArray& command);
     ::testing::AssertionResult awaitPort(ReceiverPort& port);
     ::testing::AssertionResult awaitLine(const std::function<bool(const Fields&)>& wanted, Fields* found = nullptr);
+    // The model's records read as the program's lines.
+    ::testing::AssertionResult awaitRecord(const std::function<bool(const Fields&)>& wanted, Fields* found);
 
     QProcess m_process;
 };

@@ -17,20 +17,18 @@ struct AlsaPort {
     QString name; ///< "client name:port name"
 };
 
-/// The writable ports present now, in client and port order: those others may write to and subscribe
-/// to, without the system client and without the ports of this process (its streams, its input port).
+/// The writable ports present now, in client and port order but Midi Through (client 14) last: those
+/// others may write to and subscribe to, without the system client, the ports of this process (its
+/// streams, its input port) and ports marked inactive.
 /// Why the sequencer cannot be used when it cannot be opened.
 [[nodiscard]] Result<std::vector<AlsaPort>> listAlsaOutputPorts();
 
-/// The readable ports present now, in client and port order: those others may read from and
-/// subscribe to (keyboards, sequencers), without the system client and this process's ports; or why
-/// the sequencer cannot be used.
+/// The readable ports present now, in the same order: those others may read from and subscribe to
+/// (keyboards, sequencers), without the system client, this process's ports and inactive ones; or
+/// why the sequencer cannot be used.
 [[nodiscard]] Result<std::vector<AlsaPort>> listAlsaInputSources();
 
 /// Keeps alsa-lib's messages off stderr; our callers report failures themselves.
 void silenceAlsaLog();
-
-/// Why the sequencer could not be opened, from the error of snd_seq_open.
-[[nodiscard]] QString alsaSequencerError(int error);
 
 } // namespace tonvista::midigen

@@ -4,6 +4,7 @@
 
 #include "midigen/core/midicontrollers.h"
 #include "midigen/stream/alsa/alsaeventtranslation.h"
+#include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsasequencer.h"
 
 #include <alsa/asoundlib.h>
@@ -48,6 +49,14 @@ Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort&
         return Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
                            .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)))};
     }
+    // The kernel's drivers of hardware ports open the device's output only while the port is
+    // subscribed to, and drop what is addressed to it otherwise: our port subscribes to the target
+    // for the stream's life, as players of MIDI files do.
+    if (const int connected = snd_seq_connect_to(sequencer, port, target.client, target.port); connected < 0) {
+        ::close(wakeFd);
+        return Failure{QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
+                           .arg(target.name, QString::fromLocal8Bit(snd_strerror(connected)))};
+    }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().
     snd_seq_connect_from(sequencer, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
@@ -68,6 +77,7 @@ AlsaStreamOutput::~AlsaStreamOutput()
     wake();
     m_worker.join();
     cancel();
+    snd_seq_disconnect_to(m_sequencer, m_ownPort, m_target.client, m_target.port);
     snd_seq_free_queue(m_sequencer, m_queue);
     snd_seq_delete_simple_port(m_sequencer, m_ownPort);
     snd_seq_close(m_sequencer);
@@ -92,6 +102,7 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
 
     m_sink = &sink;
     m_pass = pass;
+    m_passOpen = true;
     m_pending.clear();
     m_nextPending = 0;
     unsigned int tick = base;
@@ -115,6 +126,7 @@ void AlsaStreamOutput::cancel()
 {
     const std::lock_guard lock(m_mutex);
     dropScheduled();
+    m_passOpen = false;
 }
 
 // Called with m_mutex held.
@@ -148,7 +160,8 @@ void AlsaStreamOutput::resetControllers()
         sendNow(controlChange(channel, kResetAllControllers, 0));
 }
 
-// The worker: waits for echoes and, while events are left over, for room in the kernel's pool.
+// The worker: waits for echoes and, while events of ours or alsa-lib's buffer are left over, for room
+// in the kernel's pool.
 void AlsaStreamOutput::run()
 {
     std::vector<pollfd> descriptors;
@@ -157,7 +170,9 @@ void AlsaStreamOutput::run()
         bool wantOutput = false;
         {
             const std::lock_guard lock(m_mutex);
-            wantOutput = m_nextPending < m_pending.size();
+            // Events that alsa-lib holds in its own buffer wait for room in the kernel's pool as
+            // ours do: drain_output leaves them there when the pool is full.
+            wantOutput = m_nextPending < m_pending.size() || snd_seq_event_output_pending(m_sequencer) > 0;
             const int count = snd_seq_poll_descriptors_count(m_sequencer, POLLIN | POLLOUT);
             descriptors.assign(static_cast<std::size_t>(count) + 1, pollfd{});
             snd_seq_poll_descriptors(m_sequencer, descriptors.data(), static_cast<unsigned int>(count),
@@ -177,18 +192,39 @@ void AlsaStreamOutput::run()
             const std::lock_guard lock(m_mutex);
             (void)feedPending();
             snd_seq_event_t* event = nullptr;
-            while (snd_seq_event_input(m_sequencer, &event) >= 0 && event != nullptr) {
+            bool overran = false;
+            for (;;) {
+                const int result = snd_seq_event_input(m_sequencer, &event);
+                if (result == -ENOSPC) {
+                    // The kernel dropped our whole input, echoes included; what came after is read on.
+                    overran = true;
+                    continue;
+                }
+                if (result < 0 || event == nullptr)
+                    break;
                 if (event->type == SND_SEQ_EVENT_ECHO && event->source.client == m_ownClient) {
-                    echoes.push_back({event->data.raw32.d[0],
-                                      event->data.raw32.d[1] | std::uint64_t{event->data.raw32.d[2]} << 32});
+                    const Echo echo{event->data.raw32.d[0],
+                                    event->data.raw32.d[1] | std::uint64_t{event->data.raw32.d[2]} << 32};
+                    if (echo.tag == kDoneEcho && echo.pass == m_pass) {
+                        if (!m_passOpen)
+                            continue; // its loss in an overrun has been reported already
+                        m_passOpen = false;
+                    }
+                    echoes.push_back(echo);
                 } else if (!m_targetGone && announcesPortGone(*event, m_target.client, m_target.port)) {
                     // What is left would play into nothing, and its echoes would repeat a Loops 0
                     // piece for ever; the input with the rest of them is dropped too.
                     m_targetGone = true;
                     dropScheduled();
+                    m_passOpen = false;
                     echoes.push_back({kTargetGone, m_pass});
                     break;
                 }
+            }
+            // A done echo lost in an overrun: when nothing of the pass is left to play, it has played.
+            if (overran && m_passOpen && passPlayedOut()) {
+                m_passOpen = false;
+                echoes.push_back({kDoneEcho, m_pass});
             }
             sink = m_sink;
         }
@@ -250,6 +286,17 @@ bool AlsaStreamOutput::feedPending()
     }
     const int drained = snd_seq_drain_output(m_sequencer);
     return drained >= 0 || drained == -EAGAIN;
+}
+
+// Whether the pass has nothing left to play: none of its events waits with us, in alsa-lib's buffer or
+// on the queue. Called with m_mutex held.
+bool AlsaStreamOutput::passPlayedOut()
+{
+    if (m_nextPending < m_pending.size() || snd_seq_event_output_pending(m_sequencer) > 0)
+        return false;
+    snd_seq_queue_status_t* status = nullptr;
+    snd_seq_queue_status_alloca(&status);
+    return snd_seq_get_queue_status(m_sequencer, m_queue, status) >= 0 && snd_seq_queue_status_get_events(status) == 0;
 }
 
 // Whether the target port still exists; called with m_mutex held.

@@ -43,6 +43,7 @@ private:
     void stopQueue();
     void dropScheduled();
     [[nodiscard]] bool targetPresent();
+    [[nodiscard]] bool passPlayedOut();
     [[nodiscard]] bool feedPending();
     void sendNow(std::uint32_t word);
     [[nodiscard]] snd_seq_event_t echoEvent(std::uint32_t tag, std::uint64_t pass, unsigned int tick) const;
@@ -59,6 +60,7 @@ private:
     std::uint32_t m_division = 0;
     PlaybackSink* m_sink = nullptr;
     std::uint64_t m_pass = 0; // the pass last started
+    bool m_passOpen = false;  // and its end not yet reported
     bool m_targetGone = false;
 
     int m_wakeFd;

@@ -22,22 +22,42 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
         .arg(portCount == 0 ? QString() : QStringLiteral(" and 0 to %1 (ALSA ports)").arg(portCount - 1));
 }
 
-// The ALSA port that device number `deviceId` (0 ..) names now; none for any other number.
-std::optional<AlsaPort> portOf(int deviceId)
+} // namespace
+
+// The listing that device numbers refer to: the one taken for the request at hand, or a new one when
+// there is none yet.
+Result<std::vector<AlsaPort>> DefaultMidiSystem::ports()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_listed)
+        m_listed = listAlsaOutputPorts();
+    return *m_listed;
+}
+
+// A new listing, which the device numbers of this request refer to from now on.
+Result<std::vector<AlsaPort>> DefaultMidiSystem::listPorts()
+{
+    Result<std::vector<AlsaPort>> listed = listAlsaOutputPorts();
+    const std::lock_guard lock(m_mutex);
+    m_listed = listed;
+    return listed;
+}
+
+// The ALSA port that device number `deviceId` (0 ..) names in the request's listing; none for any
+// other number.
+std::optional<AlsaPort> DefaultMidiSystem::portOf(int deviceId)
 {
     if (deviceId < 0)
         return std::nullopt;
-    std::vector<AlsaPort> ports = listAlsaOutputPorts().valueOr({});
-    if (static_cast<std::size_t>(deviceId) >= ports.size())
+    std::vector<AlsaPort> listed = ports().valueOr({});
+    if (static_cast<std::size_t>(deviceId) >= listed.size())
         return std::nullopt;
-    return std::move(ports[static_cast<std::size_t>(deviceId)]);
+    return std::move(listed[static_cast<std::size_t>(deviceId)]);
 }
-
-} // namespace
 
 int DefaultMidiSystem::outputDeviceCount()
 {
-    return static_cast<int>(listAlsaOutputPorts().valueOr({}).size());
+    return static_cast<int>(ports().valueOr({}).size());
 }
 
 MidiResult DefaultMidiSystem::probe(int deviceId)
@@ -96,7 +116,7 @@ QString DefaultMidiSystem::deviceName(int deviceId)
 QStringList DefaultMidiSystem::outputDeviceNames()
 {
     QStringList names;
-    for (const AlsaPort& port : listAlsaOutputPorts().valueOr({}))
+    for (const AlsaPort& port : listPorts().valueOr({}))
         names.append(port.name);
     return names;
 }
@@ -105,14 +125,14 @@ QString DefaultMidiSystem::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().loadStatus().reason();
-    const Result<std::vector<AlsaPort>> ports = listAlsaOutputPorts();
-    if (!ports)
-        return ports.reason();
-    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < ports->size()) {
+    const Result<std::vector<AlsaPort>> listed = ports();
+    if (!listed)
+        return listed.reason();
+    if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < listed->size()) {
         const std::lock_guard lock(m_mutex);
-        return (*ports)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
+        return (*listed)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
     }
-    return noSuchDevice(deviceId, ports->size());
+    return noSuchDevice(deviceId, listed->size());
 }
 
 void DefaultMidiSystem::startLoading()

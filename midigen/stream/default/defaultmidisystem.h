@@ -2,15 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/midistream.h"
 
 #include <QString>
 
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace tonvista::midigen {
 
-/// The system's own MIDI output: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports.
+/// The system's own MIDI output: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports. The
+/// numbers refer to the last listing of the ports, which outputDeviceNames() takes anew (as a menu or
+/// the devices command shows them) and the first use takes where none has been: the device found
+/// in a listing is the one opened, even when a port has come or gone since.
 class DefaultMidiSystem final : public MidiSystem {
 public:
     [[nodiscard]] int outputDeviceCount() override;
@@ -24,7 +30,12 @@ public:
     void waitUntilLoaded() override;
 
 private:
+    [[nodiscard]] Result<std::vector<AlsaPort>> ports();
+    [[nodiscard]] Result<std::vector<AlsaPort>> listPorts();
+    [[nodiscard]] std::optional<AlsaPort> portOf(int deviceId);
+
     std::mutex m_mutex;
+    std::optional<Result<std::vector<AlsaPort>>> m_listed; // the ports the device numbers refer to
     QString m_openFailedPort; // the port whose last stream failed to open, by name
     QString m_openError;      // and why
 };

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace tonvista::midigen {
+
+/// What the sequencer was to be opened for: the cure a message offers besides the error's own.
+enum class AlsaUse {
+    Output, ///< playing on a port: the embedded synthesizer plays instead
+    Input,  ///< a MIDI keyboard
+};
+
+/// Why the sequencer could not be opened, from the error of its open, and what helps: the kernel
+/// module for a missing device, the group "audio" for a refused one, closing other MIDI programs
+/// when all clients are taken. In the interface's language once installAlsaTranslation() has
+/// been called for Dutch; English otherwise.
+[[nodiscard]] QString alsaSequencerError(int error, AlsaUse use = AlsaUse::Output);
+
+/// Installs the Dutch texts of the sequencer's messages (dutch), or removes them.
+void installAlsaTranslation(bool dutch);
+
+} // namespace tonvista::midigen
