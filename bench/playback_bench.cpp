@@ -9,6 +9,7 @@
 // note's 200 ms, so each onset shows in one recording by a threshold; in the WAV output the onsets
 // are found exactly by rendering each note replaced by a silent stand-in.
 #include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/installedsoundfont.h"
@@ -405,6 +406,7 @@ BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(20)->Unit(benc
 int main(int argc, char** argv)
 {
     // The tone generator plays on the system's own devices, as the programs do.
+    const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
     const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
     // Its notifications are posted events.
     QCoreApplication application(argc, argv);

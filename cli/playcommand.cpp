@@ -6,8 +6,8 @@
 #include "cli/devicescommand.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
+#include "midigen/stream/default/sounddevices.h"
 #include "midigen/stream/files/standardmidifile.h"
-#include "midigen/stream/files/wavrenderer.h"
 #include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "process/stopsignals.h"
@@ -79,7 +79,8 @@ int writeFiles(const QString& wavPath, const QString& midPath, const midigen::Mi
             return context.failure(written.reason());
     }
     if (!wavPath.isNull()) {
-        const midigen::Status written = midigen::renderWavFile(wavPath, piece.stream.bytes(), properties.loops);
+        const midigen::Status written =
+            midigen::SoundDevices::instance().renderWavFile(wavPath, piece.stream.bytes(), properties.loops);
         if (!written)
             return context.failure(written.reason());
     }

@@ -3,6 +3,7 @@
 #include "tests/support/guitestmain.h"
 
 #include "dialogs/layoutfonts.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@ namespace tonvista::testing {
 void prepareWidgetTests(int& argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // What sounds plays on the libraries the suites link, not through the sound module.
+    midigen::SoundDevices::install(&midigen::linkedSoundDevices());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }

@@ -35,54 +35,52 @@ std::optional<AlsaPort> portOf(int deviceId)
 
 } // namespace
 
-int DefaultMidiSystem::outputDeviceCount()
+int DefaultMidiDevices::outputDeviceCount()
 {
     return static_cast<int>(listAlsaOutputPorts().valueOr({}).size());
 }
 
-MidiResult DefaultMidiSystem::probe(int deviceId)
+MidiResult DefaultMidiDevices::probe(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
     return portOf(deviceId) ? MidiResult::Ok : MidiResult::BadDeviceId;
 }
 
-MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
+MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output)
 {
-    stream.reset();
-    if (receiver == nullptr)
-        return MidiResult::InvalidParameter;
+    output.reset();
     if (deviceId == kEmbeddedSynthesizer) {
         EmbeddedSynth& synth = EmbeddedSynth::instance();
         if (!synth.waitUntilLoaded())
             return MidiResult::NotAvailable;
         if (!synth.claim())
             return MidiResult::Allocated;
-        stream = std::make_unique<MidiStream>(std::make_unique<SynthStreamOutput>(synth), receiver);
+        output = std::make_unique<SynthStreamOutput>(synth);
         return MidiResult::Ok;
     }
     const std::optional<AlsaPort> target = portOf(deviceId);
     if (!target)
         return MidiResult::BadDeviceId;
     const AlsaPort& port = *target;
-    Result<std::unique_ptr<AlsaStreamOutput>> output = AlsaStreamOutput::open(port);
+    Result<std::unique_ptr<AlsaStreamOutput>> opened = AlsaStreamOutput::open(port);
     {
         // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
         const std::lock_guard lock(m_mutex);
-        if (!output) {
+        if (!opened) {
             m_openFailedPort = port.name;
-            m_openError = output.reason();
+            m_openError = opened.reason();
         } else if (m_openFailedPort == port.name) {
             m_openFailedPort.clear();
         }
     }
-    if (!output)
+    if (!opened)
         return MidiResult::NotAvailable;
-    stream = std::make_unique<MidiStream>(std::move(output).value(), receiver);
+    output = std::move(opened).value();
     return MidiResult::Ok;
 }
 
-QString DefaultMidiSystem::deviceName(int deviceId)
+QString DefaultMidiDevices::deviceName(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer) {
         const QString soundFont = EmbeddedSynth::instance().soundFontName();
@@ -93,7 +91,7 @@ QString DefaultMidiSystem::deviceName(int deviceId)
     return port ? port->name : QString();
 }
 
-QStringList DefaultMidiSystem::outputDeviceNames()
+QStringList DefaultMidiDevices::outputDeviceNames()
 {
     QStringList names;
     for (const AlsaPort& port : listAlsaOutputPorts().valueOr({}))
@@ -101,7 +99,7 @@ QStringList DefaultMidiSystem::outputDeviceNames()
     return names;
 }
 
-QString DefaultMidiSystem::unavailableReason(int deviceId)
+QString DefaultMidiDevices::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().loadStatus().reason();
@@ -115,25 +113,25 @@ QString DefaultMidiSystem::unavailableReason(int deviceId)
     return noSuchDevice(deviceId, ports->size());
 }
 
-void DefaultMidiSystem::startLoading()
+void DefaultMidiDevices::startLoading()
 {
     EmbeddedSynth::instance().startLoading();
 }
 
-bool DefaultMidiSystem::isLoading()
+bool DefaultMidiDevices::isLoading()
 {
     return EmbeddedSynth::instance().isLoading();
 }
 
-void DefaultMidiSystem::waitUntilLoaded()
+void DefaultMidiDevices::waitUntilLoaded()
 {
     (void)EmbeddedSynth::instance().waitUntilLoaded();
 }
 
-MidiSystem& defaultMidiSystem()
+MidiDevices& defaultMidiDevices()
 {
-    static DefaultMidiSystem system;
-    return system;
+    static DefaultMidiDevices devices;
+    return devices;
 }
 
 } // namespace tonvista::midigen

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/default/devicemidisystem.h"
+#include "midigen/stream/default/mididevices.h"
 
 #include <QString>
 
@@ -10,12 +11,13 @@
 
 namespace tonvista::midigen {
 
-/// The system's own MIDI output: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports.
-class DefaultMidiSystem final : public MidiSystem {
+/// The system's own MIDI outputs: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports. The
+/// sound module's; the programs reach them through defaultMidiSystem() of devicemidisystem.h.
+class DefaultMidiDevices final : public MidiDevices {
 public:
     [[nodiscard]] int outputDeviceCount() override;
     [[nodiscard]] MidiResult probe(int deviceId) override;
-    [[nodiscard]] MidiResult openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream) override;
+    [[nodiscard]] MidiResult openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output) override;
     [[nodiscard]] QString deviceName(int deviceId) override;
     [[nodiscard]] QStringList outputDeviceNames() override;
     [[nodiscard]] QString unavailableReason(int deviceId) override;
@@ -29,7 +31,14 @@ private:
     QString m_openError;      // and why
 };
 
-/// The process's DefaultMidiSystem.
-[[nodiscard]] MidiSystem& defaultMidiSystem();
+/// The process's DefaultMidiDevices.
+[[nodiscard]] MidiDevices& defaultMidiDevices();
+
+/// DefaultMidiDevices of its own as a MidiSystem, on the linked libraries: for tests and benchmarks.
+class DefaultMidiSystem final : public DeviceMidiSystem {
+private:
+    MidiDevices& devices() override { return m_devices; }
+    DefaultMidiDevices m_devices;
+};
 
 } // namespace tonvista::midigen
