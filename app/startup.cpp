@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -79,6 +81,9 @@ private:
 
 int runTonvista(int argc, char** argv)
 {
+    // Fontconfig reads its configuration and caches at the first font the window looks up, in the
+    // middle of building it; begun here, that overlaps with the connection to the display.
+    std::jthread fonts([] { FcInit(); });
     TonvistaApplication application(argc, argv);
     // The sound module and the synthesizer load on a worker thread while the window comes up, so
     // the first click already sounds; starting the load returns at once, so the thread ends soon.

@@ -1,0 +1,41 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tonvista developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window mapped and first drawn, against a bare QMainWindow of the same size (bench_barewindow),
+# started in turn on one private X server (Xvfb) and timed by bench_windowwatch from their start;
+# prints the medians and the ratios. Tonvista keeps its colours in a folder of the run's own.
+#   bench/window_start.sh [BUILD_DIR] [RUNS]
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-40}
+work=$(mktemp -d)
+display=:$(( $$ % 500 + 100 ))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+tries=0
+until xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1; do
+  tries=$((tries + 1)); [ "$tries" -le 100 ] || { echo "window_start: Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+# The program from a copy of its folder, so the colour file it writes goes there.
+mkdir -p "$work/app"
+cp "$build/app/tonvista" "$work/app/"
+mkdir -p "$work/lib/tonvista"
+cp "$build/lib/tonvista/libtonvista-sound.so" "$work/lib/tonvista/"
+watch="$build/bench/bench_windowwatch"
+"$watch" "$work/app/tonvista" >/dev/null 2>&1 # the files into the page cache
+"$watch" "$build/bench/bench_barewindow" 824 663 >/dev/null 2>&1
+i=0
+while [ "$i" -lt "$runs" ]; do
+  "$watch" "$work/app/tonvista" 2>/dev/null >>"$work/ours"
+  "$watch" "$build/bench/bench_barewindow" 824 663 2>/dev/null >>"$work/floor"
+  i=$((i + 1))
+done
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+om=$(cut -d' ' -f1 "$work/ours" | median); of=$(cut -d' ' -f2 "$work/ours" | median)
+fm=$(cut -d' ' -f1 "$work/floor" | median); ff=$(cut -d' ' -f2 "$work/floor" | median)
+echo "tonvista mapped $om ms, first frame $of ms; bare QMainWindow mapped $fm ms, first frame $ff ms"
+awk -v om="$om" -v of="$of" -v fm="$fm" -v ff="$ff" 'BEGIN { printf "ratio mapped %.2f, first frame %.2f\n", om / fm, of / ff }'
