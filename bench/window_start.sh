@@ -4,10 +4,13 @@
 # The window mapped and first drawn, against a bare QMainWindow of the same size (bench_barewindow),
 # started in turn on one private X server (Xvfb) and timed by bench_windowwatch from their start;
 # prints the medians and the ratios. Tonvista keeps its colours in a folder of the run's own.
-#   bench/window_start.sh [BUILD_DIR] [RUNS]
+#   bench/window_start.sh [BUILD_DIR] [RUNS] [PROGRAM_BUILD_DIR]
+# PROGRAM_BUILD_DIR, the build whose program is measured, defaults to BUILD_DIR, whose bench/ tools
+# measure it (an older build without the tools can be measured so).
 set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-40}
+programs=$(cd "${3:-$build}" && pwd)
 work=$(mktemp -d)
 display=:$(( $$ % 500 + 100 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -22,9 +25,11 @@ until xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1; do
 done
 # The program from a copy of its folder, so the colour file it writes goes there.
 mkdir -p "$work/app"
-cp "$build/app/tonvista" "$work/app/"
-mkdir -p "$work/lib/tonvista"
-cp "$build/lib/tonvista/libtonvista-sound.so" "$work/lib/tonvista/"
+cp "$programs/app/tonvista" "$work/app/"
+if [ -e "$programs/lib/tonvista/libtonvista-sound.so" ]; then
+  mkdir -p "$work/lib/tonvista"
+  cp "$programs/lib/tonvista/libtonvista-sound.so" "$work/lib/tonvista/"
+fi
 watch="$build/bench/bench_windowwatch"
 "$watch" "$work/app/tonvista" >/dev/null 2>&1 # the files into the page cache
 "$watch" "$build/bench/bench_barewindow" 824 663 >/dev/null 2>&1
