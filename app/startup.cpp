@@ -16,6 +16,7 @@
 #include "process/stopsignals.h"
 #include "resources/resources.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 
@@ -90,16 +91,23 @@ int runTonvista(int argc, char** argv)
     std::jthread loading([] { midigen::MidiSystem::instance().startLoading(); });
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     dialogs::installFontSubstitutes();
-    TonvistaApplication::setWindowIcon(resources::programIcon());
     installInterfaceTranslation(QLocale::system());
-    Windows windows = createMainWindow(colorFilePath(TonvistaApplication::applicationDirPath()));
+    Windows windows;
+    windows.Form1 = std::make_unique<TForm1>(colorFilePath(TonvistaApplication::applicationDirPath()));
     TForm1* form1 = windows.Form1.get();
+    // A window's icon is drawn at every size the window manager may ask for when the window is
+    // made; given after the first frame, it costs that frame nothing.
+    const QIcon windowIcon = form1->windowIcon();
+    form1->setWindowIcon(QIcon());
+    form1->show();
     WindowOptions& options = form1->options();
     options.useSettingsFile(optionsFilePath());
     // A request to end from outside closes the main window as its close box
     // does, so the colours are written as at every close.
     const process::StopSignals termination([form1] { form1->close(); });
-    const AfterFirstFrame rest(*form1, [&windows, &options] {
+    const AfterFirstFrame rest(*form1, [&windows, &options, form1, &windowIcon] {
+        TonvistaApplication::setWindowIcon(resources::programIcon());
+        form1->setWindowIcon(windowIcon);
         createDialogs(windows);
         options.openMidiInput();
     });
