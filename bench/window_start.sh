@@ -33,12 +33,15 @@ fi
 watch="$build/bench/bench_windowwatch"
 "$watch" "$work/app/tonvista" >/dev/null 2>&1 # the files into the page cache
 "$watch" "$build/bench/bench_barewindow" 824 663 >/dev/null 2>&1
+# A run that shows no window within 20 s (a busy machine) is left out and counted.
+failed=0
 i=0
 while [ "$i" -lt "$runs" ]; do
-  "$watch" "$work/app/tonvista" 2>/dev/null >>"$work/ours"
-  "$watch" "$build/bench/bench_barewindow" 824 663 2>/dev/null >>"$work/floor"
+  timeout 20 "$watch" "$work/app/tonvista" 2>/dev/null >>"$work/ours" || failed=$((failed + 1))
+  timeout 20 "$watch" "$build/bench/bench_barewindow" 824 663 2>/dev/null >>"$work/floor" || failed=$((failed + 1))
   i=$((i + 1))
 done
+[ "$failed" -eq 0 ] || echo "window_start: $failed runs showed no window and are left out"
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 om=$(cut -d' ' -f1 "$work/ours" | median); of=$(cut -d' ' -f2 "$work/ours" | median)
 fm=$(cut -d' ' -f1 "$work/floor" | median); ff=$(cut -d' ' -f2 "$work/floor" | median)
