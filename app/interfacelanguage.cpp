@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/interfacelanguage.h"
 
-#include "midigen/stream/alsa/alsaopenerror.h"
+#include "midigen/stream/alsa/alsatranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/devicemidisystem.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/midikeyboard.h"
 
-#include "midigen/input/alsainputport.h"
+#include "midigen/stream/default/sounddevices.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -22,7 +22,8 @@ bool MidiKeyboard::open(const QString& name)
 {
     if (m_port)
         return true;
-    midigen::Result<std::unique_ptr<midigen::AlsaInputPort>> opened = midigen::AlsaInputPort::open(name);
+    midigen::Result<std::unique_ptr<midigen::MidiInputPort>> opened =
+        midigen::SoundDevices::instance().openMidiInput(name);
     m_reason = opened.reason();
     if (!opened)
         return false;
@@ -39,7 +40,7 @@ std::vector<midigen::AlsaPort> MidiKeyboard::sources() const
 {
     if (!m_port)
         return {};
-    return midigen::listAlsaInputSources().valueOr({});
+    return midigen::SoundDevices::instance().midiInputSources().valueOr({});
 }
 
 midigen::Status MidiKeyboard::connectSource(const midigen::AlsaPort& source)

@@ -17,7 +17,7 @@
 class QSocketNotifier;
 
 namespace tonvista::midigen {
-class AlsaInputPort;
+class MidiInputPort;
 }
 
 namespace tonvista::app {
@@ -62,7 +62,7 @@ signals:
 private:
     void readPort();
 
-    std::unique_ptr<midigen::AlsaInputPort> m_port;
+    std::unique_ptr<midigen::MidiInputPort> m_port;
     std::vector<QSocketNotifier*> m_notifiers;
     midigen::HeldNotes m_held;
     QString m_reason;

@@ -30,6 +30,11 @@ struct Windows {
 /// box and the colour dialog, hidden.
 [[nodiscard]] Windows createWindows(const ColorFileLocation& colorFile);
 
+/// The first part of createWindows: the main window, shown, without its dialogs.
+[[nodiscard]] Windows createMainWindow(const ColorFileLocation& colorFile);
+/// The second part: the info box and the colour dialog, hidden.
+void createDialogs(Windows& windows);
+
 /// The whole program: application object, windows, event loop.
 int runTonvista(int argc, char** argv);
 

@@ -9,6 +9,7 @@
 // note's 200 ms, so each onset shows in one recording by a threshold; in the WAV output the onsets
 // are found exactly by rendering each note replaced by a silent stand-in.
 #include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/installedsoundfont.h"
@@ -26,8 +27,10 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -357,47 +360,129 @@ void LiveOnsetsAgainstTheGrid(benchmark::State& state)
 }
 BENCHMARK(LiveOnsetsAgainstTheGrid)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// FluidSynth's own program with its shell on a pipe, on the same SoundFont, audio driver and buffer as
+// the embedded synthesizer: the peer of a play request.
+class FluidSynthShell {
+public:
+    bool start()
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return false;
+        const AudioOutputConfig audio = systemAudioOutputConfig();
+        const std::string periodSize = "audio.period-size=" + std::to_string(audio.periodSize);
+        const std::string periods = "audio.periods=" + std::to_string(audio.periods);
+        const std::string soundFont = testing::installedSoundFont().toStdString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[1]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"fluidsynth", "-q", "-n", "-a", "pulseaudio", "-o", periodSize.c_str(), "-o",
+                              periods.c_str(), "-o", "synth.sample-rate=44100", soundFont.c_str(), nullptr};
+        const int spawned = posix_spawnp(&m_pid, "fluidsynth", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[0]);
+        if (spawned != 0) {
+            ::close(ends[1]);
+            return false;
+        }
+        m_fd = ends[1];
+        return command("prog 0 " + std::to_string(kProgram));
+    }
+
+    bool command(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        return ::write(m_fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+
+    ~FluidSynthShell()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // the shell ends at the end of its input
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_fd = -1;
+};
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// PlayString to its first sound at the sink, interleaved with FluidSynth's own shell's noteon to its
+// first sound, both recorded by one parec.
 void FirstSoundAfterPlayString(benchmark::State& state)
 {
     if (!liveOrSkip(state))
         return;
     Recorder recorder;
-    if (!recorder.start()) {
-        state.SkipWithError("parec did not start");
+    FluidSynthShell peer;
+    if (!recorder.start() || !peer.start()) {
+        state.SkipWithError("parec or fluidsynth did not start");
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // FluidSynth loads its SoundFont
     TMidiGen::forgetMidiOwner(); // each benchmark plays as a program of its own
     TMidiGen midiGen;
     midiGen.setInstrument(kProgram);
     midiGen.setDuration(kNoteLength);
+    // The time from `called` to the first sound recorded after `before`, in seconds.
+    const auto firstSound = [&recorder](std::size_t before, Clock::time_point called) -> std::optional<double> {
+        const std::vector<double> onset = thresholdOnsets(recorder.samples(), before);
+        if (onset.empty())
+            return std::nullopt;
+        return std::chrono::duration<double>(recorder.timeOf(onset.front()) - called).count();
+    };
     std::vector<double> latencies;
+    std::vector<double> peerLatencies;
     for (auto _ : state) {
-        const std::size_t before = recorder.frames();
-        const Clock::time_point called = Clock::now();
+        std::size_t before = recorder.frames();
+        Clock::time_point called = Clock::now();
         if (!midiGen.PlayString("C5")) {
             state.SkipWithError("PlayString failed");
             return;
         }
         waitUntilClosed(midiGen);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const std::vector<double> onset = thresholdOnsets(recorder.samples(), before);
-        if (onset.empty()) {
-            state.SkipWithError("the note was not found in the recording");
+        const std::optional<double> ours = firstSound(before, called);
+
+        before = recorder.frames();
+        called = Clock::now();
+        if (!peer.command("noteon 0 72 127")) {
+            state.SkipWithError("fluidsynth's shell took no command");
             return;
         }
-        const double seconds = std::chrono::duration<double>(recorder.timeOf(onset.front()) - called).count();
-        latencies.push_back(seconds);
-        state.SetIterationTime(seconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::optional<double> theirs = firstSound(before, called);
+        (void)peer.command("noteoff 0 72");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!ours || !theirs) {
+            state.SkipWithError("a note was not found in the recording");
+            return;
+        }
+        latencies.push_back(*ours);
+        peerLatencies.push_back(*theirs);
+        state.SetIterationTime(*ours);
     }
     std::ranges::sort(latencies);
     const AudioOutputConfig audio = systemAudioOutputConfig();
-    state.counters["median_ms"] = latencies[latencies.size() / 2] * 1000;
+    state.counters["median_ms"] = median(latencies) * 1000;
     state.counters["min_ms"] = latencies.front() * 1000;
     state.counters["max_ms"] = latencies.back() * 1000;
+    state.counters["fluidsynth_median_ms"] = median(peerLatencies) * 1000;
+    state.counters["ratio"] = median(latencies) / median(peerLatencies);
     state.counters["buffer_ms"] = audio.periodSize * audio.periods / kSampleRate * 1000;
 }
-BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tonvista::midigen
@@ -405,6 +490,7 @@ BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(20)->Unit(benc
 int main(int argc, char** argv)
 {
     // The tone generator plays on the system's own devices, as the programs do.
+    const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
     const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
     // Its notifications are posted events.
     QCoreApplication application(argc, argv);

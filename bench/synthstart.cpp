@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    tonvista::midigen::MidiSystem& system = tonvista::midigen::defaultMidiSystem();
+    tonvista::midigen::DefaultMidiSystem system;
     system.startLoading();
     if (system.probe(-1) != tonvista::midigen::MidiResult::Ok) {
         std::fprintf(stderr, "%s\n", qPrintable(system.unavailableReason(-1)));

@@ -3,6 +3,7 @@
 #include "cli/devicescommand.h"
 
 #include "cli/commandline.h"
+#include "midigen/stream/default/sounddevices.h"
 #include "midigen/stream/midistream.h"
 
 #include <QCommandLineParser>
@@ -52,6 +53,8 @@ int runDevicesCommand(const QStringList& arguments, const CliContext& context)
         return *done;
     if (!parser.positionalArguments().isEmpty())
         return context.usageError(QStringLiteral("devices takes no arguments (see --help)"));
+    if (const QString missing = midigen::SoundDevices::instance().missingReason(); !missing.isEmpty())
+        return context.failure(missing);
     QString text;
     for (const OutputDevice& device : outputDevices(midigen::MidiSystem::instance()))
         text += QStringLiteral("%1\t%2\n").arg(device.number).arg(device.name);

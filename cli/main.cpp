@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clirunner.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/devicemidisystem.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,9 +6,10 @@
 #include "cli/devicescommand.h"
 #include "cli/playcommandline.h"
 #include "cli/propsoptions.h"
+#include "midigen/stream/default/sounddevices.h"
+#include "midigen/stream/files/fileoutput.h"
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/stream/files/temporaryfiles.h"
-#include "midigen/stream/files/wavrenderer.h"
 #include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "process/stopsignals.h"
@@ -101,7 +102,9 @@ int writeFiles(const QString& wavPath, const QString& midPath, const midigen::Mi
             return context.failure(midigen::writeError(midPath, written.reason()));
     }
     if (wav) {
-        if (const midigen::Status written = midigen::renderWav(*wav, piece.stream.bytes(), properties.loops); !written)
+        const midigen::Status written =
+            midigen::SoundDevices::instance().renderWav(*wav, piece.stream.bytes(), properties.loops);
+        if (!written)
             return context.failure(written.reason());
     }
     if (const midigen::Status committed = midigen::commitAll(outputs); !committed)

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # tonvista_add_library(name alias SOURCES...): a static project library with
-# the project's warnings and the alias tonvista::<alias>.
+# the project's warnings and the alias tonvista::<alias>; position independent,
+# since the sound module is made of them too.
 function(tonvista_add_library name alias)
   add_library(${name} STATIC ${ARGN})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   add_library(tonvista::${alias} ALIAS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   tonvista_set_warnings(${name})

@@ -4,6 +4,7 @@
 // audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
 #include "app/tonvistaapplication.h"
 #include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 #include "tests/support/guitestmain.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     using tonvista::app::TonvistaApplication;
+    const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
     const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
     TonvistaApplication::setErrorBoxHook([](const QString& message) {
         ADD_FAILURE() << "unexpected error box: " << message.toStdString();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the suites that play on the system's own devices, as the programs do.
 #include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
     const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

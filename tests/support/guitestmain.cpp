@@ -3,6 +3,7 @@
 #include "tests/support/guitestmain.h"
 
 #include "dialogs/layoutfonts.h"
+#include "midigen/stream/default/linkedsounddevices.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -43,6 +44,8 @@ QByteArray offscreenWithScreen(QSize screen)
 void prepareWidgetTests(int& argc, char** argv, QSize screen)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // What sounds plays on the libraries the suites link, not through the sound module.
+    midigen::SoundDevices::install(&midigen::linkedSoundDevices());
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", offscreenWithScreen(screen));

@@ -3,27 +3,16 @@
 #include "midigen/stream/alsa/alsaopenerror.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
-#include <memory>
 
 namespace tonvista::midigen {
 
 namespace {
 
-// Built from translations/alsasequencer_nl.ts into the library's resources.
-const QString kDutch = QStringLiteral(":/i18n/alsasequencer_nl.qm");
-
 QString tr(const char* text) { return QCoreApplication::translate("AlsaSequencer", text); }
-
-std::unique_ptr<QTranslator>& installed()
-{
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
 
 } // namespace
 
@@ -55,21 +44,6 @@ QString alsaSequencerError(int error, AlsaUse use)
     if (cure.isEmpty())
         return tr("The ALSA sequencer cannot be opened (%1).").arg(detail);
     return tr("The ALSA sequencer cannot be opened (%1): %2.").arg(detail, cure);
-}
-
-void installAlsaTranslation(bool dutch)
-{
-    if (!dutch) {
-        if (installed())
-            QCoreApplication::removeTranslator(installed().get());
-        installed().reset();
-        return;
-    }
-    if (installed())
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(kDutch) && QCoreApplication::installTranslator(translator.get()))
-        installed() = std::move(translator);
 }
 
 } // namespace tonvista::midigen

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/stream/alsa/alsatranslation.h"
+
 #include <QString>
 
 namespace tonvista::midigen {
@@ -17,8 +19,5 @@ enum class AlsaUse {
 /// when all clients are taken. In the interface's language once installAlsaTranslation() has
 /// been called for Dutch; English otherwise.
 [[nodiscard]] QString alsaSequencerError(int error, AlsaUse use = AlsaUse::Output);
-
-/// Installs the Dutch texts of the sequencer's messages (dutch), or removes them.
-void installAlsaTranslation(bool dutch);
 
 } // namespace tonvista::midigen

@@ -26,7 +26,7 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
 
 // The listing that device numbers refer to: the one taken for the request at hand, or a new one when
 // there is none yet.
-Result<std::vector<AlsaPort>> DefaultMidiSystem::ports()
+Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_listed)
@@ -35,7 +35,7 @@ Result<std::vector<AlsaPort>> DefaultMidiSystem::ports()
 }
 
 // A new listing, which the device numbers of this request refer to from now on.
-Result<std::vector<AlsaPort>> DefaultMidiSystem::listPorts()
+Result<std::vector<AlsaPort>> DefaultMidiDevices::listPorts()
 {
     Result<std::vector<AlsaPort>> listed = listAlsaOutputPorts();
     const std::lock_guard lock(m_mutex);
@@ -45,7 +45,7 @@ Result<std::vector<AlsaPort>> DefaultMidiSystem::listPorts()
 
 // The ALSA port that device number `deviceId` (0 ..) names in the request's listing; none for any
 // other number.
-std::optional<AlsaPort> DefaultMidiSystem::portOf(int deviceId)
+std::optional<AlsaPort> DefaultMidiDevices::portOf(int deviceId)
 {
     if (deviceId < 0)
         return std::nullopt;
@@ -55,54 +55,52 @@ std::optional<AlsaPort> DefaultMidiSystem::portOf(int deviceId)
     return std::move(listed[static_cast<std::size_t>(deviceId)]);
 }
 
-int DefaultMidiSystem::outputDeviceCount()
+int DefaultMidiDevices::outputDeviceCount()
 {
     return static_cast<int>(ports().valueOr({}).size());
 }
 
-MidiResult DefaultMidiSystem::probe(int deviceId)
+MidiResult DefaultMidiDevices::probe(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
     return portOf(deviceId) ? MidiResult::Ok : MidiResult::BadDeviceId;
 }
 
-MidiResult DefaultMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
+MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output)
 {
-    stream.reset();
-    if (receiver == nullptr)
-        return MidiResult::InvalidParameter;
+    output.reset();
     if (deviceId == kEmbeddedSynthesizer) {
         EmbeddedSynth& synth = EmbeddedSynth::instance();
         if (!synth.waitUntilLoaded())
             return MidiResult::NotAvailable;
         if (!synth.claim())
             return MidiResult::Allocated;
-        stream = std::make_unique<MidiStream>(std::make_unique<SynthStreamOutput>(synth), receiver);
+        output = std::make_unique<SynthStreamOutput>(synth);
         return MidiResult::Ok;
     }
     const std::optional<AlsaPort> target = portOf(deviceId);
     if (!target)
         return MidiResult::BadDeviceId;
     const AlsaPort& port = *target;
-    Result<std::unique_ptr<AlsaStreamOutput>> output = AlsaStreamOutput::open(port);
+    Result<std::unique_ptr<AlsaStreamOutput>> opened = AlsaStreamOutput::open(port);
     {
         // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
         const std::lock_guard lock(m_mutex);
-        if (!output) {
+        if (!opened) {
             m_openFailedPort = port.name;
-            m_openError = output.reason();
+            m_openError = opened.reason();
         } else if (m_openFailedPort == port.name) {
             m_openFailedPort.clear();
         }
     }
-    if (!output)
+    if (!opened)
         return MidiResult::NotAvailable;
-    stream = std::make_unique<MidiStream>(std::move(output).value(), receiver);
+    output = std::move(opened).value();
     return MidiResult::Ok;
 }
 
-QString DefaultMidiSystem::deviceName(int deviceId)
+QString DefaultMidiDevices::deviceName(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer) {
         const QString soundFont = EmbeddedSynth::instance().soundFontName();
@@ -113,7 +111,7 @@ QString DefaultMidiSystem::deviceName(int deviceId)
     return port ? port->name : QString();
 }
 
-QStringList DefaultMidiSystem::outputDeviceNames()
+QStringList DefaultMidiDevices::outputDeviceNames()
 {
     QStringList names;
     for (const AlsaPort& port : listPorts().valueOr({}))
@@ -121,7 +119,7 @@ QStringList DefaultMidiSystem::outputDeviceNames()
     return names;
 }
 
-QString DefaultMidiSystem::unavailableReason(int deviceId)
+QString DefaultMidiDevices::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().loadStatus().reason();
@@ -135,25 +133,25 @@ QString DefaultMidiSystem::unavailableReason(int deviceId)
     return noSuchDevice(deviceId, listed->size());
 }
 
-void DefaultMidiSystem::startLoading()
+void DefaultMidiDevices::startLoading()
 {
     EmbeddedSynth::instance().startLoading();
 }
 
-bool DefaultMidiSystem::isLoading()
+bool DefaultMidiDevices::isLoading()
 {
     return EmbeddedSynth::instance().isLoading();
 }
 
-void DefaultMidiSystem::waitUntilLoaded()
+void DefaultMidiDevices::waitUntilLoaded()
 {
     (void)EmbeddedSynth::instance().waitUntilLoaded();
 }
 
-MidiSystem& defaultMidiSystem()
+MidiDevices& defaultMidiDevices()
 {
-    static DefaultMidiSystem system;
-    return system;
+    static DefaultMidiDevices devices;
+    return devices;
 }
 
 } // namespace tonvista::midigen

@@ -106,7 +106,8 @@ Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, 
         std::uint32_t scheduled = 0;
         for (std::uint64_t period = 0; period < periods && written; ++period) {
             while (scheduled < passes && scheduled * passTicks <= period + 1) {
-                if (!scheduler.schedule(events, kStreamTimeDivision, scheduled * passTicks, nullptr, scheduled))
+                const std::uint64_t start = sequencerTicks(scheduled * passTicks, kStreamTimeDivision);
+                if (!scheduler.schedule(events, kStreamTimeDivision, start, nullptr, scheduled))
                     return Failure{QStringLiteral("the FluidSynth sequencer refused the events")};
                 ++scheduled;
             }

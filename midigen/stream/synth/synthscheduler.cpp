@@ -8,25 +8,32 @@
 #include <fluidsynth.h>
 
 #include <atomic>
-#include <cmath>
+#include <limits>
 
 namespace tonvista::midigen {
 
 namespace {
 
-
 struct EventDeleter {
     void operator()(fluid_event_t* event) const { delete_fluid_event(event); }
 };
 
-// Stream ticks to sequencer ticks, rounded to the nearest 10 ms: exact for 50 ticks per quarter note.
-std::uint64_t sequencerTicks(std::uint64_t streamTicks, std::uint32_t division)
-{
-    const double seconds = static_cast<double>(streamTicks) * kStreamTempoMicroseconds / 1e6 / division;
-    return static_cast<std::uint64_t>(std::llround(seconds * kSequencerTicksPerSecond));
-}
+// Microseconds per sequencer tick.
+constexpr std::uint64_t kMicrosecondsPerTick = 1000;
 
 } // namespace
+
+std::uint64_t sequencerTicks(std::uint64_t streamTicks, std::uint32_t division)
+{
+    // In whole numbers, so that 10 ms of a stream is always 10 ticks; a time beyond 64 bits of
+    // microseconds (deltas at their limits) stays at the largest tick.
+    const std::uint64_t perQuarter = std::uint64_t{division} * kMicrosecondsPerTick;
+    std::uint64_t scaled = 0;
+    if (__builtin_mul_overflow(streamTicks, std::uint64_t{kStreamTempoMicroseconds}, &scaled)
+        || __builtin_add_overflow(scaled, perQuarter / 2, &scaled))
+        return std::numeric_limits<std::uint64_t>::max();
+    return scaled / perQuarter;
+}
 
 // The events of one sequencer tick, played together by one timer event.
 struct SynthScheduler::Group {

@@ -16,11 +16,16 @@ namespace tonvista::midigen {
 
 class PlaybackSink;
 
-/// Sequencer ticks per second: one tick is the 10 ms of a stream at 50 ticks per quarter note.
-inline constexpr double kSequencerTicksPerSecond = 100.0;
+/// Sequencer ticks per second: one tick is a millisecond, the unit of the synthesizer's sample clock
+/// as the sequencer reads it; a stream's 10 ms tick (50 ticks per quarter note) is exactly 10.
+inline constexpr double kSequencerTicksPerSecond = 1000.0;
+
+/// Stream ticks, counted at division ticks per quarter note and 500,000 us per quarter note, as
+/// sequencer ticks, rounded to the nearest; exact for every division that divides 500.
+[[nodiscard]] std::uint64_t sequencerTicks(std::uint64_t streamTicks, std::uint32_t division);
 
 /// Plays stream events on a FluidSynth synthesizer at their ticks, timed by the synthesizer's own
-/// sample clock: a sequencer without system timer, registered with the synthesizer, 100 ticks per
+/// sample clock: a sequencer without system timer, registered with the synthesizer, 1000 ticks per
 /// second, so each event is played at the start of the first 64-frame block at or after its tick.
 /// The events of one tick are played in buffer order by a client of ours (the sequencer's own queue
 /// does not keep the order of events on one tick). The live device and the WAV renderer both play
@@ -37,8 +42,11 @@ public:
     /// Whether the sequencer and its clients could be set up.
     [[nodiscard]] bool isValid() const { return m_clientId >= 0; }
 
-    /// The sequencer's time: ticks of 10 ms of rendered audio.
+    /// The sequencer's time: milliseconds of rendered audio, at the start of the last block begun.
     [[nodiscard]] std::uint64_t currentTick() const;
+    /// The first tick that no block begun so far has reached: what is scheduled on it plays in the
+    /// synthesizer's next block, and what follows keeps its spacing to within one block.
+    [[nodiscard]] std::uint64_t nextBlockTick() const { return currentTick() + 1; }
 
     /// Schedules events to start at startTick (sequencer ticks), their delta ticks counted at division
     /// ticks per quarter note and 500,000 us per quarter note. When sink is given, it hears

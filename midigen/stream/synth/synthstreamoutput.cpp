@@ -17,9 +17,9 @@ MidiResult SynthStreamOutput::start(std::span<const StreamEvent> events, std::ui
                                     std::uint64_t pass)
 {
     SynthScheduler& scheduler = m_synth.scheduler();
-    // From the next tick: the current one has begun already, and its events would sound late
+    // On the next block: the current tick has begun already, and its events would sound late
     // against the grid on which all later ones fall.
-    if (!scheduler.schedule(events, division, scheduler.currentTick() + 1, &sink, pass))
+    if (!scheduler.schedule(events, division, scheduler.nextBlockTick(), &sink, pass))
         return MidiResult::Failed;
     return MidiResult::Ok;
 }

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "midigen/stream/default/sounddevices.h"
+
+#include "midigen/stream/default/mididevices.h"
+#include "midigen/stream/midistreamoutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <atomic>
+
+namespace tonvista::midigen {
+
+namespace {
+
+std::atomic<SoundDevices*> installedDevices{nullptr};
+
+// Where the module cannot be loaded: every request that needs a device fails with why.
+class UnavailableSoundDevices final : public SoundDevices, public MidiDevices {
+public:
+    explicit UnavailableSoundDevices(QString reason) : m_reason(std::move(reason)) {}
+
+    MidiDevices& midiDevices() override { return *this; }
+    Status renderWav(FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
+                     std::uint32_t /*passes*/) override
+    {
+        return Failure{m_reason};
+    }
+    Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& /*name*/) override { return Failure{m_reason}; }
+    Result<std::vector<AlsaPort>> midiInputSources() override { return Failure{m_reason}; }
+    QString missingReason() const override { return m_reason; }
+
+    int outputDeviceCount() override { return 0; }
+    MidiResult probe(int deviceId) override
+    {
+        return deviceId == kEmbeddedSynthesizer ? MidiResult::NotAvailable : MidiResult::BadDeviceId;
+    }
+    MidiResult openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output) override
+    {
+        output.reset();
+        return probe(deviceId);
+    }
+    QString deviceName(int deviceId) override
+    {
+        return deviceId == kEmbeddedSynthesizer ? QStringLiteral("Embedded synthesizer (not available)") : QString();
+    }
+    QStringList outputDeviceNames() override { return {}; }
+    QString unavailableReason(int /*deviceId*/) override { return m_reason; }
+    void startLoading() override {}
+    bool isLoading() override { return false; }
+    void waitUntilLoaded() override {}
+
+private:
+    QString m_reason;
+};
+
+// The module lies where the build puts it beside the programs' folder and where the installation puts
+// it beside bin/: TONVISTA_SOUND_MODULE is its path relative to the program's folder.
+QString soundModulePath()
+{
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(TONVISTA_SOUND_MODULE));
+}
+
+SoundDevices& loadSoundModule()
+{
+    const QString path = soundModulePath();
+    QLibrary library(path);
+    using Entry = SoundDevices* (*)();
+    if (library.load()) {
+        if (const auto entry = reinterpret_cast<Entry>(library.resolve(kSoundModuleEntry)))
+            if (SoundDevices* devices = entry())
+                return *devices; // the module stays loaded for the rest of the run
+    }
+    const QString why = QFileInfo::exists(path) ? library.errorString() : QStringLiteral("%1 is missing").arg(path);
+    static UnavailableSoundDevices unavailable(
+        QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
+            .arg(why));
+    return unavailable;
+}
+
+} // namespace
+
+SoundDevices& SoundDevices::instance()
+{
+    if (SoundDevices* installed = installedDevices.load(std::memory_order_acquire))
+        return *installed;
+    static SoundDevices& loaded = loadSoundModule();
+    return loaded;
+}
+
+SoundDevices* SoundDevices::install(SoundDevices* devices)
+{
+    return installedDevices.exchange(devices, std::memory_order_acq_rel);
+}
+
+} // namespace tonvista::midigen
