@@ -45,18 +45,16 @@ void detach(Feed& feed)
 
 QString notAnswering(const QString& driver)
 {
-    return QStringLiteral("The sound server does not answer: the audio driver \"%1\" did not open within %2 "
-                          "seconds. Restart the sound server (PulseAudio or PipeWire), or name another FluidSynth "
-                          "audio driver in TONVISTA_AUDIO_DRIVER.")
+    return QStringLiteral("The sound server does not answer: the audio output (%1) did not open within %2 seconds. "
+                          "Restart the sound server (PulseAudio or PipeWire).")
         .arg(driver)
         .arg(SynthAudioOutput::kAnswerBound.count() / 1000);
 }
 
 QString stoppedAnswering(const QString& driver)
 {
-    return QStringLiteral("The sound server stopped answering: the audio driver \"%1\" took no sound for %2 "
-                          "seconds. Start or restart the sound server (PulseAudio or PipeWire); the next request "
-                          "tries again.")
+    return QStringLiteral("The sound server stopped answering: the audio output (%1) took no sound for %2 seconds. "
+                          "Start or restart the sound server (PulseAudio or PipeWire); the next request tries again.")
         .arg(driver)
         .arg(SynthAudioOutput::kSilenceBound.count() / 1000);
 }
