@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tonvista::midigen {
@@ -69,10 +70,13 @@ bool StreamPlayback::processEventsUntil(Condition condition)
     const QDeadlineTimer deadline(kWaitBound);
     QTimer guard;
     guard.setSingleShot(true);
-    guard.start(kWaitBound);
+    guard.setTimerType(Qt::PreciseTimer);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
+        // A timer may fire a little before the deadline; then it is set again for what is left.
+        if (!guard.isActive())
+            guard.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
