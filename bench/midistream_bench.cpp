@@ -116,6 +116,7 @@ void SynthesizerStartAgainstFluidSynth(benchmark::State& state)
     QTemporaryDir directory;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("file"));
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_FILE"), QStringLiteral("fluidsynth.wav"));
     environment.insert(QStringLiteral("TONVISTA_SOUNDFONT"), soundFont);
     double ours = 0;
     double theirs = 0;

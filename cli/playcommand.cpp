@@ -114,11 +114,16 @@ int writeFiles(const QString& wavPath, const QString& midPath, const midigen::Mi
 
 int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& context)
 {
+    midigen::MidiSystem& system = midigen::MidiSystem::instance();
+    // The synthesizer loads and opens its audio output, a bounded wait, before the signals are
+    // taken: a signal meanwhile ends the program at once, as it would without the tool.
+    if (midiGen.deviceId() == midigen::kEmbeddedSynthesizer)
+        system.waitUntilLoaded();
     process::StopSignals stopSignals; // the wait below stops the stream
     if (!midiGen.PlayPiece(std::move(piece))) {
         QString why;
         if (!midiGen.MidiAvailable())
-            why = midigen::MidiSystem::instance().unavailableReason(midiGen.deviceId());
+            why = system.unavailableReason(midiGen.deviceId());
         if (why.isEmpty())
             why = QStringLiteral("the MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
@@ -134,6 +139,10 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     stopSignals.endAsSignalled();
+    // A device that can no longer play has ended the piece early (a sound server that died, say).
+    const QString cutOff = system.unavailableReason(midiGen.deviceId());
+    if (!cutOff.isEmpty())
+        return context.failure(cutOff);
     return kExitOk;
 }
 

@@ -7,8 +7,11 @@
 #include "midigen/core/streamevent.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tonvista::midigen {
@@ -49,7 +52,7 @@ StreamPlayback::StreamPlayback(QObject& component, StreamBuffer& buffer, const M
 StreamPlayback::~StreamPlayback()
 {
     Stop();
-    processEventsUntil([this] { return !m_streamOpen; });
+    waitUntilClosed();
     m_streamHandle.reset();
 }
 
@@ -57,12 +60,34 @@ std::uint32_t StreamPlayback::midiOwner() { return g_midiOwner.load(); }
 
 void StreamPlayback::forgetMidiOwner() { g_midiOwner.store(0); }
 
-// The notifications come as posted events; waiting for more sleeps until the next one is posted.
+// The notifications come as posted events; waiting for more sleeps until the next one is posted, or
+// until the guard's timer wakes the loop when the bound has passed.
 template <class Condition>
-void StreamPlayback::processEventsUntil(Condition condition)
+bool StreamPlayback::processEventsUntil(Condition condition)
 {
-    while (!condition())
+    if (condition())
+        return true;
+    const QDeadlineTimer deadline(kWaitBound);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.setTimerType(Qt::PreciseTimer);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        // A timer may fire a little before the deadline; then it is set again for what is left.
+        if (!guard.isActive())
+            guard.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// A stream that does not close within the bound (its device no longer answers) is closed without
+// its notifications, so no wait of the component lasts for ever.
+void StreamPlayback::waitUntilClosed()
+{
+    if (!processEventsUntil([this] { return !m_streamOpen; }))
+        discardStream();
 }
 
 void StreamPlayback::beginRequest()
@@ -75,7 +100,7 @@ void StreamPlayback::beginRequest()
     // The Done that the stop returns finishes and closes the stream.
     if (m_streamHandle)
         (void)m_streamHandle->stop();
-    processEventsUntil([this] { return !m_streamOpen; });
+    waitUntilClosed();
 }
 
 bool StreamPlayback::mayOpenStream() const
@@ -86,13 +111,17 @@ bool StreamPlayback::mayOpenStream() const
 
 bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> bytes)
 {
-    processEventsUntil([this] { return !m_streamOpen; });
+    waitUntilClosed();
     if (MidiSystem::instance().openStream(deviceId, m_notifyWindow.get(), m_streamHandle) != MidiResult::Ok) {
         m_streamHandle.reset();
         m_buffer.clear(); // no stream will play it
         return false;
     }
-    processEventsUntil([this] { return m_streamOpen; });
+    if (!processEventsUntil([this] { return m_streamOpen; })) {
+        discardStream();
+        m_buffer.clear();
+        return false;
+    }
     g_midiOwner.store(m_instanceNumber);
     (void)m_streamHandle->reset();
     m_streamHeader = MidiHeader{bytes};
@@ -194,7 +223,7 @@ void StreamPlayback::releaseFailedStream()
     (void)m_streamHandle->unprepareHeader(m_streamHeader);
     m_buffer.clear();
     if (m_streamHandle->close() == MidiResult::Ok)
-        processEventsUntil([this] { return !m_streamOpen; });
+        waitUntilClosed();
     else
         discardStream();
 }

@@ -4,6 +4,7 @@
 
 #include "midigen/stream/midistream.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,7 +33,11 @@ public:
     /// `buffer` is the component's event buffer, released when a stream is finished, and
     /// `properties` its settings, whose Loops the Open notification takes.
     StreamPlayback(QObject& component, StreamBuffer& buffer, const MidiGenProperties& properties);
-    /// Stops a playing stream and waits until it has closed.
+    /// How long a wait for a stream's notification may last: a stream opens and closes at once,
+    /// and a device that lost its output ends the stream within a few seconds.
+    static constexpr std::chrono::milliseconds kWaitBound{5000};
+
+    /// Stops a playing stream and waits until it has closed, at most kWaitBound.
     ~StreamPlayback();
 
     StreamPlayback(const StreamPlayback&) = delete;
@@ -72,8 +77,10 @@ public:
     void HandleMidiMessage(MidiNotification notification);
 
 private:
+    /// Handles events until the condition holds; false when it still does not after kWaitBound.
     template <class Condition>
-    void processEventsUntil(Condition condition);
+    [[nodiscard]] bool processEventsUntil(Condition condition);
+    void waitUntilClosed();
     void repeatPass();
     void finishStream();
     void releaseFailedStream();

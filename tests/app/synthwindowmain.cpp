@@ -25,5 +25,6 @@ int main(int argc, char** argv)
     if (!rendering.isValid() || !QDir::setCurrent(rendering.path()))
         return 1;
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
+    qputenv("TONVISTA_AUDIO_FILE", "fluidsynth.wav");
     return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv);
 }

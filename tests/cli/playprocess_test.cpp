@@ -13,6 +13,7 @@
 #include "tests/support/wavfile.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -159,6 +160,7 @@ QProcessEnvironment fileDriverEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("file"));
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_FILE"), QStringLiteral("fluidsynth.wav"));
     return environment;
 }
 
@@ -213,6 +215,47 @@ TEST_F(PlayProgram, SaysWhyThereIsNoSound)
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.err.contains("TONVISTA_SOUNDFONT")) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1);
+
+    // A file that is not a SoundFont: the reader's own complaint stays off standard error.
+    QFile text(path(QStringLiteral("text.sf2")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a SoundFont\n") > 0);
+    text.close();
+    environment.insert(QStringLiteral("TONVISTA_SOUNDFONT"), text.fileName());
+    result = runProgram({"play", "C4"}, {}, environment);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.startsWith("tonvista-cli: the file ")) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+}
+
+// The file driver writes a file and sounds nowhere: without a file named for it, live play refuses it
+// and points to --wav, and writes nothing into the folder it runs in.
+TEST_F(PlayProgram, RefusesTheFileDriverWithoutAFile)
+{
+    QProcessEnvironment environment = fileDriverEnvironment();
+    environment.remove(QStringLiteral("TONVISTA_AUDIO_FILE"));
+    const auto result = runProgram({"play", "C4"}, {}, environment, m_directory.path());
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.contains("--wav")) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1);
+    EXPECT_TRUE(QDir(m_directory.path()).isEmpty()) << "no fluidsynth.wav";
+}
+
+// An audio buffer outside 64..8192 frames or 2..64 periods is reported once and the default plays.
+TEST_F(PlayProgram, WarnsOnceOfAnAudioBufferOutOfRange)
+{
+    for (const char* value : {"0", "1", "-5", "99999999", "abc"}) {
+        SCOPED_TRACE(value);
+        QProcessEnvironment environment = fileDriverEnvironment();
+        environment.insert(QStringLiteral("TONVISTA_PERIOD_SIZE"), QString::fromLatin1(value));
+        environment.insert(QStringLiteral("TONVISTA_PERIODS"), QString::fromLatin1(value));
+        const auto result = runProgram({"play", "--duration", "5", "C4"}, {}, environment, m_directory.path());
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err,
+                  QByteArray("tonvista-cli: TONVISTA_PERIOD_SIZE=") + value
+                      + " is not a whole number from 64 to 8192; the default 256 is used.\n"
+                      + "tonvista-cli: TONVISTA_PERIODS=" + value
+                      + " is not a whole number from 2 to 64; the default 2 is used.\n");
+    }
 }
 
 // Starts the tool on the file driver in the test's folder. The signals that stop it have their
@@ -331,6 +374,92 @@ TEST_F(PlayProgram, PlaysTheArpeggioThroughPulseAudio)
     ASSERT_EQ(onsets.size(), 3U) << "three notes heard";
     EXPECT_NEAR(onsets[1] - onsets[0], 0.2, 0.03);
     EXPECT_NEAR(onsets[2] - onsets[1], 0.2, 0.03);
+}
+
+// The private server's environment for the tool, with the buffer that busy machines need.
+QProcessEnvironment pulseEnvironment(const midigen::testing::PrivatePulseAudio& pulse)
+{
+    QProcessEnvironment environment = pulse.environment();
+    environment.insert(QStringLiteral("TONVISTA_AUDIO_DRIVER"), QStringLiteral("pulseaudio"));
+    environment.insert(QStringLiteral("TONVISTA_PERIOD_SIZE"), QStringLiteral("1024"));
+    return environment;
+}
+
+// How long the tool may take to end once the sound server is gone: it notices a server that takes no
+// sound within 2 s and gives up opening one after 5 s; the guard is only against a hang.
+constexpr int kServerGoneGuardMs = 30'000;
+
+// Starts the tool on the private server, with the signals that stop it at their default actions.
+void startOnServer(QProcess& play, const midigen::testing::PrivatePulseAudio& pulse, const QStringList& arguments)
+{
+    play.setProcessEnvironment(pulseEnvironment(pulse));
+    play.setChildProcessModifier([] {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(number, SIG_DFL);
+    });
+    play.start(QStringLiteral(TONVISTA_CLI_PATH), arguments);
+}
+
+// A sound server that dies or freezes while a piece repeats for ever ends the piece, and one that is
+// dead or frozen before the request is reported: either way the tool says why and fails.
+TEST_F(PlayProgram, SaysWhyWhenTheSoundServerDiesOrFreezes)
+{
+    struct Case {
+        const char* what;
+        int signal;
+        bool duringPiece;
+        const char* said;
+    } const cases[] = {
+        {"killed during a piece", SIGKILL, true, "tonvista-cli: the sound server stopped answering"},
+        {"frozen during a piece", SIGSTOP, true, "tonvista-cli: the sound server stopped answering"},
+        {"killed before the request", SIGKILL, false, "could not be started"},
+        {"frozen before the request", SIGSTOP, false, "tonvista-cli: the sound server does not answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        midigen::testing::PrivatePulseAudio pulse;
+        QString why;
+        if (!pulse.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        if (!c.duringPiece)
+            pulse.sendSignal(c.signal);
+        QProcess play;
+        startOnServer(play, pulse, {"play", "--loops", "0", "C4,50;E4,50;G4,50;"});
+        ASSERT_TRUE(play.waitForStarted());
+        if (c.duringPiece) {
+            // The handlers come once the audio output is open; then the piece starts at once.
+            ASSERT_TRUE(waitForSignalHandlers(play)) << play.readAllStandardError().toStdString();
+            QThread::msleep(500);
+            pulse.sendSignal(c.signal);
+        }
+        ASSERT_TRUE(play.waitForFinished(kServerGoneGuardMs)) << "the tool hung";
+        EXPECT_EQ(play.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(play.exitCode(), 1);
+        const QByteArray err = play.readAllStandardError();
+        EXPECT_TRUE(err.contains(c.said)) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+}
+
+// A signal while the tool waits for a frozen server ends it at once, as the signal asks.
+TEST_F(PlayProgram, ASignalEndsTheWaitForAFrozenServer)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        midigen::testing::PrivatePulseAudio pulse;
+        QString why;
+        if (!pulse.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        pulse.sendSignal(SIGSTOP);
+        QProcess play;
+        startOnServer(play, pulse, {"play", "C4"});
+        ASSERT_TRUE(play.waitForStarted());
+        QThread::msleep(1000); // the SoundFont loads, then the tool waits for the server
+        ::kill(static_cast<pid_t>(play.processId()), signal);
+        ASSERT_TRUE(play.waitForFinished(kServerGoneGuardMs)) << "the tool hung";
+        EXPECT_EQ(play.exitStatus(), QProcess::CrashExit) << play.readAllStandardError().toStdString();
+        EXPECT_EQ(play.exitCode(), signal);
+    }
 }
 
 // The receiving port of the test's receiver program: listed by devices, chosen by name, given the

@@ -204,6 +204,18 @@ TEST_F(Playback, DestructionBeforeTheFirstEventWaitsForThePass)
     EXPECT_EQ(notes(), (std::vector<HeardNote>{{0, 0, 60, true}, {50, 0, 60, false}})) << "one pass, no repeat";
 }
 
+// A device that stands still never plays the first event: the destruction waits for it at most
+// StreamPlayback::kWaitBound, then closes the stream without its notifications.
+TEST_F(Playback, DestructionBeforeAFirstEventThatNeverPlaysEnds)
+{
+    auto midiGen = std::make_unique<TMidiGen>();
+    ASSERT_TRUE(midiGen->PlayNote(60));
+    midiGen.reset(); // virtual time stands still meanwhile
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    EXPECT_TRUE(m_system.soundingNotes().empty());
+    EXPECT_FALSE(m_system.isBusy());
+}
+
 TEST_F(Playback, RefusesRequestsWhileOneIsPrepared)
 {
     TMidiGen midiGen;

@@ -3,6 +3,7 @@
 // The embedded synthesizer end to end: a private PulseAudio server with a null sink, the arpeggio
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
 #include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/synth/embeddedsynth.h"
 
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tonvista::midigen {
 namespace {
 
@@ -23,6 +26,17 @@ using testing::onsetSeconds;
 using testing::PrivatePulseAudio;
 using testing::StreamBytes;
 using testing::WavFile;
+
+// Opens a stream on the synthesizer and starts the header on it at 50 ticks per quarter note.
+void startOnSynthesizer(MidiSystem& system, testing::NotificationRecorder& receiver, std::unique_ptr<MidiStream>& stream,
+                        MidiHeader& header)
+{
+    ASSERT_EQ(system.openStream(-1, &receiver, stream), MidiResult::Ok);
+    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
+    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+}
 
 TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
 {
@@ -52,12 +66,8 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     bytes.noteOn(0, 60).noteOff(10, 60).noteOn(10, 64).noteOff(10, 64).noteOn(10, 67).noteOff(10, 67);
     testing::NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
-    ASSERT_EQ(system.openStream(-1, &receiver, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
     MidiHeader header{bytes.bytes()};
-    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    ASSERT_NO_FATAL_FAILURE(startOnSynthesizer(system, receiver, stream, header));
     EXPECT_TRUE(testing::waitUntil([&receiver] { return receiver.dispatched().size() >= 3; }));
     EXPECT_EQ(receiver.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
@@ -74,6 +84,47 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     ASSERT_EQ(onsets.size(), 3U) << "three notes heard";
     EXPECT_NEAR(onsets[1] - onsets[0], 0.2, 0.03);
     EXPECT_NEAR(onsets[2] - onsets[1], 0.2, 0.03);
+}
+
+// A sound server that dies or freezes under a stream: the pass comes back done, no later pass
+// starts, and the synthesizer says why it cannot sound until a retry finds a server again.
+TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
+{
+    if (!testing::soundFontInstalled())
+        GTEST_SKIP() << testing::kNoSoundFont;
+    qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
+    qputenv("TONVISTA_PERIOD_SIZE", "1024");
+    DefaultMidiSystem system;
+    for (const int fault : {SIGKILL, SIGSTOP}) {
+        SCOPED_TRACE(fault);
+        PrivatePulseAudio pulse;
+        QString why;
+        if (!pulse.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        pulse.useInThisProcess();
+        QThread::msleep(EmbeddedSynth::kRetryInterval.count()); // the round before's failure may be retried
+        ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+
+        StreamBytes bytes;
+        bytes.noteOn(0, 60).noteOff(6000, 60); // a minute
+        testing::NotificationRecorder receiver;
+        std::unique_ptr<MidiStream> stream;
+        MidiHeader header{bytes.bytes()};
+        ASSERT_NO_FATAL_FAILURE(startOnSynthesizer(system, receiver, stream, header));
+        ASSERT_TRUE(testing::waitUntil([&receiver] { return receiver.dispatched().size() >= 2; }));
+        pulse.sendSignal(fault);
+        // Lost after 2 s without sound; the guard is only against a hang.
+        ASSERT_TRUE(testing::waitUntil([&receiver] { return receiver.dispatched().size() >= 3; },
+                                       std::chrono::seconds(30)));
+        EXPECT_EQ(receiver.notifications,
+                  (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
+        EXPECT_NE(stream->queue(header), MidiResult::Ok) << "no pass starts on a lost output";
+        EXPECT_TRUE(system.unavailableReason(-1).contains(QStringLiteral("stopped answering")))
+            << system.unavailableReason(-1).toStdString();
+        (void)stream->unprepareHeader(header);
+        ASSERT_EQ(stream->close(), MidiResult::Ok);
+        stream.reset();
+    }
 }
 
 } // namespace

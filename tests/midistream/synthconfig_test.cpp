@@ -75,11 +75,17 @@ TEST(AudioOutputConfig, DefaultsAndVariables)
         QString driver, periodSize, periods;
         QStringList drivers;
         int expectedSize, expectedPeriods;
+        qsizetype warnings;
     } const cases[] = {
-        {"defaults", {}, {}, {}, {"pulseaudio", "alsa", "jack"}, 256, 2},
-        {"a named driver alone", "alsa", "512", "3", {"alsa"}, 512, 3},
-        {"not numbers keep the defaults", {}, "big", "-", {"pulseaudio", "alsa", "jack"}, 256, 2},
-        {"numbers are limited", " jack ", "1", "1000", {"jack"}, 64, 64},
+        {"defaults", {}, {}, {}, {"pulseaudio", "alsa", "jack"}, 256, 2, 0},
+        {"a named driver alone", "alsa", "512", "3", {"alsa"}, 512, 3, 0},
+        {"the ends of the ranges", " jack ", "64", "64", {"jack"}, 64, 64, 0},
+        {"the other ends", {}, "8192", "2", {"pulseaudio", "alsa", "jack"}, 8192, 2, 0},
+        {"not numbers keep the defaults", {}, "big", "-", {"pulseaudio", "alsa", "jack"}, 256, 2, 2},
+        {"numbers out of range keep the defaults", " jack ", "1", "1000", {"jack"}, 256, 2, 2},
+        {"zero and below", {}, "0", "-5", {"pulseaudio", "alsa", "jack"}, 256, 2, 2},
+        {"far too many", {}, "99999999", "abc", {"pulseaudio", "alsa", "jack"}, 256, 2, 2},
+        {"one of each", {}, "1", "1", {"pulseaudio", "alsa", "jack"}, 256, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +94,14 @@ TEST(AudioOutputConfig, DefaultsAndVariables)
         EXPECT_EQ(config.driverChosen, !c.driver.isEmpty());
         EXPECT_EQ(config.periodSize, c.expectedSize);
         EXPECT_EQ(config.periods, c.expectedPeriods);
+        ASSERT_EQ(config.warnings.size(), c.warnings);
+        for (const QString& warning : config.warnings)
+            EXPECT_TRUE(warning.contains(QStringLiteral("is not a whole number from"))) << warning.toStdString();
     }
+    const QStringList warnings = audioOutputConfig({}, QStringLiteral("abc"), {}).warnings;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings.front(),
+              QStringLiteral("TONVISTA_PERIOD_SIZE=abc is not a whole number from 64 to 8192; the default 256 is used."));
 }
 
 } // namespace

@@ -70,6 +70,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        // The file driver writes its rendering into the working directory, under this name.
+        qputenv("TONVISTA_AUDIO_FILE", "fluidsynth.wav");
         fakeMilliseconds = 0;
         synth().setClock(fakeNow);
     }

@@ -42,6 +42,7 @@ protected:
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
         qputenv("TONVISTA_AUDIO_DRIVER", "file");
+        qputenv("TONVISTA_AUDIO_FILE", "fluidsynth.wav");
     }
 
     void TearDown() override

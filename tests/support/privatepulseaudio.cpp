@@ -71,9 +71,16 @@ PrivatePulseAudio::~PrivatePulseAudio()
     if (m_pid <= 0)
         return;
     ::kill(m_pid, SIGTERM);
+    ::kill(m_pid, SIGCONT); // a frozen server takes the SIGTERM once it runs again
     const QDeadlineTimer deadline(10'000);
     while (::kill(m_pid, 0) == 0 && !deadline.hasExpired())
         QThread::msleep(20);
+}
+
+void PrivatePulseAudio::sendSignal(int number) const
+{
+    if (m_pid > 0)
+        ::kill(m_pid, number);
 }
 
 QProcessEnvironment PrivatePulseAudio::environment() const

@@ -26,6 +26,8 @@ public:
     /// Points this process's own PulseAudio clients, the embedded synthesizer among them, at this server.
     void useInThisProcess() const;
     QString runtimeDirectory() const { return m_runtime.path(); }
+    /// Sends the server a signal: SIGKILL ends it at once, SIGSTOP freezes it (SIGCONT thaws it).
+    void sendSignal(int number) const;
 
     /// Starts parec recording what the null sink plays into a WAV file; true once the recording has
     /// begun, its file grown beyond the header, so a note played from then on is in it.

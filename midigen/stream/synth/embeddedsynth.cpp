@@ -3,11 +3,13 @@
 #include "midigen/stream/synth/embeddedsynth.h"
 
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/synth/synthaudiodriver.h"
+#include "midigen/stream/synth/synthaudiooutput.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/stream/synth/synthscheduler.h"
 
 #include <QFileInfo>
+
+#include <utility>
 
 #include <fluidsynth.h>
 
@@ -126,6 +128,28 @@ void EmbeddedSynth::release()
     m_claimed = false;
 }
 
+void EmbeddedSynth::setLossListener(AudioLossListener* listener)
+{
+    const std::lock_guard lock(m_mutex);
+    m_lossListener = listener;
+}
+
+void EmbeddedSynth::audioOutputLost(const QString& why)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state == State::Loading) {
+        m_lostWhileLoading = why; // the output the load has just opened
+        return;
+    }
+    if (m_state != State::Ready)
+        return;
+    m_state = State::Failed;
+    m_failedAt = m_clock();
+    m_lastLoad = Failure{why};
+    if (m_lossListener != nullptr)
+        m_lossListener->audioOutputLost();
+}
+
 SynthScheduler& EmbeddedSynth::scheduler()
 {
     return *m_scheduler;
@@ -139,7 +163,13 @@ void EmbeddedSynth::load()
     // SoundFont again would cost a noticeable pause, so only the driver is tried again.
     Status loaded = m_scheduler != nullptr ? Status{} : loadSoundFont();
     if (loaded) {
-        Result<FluidAudioDriver> driver = openAudioDriver(m_settings.get(), m_synth.get(), systemAudioOutputConfig());
+        m_driver.reset(); // a lost output, given up before another is opened
+        {
+            const std::lock_guard lock(m_mutex);
+            m_lostWhileLoading.clear();
+        }
+        Result<std::unique_ptr<SynthAudioOutput>> driver = SynthAudioOutput::open(
+            m_synth.get(), systemAudioOutputConfig(), [this](const QString& why) { audioOutputLost(why); });
         if (driver)
             m_driver = std::move(driver).value();
         else
@@ -147,6 +177,8 @@ void EmbeddedSynth::load()
     }
 
     const std::lock_guard lock(m_mutex);
+    if (loaded && !m_lostWhileLoading.isEmpty())
+        loaded = Failure{std::exchange(m_lostWhileLoading, {})};
     m_state = loaded ? State::Ready : State::Failed;
     if (!loaded)
         m_failedAt = m_clock();

@@ -15,13 +15,26 @@
 
 namespace tonvista::midigen {
 
+class SynthAudioOutput;
 class SynthScheduler;
+
+/// Hears that the synthesizer's audio output has been lost while it holds the synthesizer.
+class AudioLossListener {
+public:
+    /// On the audio output's watch thread; the listener must not call back into the synthesizer.
+    virtual void audioOutputLost() = 0;
+
+protected:
+    ~AudioLossListener() = default;
+};
 
 /// The process's one embedded synthesizer: FluidSynth with the General MIDI SoundFont, playing through
 /// FluidSynth's own audio drivers. It is created and loaded on a worker thread that startLoading()
 /// starts, so a program that starts it early never waits for it. A load that failed is tried again by
 /// a later request, so mending the cause (starting a sound server, installing the SoundFont) needs no
-/// restart of the program.
+/// restart of the program. An audio output that is lost while it plays (its sound server died or froze)
+/// counts as a failed load: the stream that plays hears of it and ends, and the next request tries the
+/// output again.
 class EmbeddedSynth {
 public:
     /// How long a failed load stands before a request tries it again, counted from the failure.
@@ -57,6 +70,9 @@ public:
     /// Takes the synthesizer for one stream; false when it is not loaded or a stream has it already.
     [[nodiscard]] bool claim();
     void release();
+    /// The listener told when the audio output is lost, or none; the holder of a claim sets it, and
+    /// once this returns the one before is told nothing more.
+    void setLossListener(AudioLossListener* listener);
     /// The scheduler of the loaded synthesizer; only between claim() and release().
     [[nodiscard]] SynthScheduler& scheduler();
 
@@ -77,11 +93,15 @@ private:
     // On the worker thread, which alone touches the handles below while the state is Loading.
     void load();
     [[nodiscard]] Status loadSoundFont();
+    // On the audio output's watch thread.
+    void audioOutputLost(const QString& why);
 
     std::mutex m_mutex;
     std::condition_variable m_loaded;
     State m_state = State::NotStarted;
     bool m_claimed = false;
+    AudioLossListener* m_lossListener = nullptr;
+    QString m_lostWhileLoading; // why the output that a running load opened was lost already
     Status m_lastLoad; // how the last finished load went
     std::chrono::steady_clock::time_point m_failedAt;
     int m_attempts = 0;
@@ -91,7 +111,7 @@ private:
     FluidSettings m_settings;
     FluidSynth m_synth;
     std::unique_ptr<SynthScheduler> m_scheduler;
-    FluidAudioDriver m_driver;
+    std::unique_ptr<SynthAudioOutput> m_driver;
 };
 
 } // namespace tonvista::midigen

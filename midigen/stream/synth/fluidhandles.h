@@ -29,7 +29,8 @@ using FluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
 using FluidAudioDriver = std::unique_ptr<fluid_audio_driver_t, FluidAudioDriverDeleter>;
 using FluidFileRenderer = std::unique_ptr<fluid_file_renderer_t, FluidFileRendererDeleter>;
 
-/// Keeps FluidSynth's log messages off stderr: our callers report failures themselves, in one line.
+/// Keeps the log messages of FluidSynth and of its SoundFont reader off stderr: our callers report
+/// failures themselves, in one line.
 void silenceFluidSynthLog();
 
 /// A synthesizer on the settings with the SoundFont loaded, or why there is none.

@@ -9,7 +9,9 @@
 
 #include <fluidsynth.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
 
 namespace tonvista::midigen {
 
@@ -34,13 +36,23 @@ bool isReadableFile(const QString& path)
     return !path.isEmpty() && info.isFile() && info.isReadable();
 }
 
-int limitedNumber(const QString& text, int fallback, int lowest, int highest)
+// The number of `variable`'s value when it is a whole number in lowest..highest; else the fallback,
+// and a warning.
+int numberInRange(const char* variable, const QString& text, int fallback, int lowest, int highest,
+                  QStringList& warnings)
 {
+    if (text.trimmed().isEmpty())
+        return fallback;
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        return fallback;
-    return std::clamp(value, lowest, highest);
+    if (ok && value >= lowest && value <= highest)
+        return value;
+    warnings.append(QStringLiteral("%1=%2 is not a whole number from %3 to %4; the default %5 is used.")
+                        .arg(QLatin1String(variable), text)
+                        .arg(lowest)
+                        .arg(highest)
+                        .arg(fallback));
+    return fallback;
 }
 
 } // namespace
@@ -74,7 +86,8 @@ Result<QString> locateSoundFont(const SoundFontSearch& search)
                                   "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
 }
 
-AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize, const QString& periods)
+AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize, const QString& periods,
+                                    const QString& fileName)
 {
     AudioOutputConfig config;
     if (driver.trimmed().isEmpty()) {
@@ -83,15 +96,26 @@ AudioOutputConfig audioOutputConfig(const QString& driver, const QString& period
         config.drivers = {driver.trimmed()};
         config.driverChosen = true;
     }
-    config.periodSize = limitedNumber(periodSize, config.periodSize, 64, 8192);
-    config.periods = limitedNumber(periods, config.periods, 2, 64);
+    config.periodSize = numberInRange("TONVISTA_PERIOD_SIZE", periodSize, config.periodSize, kLowestPeriodSize,
+                                      kHighestPeriodSize, config.warnings);
+    config.periods = numberInRange("TONVISTA_PERIODS", periods, config.periods, kFewestPeriods, kMostPeriods,
+                                   config.warnings);
+    config.fileName = fileName;
     return config;
 }
 
 AudioOutputConfig systemAudioOutputConfig()
 {
-    return audioOutputConfig(qEnvironmentVariable("TONVISTA_AUDIO_DRIVER"), qEnvironmentVariable("TONVISTA_PERIOD_SIZE"),
-                             qEnvironmentVariable("TONVISTA_PERIODS"));
+    AudioOutputConfig config = audioOutputConfig(
+        qEnvironmentVariable("TONVISTA_AUDIO_DRIVER"), qEnvironmentVariable("TONVISTA_PERIOD_SIZE"),
+        qEnvironmentVariable("TONVISTA_PERIODS"), qEnvironmentVariable("TONVISTA_AUDIO_FILE"));
+    // Every retry of the audio output reads the environment again; the user hears of a value once.
+    static std::once_flag warned;
+    std::call_once(warned, [&config] {
+        for (const QString& warning : config.warnings)
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, qUtf8Printable(warning));
+    });
+    return config;
 }
 
 } // namespace tonvista::midigen

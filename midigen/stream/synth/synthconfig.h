@@ -30,16 +30,24 @@ struct AudioOutputConfig {
     bool driverChosen = false;  ///< the list is TONVISTA_AUDIO_DRIVER's one driver
     int periodSize = 256;       ///< frames per period
     int periods = 2;
+    QString fileName;           ///< the file driver's output file; without one that driver is refused
+    QStringList warnings;       ///< a sentence for each value that was not taken
 };
 
-/// From the values of TONVISTA_AUDIO_DRIVER, TONVISTA_PERIOD_SIZE and TONVISTA_PERIODS (empty when
-/// unset): pulseaudio, alsa, jack unless a driver is named; 256 frames and 2 periods unless set. A
-/// value that is not a number keeps the default; numbers are limited to FluidSynth's ranges
-/// (64..8192 frames, 2..64 periods).
-[[nodiscard]] AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize,
-                                                  const QString& periods);
+/// The accepted buffer: FluidSynth's own ranges.
+inline constexpr int kLowestPeriodSize = 64;
+inline constexpr int kHighestPeriodSize = 8192;
+inline constexpr int kFewestPeriods = 2;
+inline constexpr int kMostPeriods = 64;
 
-/// audioOutputConfig() of the process environment.
+/// From the values of TONVISTA_AUDIO_DRIVER, TONVISTA_PERIOD_SIZE, TONVISTA_PERIODS and
+/// TONVISTA_AUDIO_FILE (empty when unset): pulseaudio, alsa, jack unless a driver is named; 256 frames
+/// and 2 periods unless set. A value that is not a whole number in 64..8192 frames or 2..64 periods
+/// keeps the default, with a warning saying so.
+[[nodiscard]] AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize,
+                                                  const QString& periods, const QString& fileName = {});
+
+/// audioOutputConfig() of the process environment; its warnings go to standard error, once a process.
 [[nodiscard]] AudioOutputConfig systemAudioOutputConfig();
 
 } // namespace tonvista::midigen

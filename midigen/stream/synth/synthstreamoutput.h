@@ -3,16 +3,19 @@
 #pragma once
 
 #include "midigen/stream/midistreamoutput.h"
+#include "midigen/stream/synth/embeddedsynth.h"
+
+#include <mutex>
 
 namespace tonvista::midigen {
 
-class EmbeddedSynth;
-
-/// A stream on the embedded synthesizer, which it holds (claims) from open to close.
-class SynthStreamOutput final : public MidiStreamOutput {
+/// A stream on the embedded synthesizer, which it holds (claims) from open to close. When the
+/// synthesizer's audio output is lost, the pass that plays is finished at once and no later one
+/// starts: the stream ends, as on a device that went away.
+class SynthStreamOutput final : public MidiStreamOutput, private AudioLossListener {
 public:
     /// The synthesizer must have been claimed for this stream.
-    explicit SynthStreamOutput(EmbeddedSynth& synth) : m_synth(synth) {}
+    explicit SynthStreamOutput(EmbeddedSynth& synth);
     ~SynthStreamOutput() override;
     SynthStreamOutput(const SynthStreamOutput&) = delete;
     SynthStreamOutput& operator=(const SynthStreamOutput&) = delete;
@@ -24,7 +27,13 @@ public:
     void resetControllers() override;
 
 private:
+    void audioOutputLost() override;
+
     EmbeddedSynth& m_synth;
+    std::mutex m_mutex; // guards the three below against the audio output's watch thread
+    PlaybackSink* m_sink = nullptr;
+    std::uint64_t m_pass = 0;
+    bool m_lost = false;
 };
 
 } // namespace tonvista::midigen
