@@ -103,26 +103,26 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
     }
 }
 
-QString chordJson(const ChordWorkbench& bench)
+void writeChord(JsonWriter& json, const ChordWorkbench& bench)
 {
     const chords::ChordState& state = bench.state();
-    QStringList tones;
+    json.beginObject();
+    json.key("root").string(state.rootname);
+    json.key("name").string(bench.chordName());
+    json.key("tones").beginArray();
     for (int i = 0; i < state.tonecount; ++i)
-        tones.append(jsonString(state.chordtones[static_cast<std::size_t>(i)]));
-    QStringList keys;
+        json.string(state.chordtones[static_cast<std::size_t>(i)]);
+    json.endArray();
+    json.key("tonecount").number(state.tonecount);
+    json.key("edit").string(bench.tonesField());
+    json.key("keys").beginArray();
     for (int k = 0; k < chords::kKeyCount; ++k)
         if (state.keyflags[static_cast<std::size_t>(k)] == 1)
-            keys.append(jsonNumber(k));
-    return JsonObjectWriter()
-        .add("root", jsonString(state.rootname))
-        .add("name", jsonString(bench.chordName()))
-        .add("tones", jsonArray(tones))
-        .add("tonecount", jsonNumber(state.tonecount))
-        .add("edit", jsonString(bench.tonesField()))
-        .add("keys", jsonArray(keys))
-        .add("block", jsonString(chords::blockPlayString(state.keyflags)))
-        .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)))
-        .text();
+            json.number(k);
+    json.endArray();
+    json.key("block").string(chords::blockPlayString(state.keyflags));
+    json.key("arpeggio").string(chords::arpeggioPlayString(state.keyflags));
+    json.endObject();
 }
 
 } // namespace
@@ -166,7 +166,9 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     bench.chooseFormula(row);
     invert(bench, clicks);
 
-    context.print(chordJson(bench) + QLatin1Char('\n'));
+    JsonWriter json(context.out);
+    writeChord(json, bench);
+    json.endLine();
     return kExitOk;
 }
 
