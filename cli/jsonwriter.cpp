@@ -29,43 +29,6 @@ JsonWriter::JsonWriter(QIODevice& out) : m_out(out), m_chunk(std::make_unique<ch
 
 JsonWriter::~JsonWriter() { flush(); }
 
-JsonWriter& JsonWriter::beginObject() { return begin('{'); }
-
-JsonWriter& JsonWriter::endObject()
-{
-    assert(!m_afterKey);
-    return end('}');
-}
-
-JsonWriter& JsonWriter::beginArray() { return begin('['); }
-
-JsonWriter& JsonWriter::endArray() { return end(']'); }
-
-JsonWriter& JsonWriter::begin(char bracket)
-{
-    beforeValue();
-    put(bracket);
-    m_hasItems.push_back(false);
-    return *this;
-}
-
-JsonWriter& JsonWriter::end(char bracket)
-{
-    assert(!m_hasItems.empty());
-    m_hasItems.pop_back();
-    put(bracket);
-    return *this;
-}
-
-JsonWriter& JsonWriter::key(std::string_view name)
-{
-    beforeValue();
-    escaped(name);
-    put(": ");
-    m_afterKey = true;
-    return *this;
-}
-
 JsonWriter& JsonWriter::string(std::string_view text)
 {
     beforeValue();
@@ -95,31 +58,11 @@ JsonWriter& JsonWriter::number(std::int64_t value)
     return *this;
 }
 
-JsonWriter& JsonWriter::boolean(bool value)
-{
-    beforeValue();
-    put(value ? "true" : "false");
-    return *this;
-}
-
 void JsonWriter::endLine()
 {
-    assert(m_hasItems.empty());
+    assert(m_depth == 0);
     put('\n');
     flush();
-}
-
-void JsonWriter::beforeValue()
-{
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
-    if (m_hasItems.empty())
-        return;
-    if (m_hasItems.back())
-        put(", ");
-    m_hasItems.back() = true;
 }
 
 void JsonWriter::escaped(std::string_view utf8)
@@ -169,7 +112,7 @@ void JsonWriter::escaped(std::string_view utf8)
     put('"');
 }
 
-void JsonWriter::put(std::string_view text)
+void JsonWriter::putLong(std::string_view text)
 {
     while (!text.empty()) {
         const std::size_t part = std::min(text.size(), kChunkBytes);
@@ -177,19 +120,6 @@ void JsonWriter::put(std::string_view text)
         m_used += part;
         text.remove_prefix(part);
     }
-}
-
-void JsonWriter::put(char c)
-{
-    *room(1) = c;
-    ++m_used;
-}
-
-char* JsonWriter::room(std::size_t bytes)
-{
-    if (kChunkBytes - m_used < bytes)
-        flush();
-    return m_chunk.get() + m_used;
 }
 
 void JsonWriter::flush()

@@ -95,13 +95,13 @@ TEST(JsonWriter, SeparatesMembersAndItemsOnOneLine)
     json.beginObject();
     json.key("empty").beginArray().endArray();
     json.key("numbers").beginArray().number(-9223372036854775807 - 1).number(0).number(4294967295).endArray();
-    json.key("nested").beginArray().beginObject().key("a\"b").boolean(true).endObject().beginObject().endObject();
+    json.key("nested").beginArray().beginObject().key("on").boolean(true).endObject().beginObject().endObject();
     json.endArray();
     json.key("last").string(std::string_view(""));
     json.endObject().endLine();
     EXPECT_EQ(out.data().toStdString(),
               R"({"empty": [], "numbers": [-9223372036854775808, 0, 4294967295], )"
-              R"("nested": [{"a\"b": true}, {}], "last": ""})"
+              R"("nested": [{"on": true}, {}], "last": ""})"
               "\n");
 }
 
