@@ -30,34 +30,30 @@ void MergeRuns(std::vector<NoteEvent>& events, std::vector<std::size_t> runs, st
         return;
     runs.push_back(events.size());
 
-    // Neighbouring runs merged pairwise, back and forth between two lists,
-    // until one run is left. std::merge takes the event of the earlier run of
-    // two equal ones.
-    std::vector<NoteEvent> other = std::move(scratch);
-    other.resize(events.size());
-    std::vector<NoteEvent>* from = &events;
-    std::vector<NoteEvent>* to = &other;
-    const auto at = [](std::vector<NoteEvent>* list, std::size_t index) {
-        return list->begin() + static_cast<std::ptrdiff_t>(index);
-    };
+    // Neighbouring runs merged pairwise until one is left. The earlier run of
+    // a pair moves aside and the two merge forward into its place, never
+    // overtaking the later run's next event; of two equal events the earlier
+    // run's goes first.
     while (runs.size() > 2) {
         std::vector<std::size_t> merged{0};
         merged.reserve(runs.size() / 2 + 2);
         std::size_t run = 0;
         for (; run + 2 < runs.size(); run += 2) {
-            std::merge(at(from, runs[run]), at(from, runs[run + 1]), at(from, runs[run + 1]),
-                       at(from, runs[run + 2]), at(to, runs[run]), goesBefore);
+            NoteEvent* out = events.data() + runs[run];
+            NoteEvent* later = events.data() + runs[run + 1];
+            NoteEvent* const laterEnd = events.data() + runs[run + 2];
+            scratch.assign(out, later);
+            const NoteEvent* earlier = scratch.data();
+            const NoteEvent* const earlierEnd = earlier + scratch.size();
+            while (earlier != earlierEnd && later != laterEnd)
+                *out++ = goesBefore(*later, *earlier) ? *later++ : *earlier++;
+            std::copy(earlier, earlierEnd, out);
             merged.push_back(runs[run + 2]);
         }
-        if (run + 1 < runs.size()) {
-            std::copy(at(from, runs[run]), at(from, runs[run + 1]), at(to, runs[run]));
+        if (run + 1 < runs.size())
             merged.push_back(runs[run + 1]);
-        }
         runs = std::move(merged);
-        std::swap(from, to);
     }
-    if (from != &events)
-        events.swap(other);
 }
 
 } // namespace tonvista::midigen

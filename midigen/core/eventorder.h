@@ -35,7 +35,7 @@ void SortEvents(std::vector<NoteEvent>& events);
 /// 0), each in order with CompareEvents already, into one list in order in
 /// O(n log r) for r runs. Of two events that compare equal, the one of the
 /// earlier run goes first, and within a run the order stays.
-/// `scratch` is the second list that the merge goes back and forth with.
+/// `scratch` is where a run waits while it is merged.
 void MergeRuns(std::vector<NoteEvent>& events, std::vector<std::size_t> runs,
                std::vector<NoteEvent>&& scratch = {});
 

@@ -12,8 +12,7 @@ namespace tonvista::midigen {
 
 NoteEnds::NoteEnds(std::size_t capacity)
 {
-    // Twice the room: the list is the merge's second list at the end.
-    m_offs.reserve(2 * capacity);
+    m_offs.reserve(capacity);
     m_list.reserve(capacity);
 }
 
