@@ -114,28 +114,27 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
     }
 }
 
-// The workbench's chord as JSON, its tones spelled by harmony when `speller` is given.
-JsonObjectWriter chordJson(const ChordWorkbench& bench, const chords::HarmonySpeller* speller)
+// The workbench's chord as the fields of a JSON object, its tones spelled by harmony when `speller`
+// is given; the caller opens and closes the object.
+void writeChordFields(JsonWriter& json, const ChordWorkbench& bench, const chords::HarmonySpeller* speller)
 {
     const chords::ChordState& state = bench.state();
     const chords::ToneSlots names = speller != nullptr ? speller->tones(bench) : state.chordtones;
-    QStringList tones;
+    json.key("root").string(speller != nullptr ? names[0] : state.rootname);
+    json.key("name").string(bench.chordName());
+    json.key("tones").beginArray();
     for (int i = 0; i < state.tonecount; ++i)
-        tones.append(jsonString(names[static_cast<std::size_t>(i)]));
-    QStringList keys;
+        json.string(names[static_cast<std::size_t>(i)]);
+    json.endArray();
+    json.key("tonecount").number(state.tonecount);
+    json.key("edit").string(speller != nullptr ? speller->field(bench) : bench.tonesField());
+    json.key("keys").beginArray();
     for (int k = 0; k < chords::kKeyCount; ++k)
         if (state.keyflags[static_cast<std::size_t>(k)] == 1)
-            keys.append(jsonNumber(k));
-    JsonObjectWriter json;
-    json.add("root", jsonString(speller != nullptr ? names[0] : state.rootname))
-        .add("name", jsonString(bench.chordName()))
-        .add("tones", jsonArray(tones))
-        .add("tonecount", jsonNumber(state.tonecount))
-        .add("edit", jsonString(speller != nullptr ? speller->field(bench) : bench.tonesField()))
-        .add("keys", jsonArray(keys))
-        .add("block", jsonString(chords::blockPlayString(state.keyflags)))
-        .add("arpeggio", jsonString(chords::arpeggioPlayString(state.keyflags)));
-    return json;
+            json.number(k);
+    json.endArray();
+    json.key("block").string(chords::blockPlayString(state.keyflags));
+    json.key("arpeggio").string(chords::arpeggioPlayString(state.keyflags));
 }
 
 // The chord of ROOT FORMULA, with the clicks a player makes in the window from its start state.
@@ -206,14 +205,16 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     speller.follow(bench);
     invert(bench, clicks);
 
-    JsonObjectWriter json = chordJson(bench, *byDegree ? &speller : nullptr);
+    JsonWriter json(context.out);
+    json.beginObject();
+    writeChordFields(json, bench, *byDegree ? &speller : nullptr);
     if (symbol) {
-        json.add("symbol", jsonString(symbol->name))
-            .add("bass", jsonString(symbol->bass));
+        json.key("symbol").string(symbol->name);
+        json.key("bass").string(symbol->bass);
         if (symbol->formula >= 0)
-            json.add("formula", jsonString(chords::formulas[static_cast<std::size_t>(symbol->formula)].text));
+            json.key("formula").string(chords::formulas[static_cast<std::size_t>(symbol->formula)].text);
     }
-    context.print(json.text() + QLatin1Char('\n'));
+    json.endObject().endLine();
     return kExitOk;
 }
 

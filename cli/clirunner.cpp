@@ -6,6 +6,7 @@
 #include "cli/chordcommand.h"
 #include "cli/devicescommand.h"
 #include "cli/findcommand.h"
+#include "cli/outputsink.h"
 #include "cli/parsecommand.h"
 #include "cli/playcommand.h"
 #include "cli/rendercommand.h"
@@ -78,9 +79,7 @@ QString commandNames()
     return names.join(QLatin1Char(' '));
 }
 
-} // namespace
-
-int runCli(const QStringList& arguments, const CliContext& context)
+int runCommand(const QStringList& arguments, const CliContext& context)
 {
     if (arguments.isEmpty())
         return context.usageError(QStringLiteral("a command is needed; accepted: %1 (see --help)")
@@ -105,6 +104,17 @@ int runCli(const QStringList& arguments, const CliContext& context)
             return command.run(arguments.mid(1), context);
     return context.usageError(
         QStringLiteral("unknown command \"%1\"; accepted: %2").arg(first, commandNames()));
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments, const CliContext& context)
+{
+    OutputSink out(context.out);
+    const int code = runCommand(arguments, CliContext{context.in, out, context.err});
+    if (const midigen::Status written = out.finish(); !written)
+        return context.failure(QStringLiteral("write error: %1").arg(written.reason()));
+    return code;
 }
 
 } // namespace tonvista::cli

@@ -69,24 +69,23 @@ bool looksLikeNoteName(const QString& text)
     });
 }
 
-QString answersJson(const std::vector<chords::ChordMatch>& matches)
+void writeAnswers(JsonWriter& json, const std::vector<chords::ChordMatch>& matches)
 {
-    QStringList items;
+    json.beginArray();
     for (const chords::ChordMatch& match : matches) {
-        QStringList tones;
+        json.beginObject();
+        json.key("root").string(match.rootname);
+        json.key("formula").string(chords::chordtypes[static_cast<std::size_t>(match.type)].name);
+        json.key("name").string(match.name);
+        json.key("bass").string(match.bass);
+        json.key("inversion").number(match.inversion);
+        json.key("tones").beginArray();
         for (int i = 0; i < match.tonecount; ++i)
-            tones.append(jsonString(match.tones[static_cast<std::size_t>(i)]));
-        items.append(JsonObjectWriter()
-                         .add("root", jsonString(match.rootname))
-                         .add("formula",
-                              jsonString(chords::chordtypes[static_cast<std::size_t>(match.type)].name))
-                         .add("name", jsonString(match.name))
-                         .add("bass", jsonString(match.bass))
-                         .add("inversion", jsonNumber(match.inversion))
-                         .add("tones", jsonArray(tones))
-                         .text());
+            json.string(match.tones[static_cast<std::size_t>(i)]);
+        json.endArray();
+        json.endObject();
     }
-    return jsonArray(items);
+    json.endArray();
 }
 
 } // namespace
@@ -144,7 +143,9 @@ int runFindCommand(const QStringList& arguments, const CliContext& context)
             QStringLiteral("find takes notes of at least two different pitch classes (see --help)"));
 
     const auto matches = chords::namedChords(notes, parser.isSet(flatsOption), *byDegree);
-    context.print(answersJson(matches) + QLatin1Char('\n'));
+    JsonWriter json(context.out);
+    writeAnswers(json, matches);
+    json.endLine();
     return matches.empty() ? kExitFailed : kExitOk;
 }
 

@@ -32,18 +32,18 @@ QString help()
         + QStringLiteral("  -h, --help      Show this help.\n");
 }
 
-QString eventsJson(const std::vector<midigen::NoteEvent>& events)
+void writeEvents(JsonWriter& json, const std::vector<midigen::NoteEvent>& events)
 {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(events.size()));
-    for (const midigen::NoteEvent& event : events)
-        items.append(JsonObjectWriter()
-                         .add("time", jsonNumber(event.time))
-                         .add("kind", jsonNumber(event.kind))
-                         .add("value", jsonNumber(event.value))
-                         .add("channel", jsonNumber(event.channel))
-                         .text());
-    return jsonArray(items);
+    json.beginArray();
+    for (const midigen::NoteEvent& event : events) {
+        json.beginObject();
+        json.key("time").number(event.time);
+        json.key("kind").number(event.kind);
+        json.key("value").number(event.value);
+        json.key("channel").number(event.channel);
+        json.endObject();
+    }
+    json.endArray();
 }
 
 } // namespace
@@ -57,11 +57,10 @@ int runParseCommand(const QStringList& arguments, const CliContext& context)
         return *done;
 
     const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
-    context.print(JsonObjectWriter()
-                      .add("chord", jsonBool(piece.chord))
-                      .add("events", eventsJson(piece.events))
-                      .text()
-                  + QLatin1Char('\n'));
+    JsonWriter json(context.out);
+    json.beginObject().key("chord").boolean(piece.chord).key("events");
+    writeEvents(json, piece.events);
+    json.endObject().endLine();
     // The JSON stays the answer; the note tells whoever reads the terminal why it is empty.
     if (piece.events.empty())
         context.error(QStringLiteral("the play string gives no events"));

@@ -3,6 +3,7 @@
 #include "cli/playcommandline.h"
 
 #include "cli/commandline.h"
+#include "cli/wholeinput.h"
 
 #include <utility>
 
@@ -54,10 +55,15 @@ std::optional<int> PlayCommandLine::readRequest(const CliContext& context, PlayR
         request.note = static_cast<std::int32_t>(*note);
         return std::nullopt;
     }
+    if (positional.first() != QLatin1String("-")) {
+        request.playString = positional.first().toStdString();
+        return std::nullopt;
+    }
     // "-" alone reads the whole piece from standard input, byte for byte.
-    request.playString = positional.first() == QLatin1String("-")
-                             ? context.in.readAll().toStdString()
-                             : positional.first().toStdString();
+    midigen::Result<std::string> input = readWholeInput(context.in);
+    if (!input)
+        return context.failure(QStringLiteral("read error: %1").arg(input.reason()));
+    request.playString = std::move(input).value();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/core/playstringparser.h"
 
+#include "midigen/core/noteends.h"
 #include "midigen/core/notetable.h"
 #include "midigen/core/playstringnumber.h"
 #include "midigen/core/tmgchannel.h"
@@ -90,9 +91,11 @@ public:
                                  || currentChannel == kPercussionChannel
                              ? kPercussionChannel
                              : currentChannel),
-          m_percussionSound(properties.instrument)
+          m_percussionSound(properties.instrument),
+          m_ends(capacity)
     {
-        m_events.reserve(capacity);
+        // Room for every event: the starts' list is where all are sorted.
+        m_starts.reserve(2 * capacity);
     }
 
     void item(std::string_view text);
@@ -118,7 +121,11 @@ private:
     std::uint8_t m_eventChannel;
     std::int32_t m_percussionSound;
     bool m_chord = true;
-    std::vector<NoteEvent> m_events;
+    // Events at the time of their item: program changes, note ons, and the
+    // note offs of notes without length. Made in time order.
+    std::vector<NoteEvent> m_starts;
+    // The note offs of notes with a length.
+    NoteEnds m_ends;
 };
 
 void Parser::item(std::string_view text)
@@ -210,28 +217,25 @@ void Parser::makeEvents(const Target& target)
         } else {
             m_eventChannel = m_currentChannel;
         }
-        m_events.push_back({m_time, kProgramChangeKind, target.number, m_eventChannel});
+        m_starts.push_back({m_time, kProgramChangeKind, target.number, m_eventChannel});
         return;
     }
     const std::int32_t value = percussionMode() ? m_percussionSound : target.number;
-    m_events.push_back({m_time, kNoteOnKind, value, m_eventChannel});
-    m_events.push_back({m_time + m_noteLength.value_or(0), kNoteOffKind, value, m_eventChannel});
+    m_starts.push_back({m_time, kNoteOnKind, value, m_eventChannel});
+    const std::int64_t length = m_noteLength.value_or(0);
+    const NoteEvent off{m_time + length, kNoteOffKind, value, m_eventChannel};
+    if (length == 0)
+        m_starts.push_back(off);
+    else
+        m_ends.add(off, length);
 }
 
 ParseResult Parser::finish() &&
 {
-    SortEvents(m_events);
-    return {std::move(m_events), m_chord};
+    return {std::move(m_ends).mergedWith(std::move(m_starts)), m_chord};
 }
 
 } // namespace
-
-void SortEvents(std::vector<NoteEvent>& events)
-{
-    std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) {
-        return CompareEvents(a, b) < 0;
-    });
-}
 
 ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& properties,
                             std::uint8_t currentChannel)
@@ -239,9 +243,9 @@ ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& prop
     const std::string prepared = preparedText(text);
     if (prepared.empty())
         return {};
-    // At most two events per item.
+    // At most one start per item.
     const auto items = static_cast<std::size_t>(std::count(prepared.begin(), prepared.end(), ',')) + 1;
-    Parser parser(properties, currentChannel, 2 * items);
+    Parser parser(properties, currentChannel, items);
     std::string_view rest = prepared;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "midigen/core/eventorder.h"
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/noteevent.h"
 
@@ -29,24 +30,5 @@ struct ParseResult {
 [[nodiscard]] ParseResult ParsePlayString(std::string_view text,
                                           const MidiGenProperties& properties,
                                           std::uint8_t currentChannel);
-
-/// Negative when `a` goes first, positive when `b` does, 0 when the order of
-/// the two is free: the earlier time first, and at one time a program change
-/// before anything else, so an instrument change takes effect before the
-/// notes that start with it.
-[[nodiscard]] constexpr int CompareEvents(const NoteEvent& a, const NoteEvent& b)
-{
-    if (a.time != b.time)
-        return a.time < b.time ? -1 : 1;
-    const bool aChange = a.kind == kProgramChangeKind;
-    const bool bChange = b.kind == kProgramChangeKind;
-    if (aChange != bChange)
-        return aChange ? -1 : 1;
-    return 0;
-}
-
-/// Sorts events with CompareEvents; events that compare equal keep their
-/// order, so the result is the same on every run and every platform.
-void SortEvents(std::vector<NoteEvent>& events);
 
 } // namespace tonvista::midigen

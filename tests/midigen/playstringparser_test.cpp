@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,74 @@ TEST(PlayStringParser, KeepsOrderOfEqualEvents)
                 expected.push_back(event);
     SortEvents(events);
     EXPECT_EQ(events, expected);
+}
+
+TEST(PlayStringParser, OrdersStartsAndEndsOfEveryLengthAsMade)
+{
+    // Ties between the end of a note and what starts on its tick, between
+    // ends of notes of different lengths, and notes without length.
+    const Case cases[] = {
+        // The longer note started first, so it ends first on the shared tick.
+        {"C4;40,20;D4;20", {on(0, 48), on(20, 50), off(40, 48), off(40, 50)}, false},
+        {"20;D4;20,0;C4;40", {on(20, 50), on(20, 48), off(40, 50), off(60, 48)}, false},
+        // A program change on a tick where a note ends goes before the end.
+        {"C4;20,20;I5,0;E4",
+         {on(0, 48), program(20, 5), off(20, 48), on(20, 52), off(40, 52)},
+         false},
+        {"C4,I5,E4", {program(0, 5), on(0, 48), off(0, 48), on(0, 52), off(0, 52)}, true, withDuration(0)},
+        {"C4,D4;10,E4",
+         {on(0, 48), off(0, 48), on(0, 50), on(0, 52), off(10, 50), off(10, 52)},
+         false, withDuration(0)},
+        {"10;C4,0;D4;30,E4;10,I3,0;F4",
+         {program(10, 3), on(10, 48), off(10, 48), on(10, 50), on(10, 52), on(10, 53), off(20, 52),
+          off(20, 53), off(40, 50)},
+         false, withDuration(0)},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(PlayStringParser, OrdersRandomPiecesAsAStableSortOfTheEventsMade)
+{
+    // The parser's events against a model of the events in the order they
+    // are made, sorted the stable way: random delays, lengths (0 keeps the
+    // length, or the Duration property at first, which may be 0), notes and
+    // instrument items, many on one tick.
+    std::mt19937 random(13);
+    for (int round = 0; round < 300; ++round) {
+        // Some pieces with notes without length only.
+        const bool lengthless = round % 5 == 0;
+        MidiGenProperties properties;
+        properties.duration = static_cast<std::uint32_t>(lengthless || random() % 4 == 0 ? 0 : random() % 60);
+        std::string text;
+        std::vector<NoteEvent> made;
+        std::int64_t time = 0;
+        std::optional<std::int64_t> length;
+        const int items = static_cast<int>(random() % 120);
+        for (int item = 0; item < items; ++item) {
+            const std::int64_t delay = std::array{0, 0, 5, 10, 20, 40}[random() % 6];
+            const std::int64_t given = lengthless ? 0 : std::array{0, 0, 5, 10, 20, 40, 80}[random() % 7];
+            const auto number = static_cast<std::int32_t>(random() % 128);
+            const bool instrument = random() % 8 == 0;
+            text += std::to_string(delay) + (instrument ? ";I" : ";N") + std::to_string(number) + ';'
+                + std::to_string(given) + ',';
+            time += delay;
+            if (given != 0)
+                length = given;
+            else if (!length)
+                length = properties.duration;
+            if (instrument) {
+                made.push_back(program(time, number));
+            } else {
+                made.push_back(on(time, number));
+                made.push_back(off(time + *length, number));
+            }
+        }
+        std::stable_sort(made.begin(), made.end(),
+                         [](const NoteEvent& a, const NoteEvent& b) { return CompareEvents(a, b) < 0; });
+        SCOPED_TRACE(text);
+        ASSERT_EQ(ParsePlayString(text, properties, 0).events, made);
+    }
 }
 
 TEST(CompareEvents, IsAConsistentOrder)
