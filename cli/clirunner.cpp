@@ -8,6 +8,7 @@
 #include "cli/findcommand.h"
 #include "cli/parsecommand.h"
 #include "cli/playcommand.h"
+#include "cli/progressioncommand.h"
 #include "cli/rendercommand.h"
 
 #include <array>
@@ -35,6 +36,9 @@ constexpr std::array kCommands{
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
     Command{"find", "[--flats] NOTE...  name the chords that notes make, as JSON",
             &runFindCommand},
+    Command{"progression", "[--tempo BPM] [--meter N/M] [--style S] [--play] [--mid FILE] [--wav FILE] TEXT\n"
+                           "         voice-lead a chord progression, print it as JSON, play or write it",
+            &runProgressionCommand},
 };
 
 QString overview()
