@@ -2,14 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/progressioncommand.h"
 
+#include "chords/chordsheet.h"
 #include "chords/progression.h"
+#include "chords/qt/chordsheetpainter.h"
 #include "chords/progressionplaystring.h"
 #include "chords/voiceleading.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 #include "cli/playcommand.h"
+#include "midigen/stream/files/fileoutput.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 #include <optional>
 #include <string>
@@ -21,7 +29,8 @@ namespace {
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
     "           [--style block|arpeggio|root] [--play] [--device N]\n"
-    "           [--mid FILE] [--wav FILE] TEXT\n"
+    "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
+    "           [--paper a4|letter] [--title TEXT] TEXT\n"
     "\n"
     "Reads a chord progression, leads its voices and prints one JSON object a\n"
     "chord in an array: symbol (the canonical name), start and beats (in beats\n"
@@ -49,6 +58,11 @@ const QString kHelp = QStringLiteral(
     "  --device N     with --play: the MIDI output device, as for play\n"
     "  --mid FILE     write it as a Standard MIDI File, as play --mid does\n"
     "  --wav FILE     render it to a WAV file, as play --wav does\n"
+    "  --pdf FILE     write the chord sheet, a keyboard diagram a chord with its\n"
+    "                 name and tones, as a PDF; --svg and --png as SVG and PNG\n"
+    "                 (150 dots per inch, the pages one below the other)\n"
+    "  --paper P      the sheet's paper: a4 (the default) or letter\n"
+    "  --title TEXT   the sheet's title (default: the progression)\n"
     "  -h, --help     Show this help.\n");
 
 struct Style {
@@ -109,7 +123,41 @@ QString progressionJson(const chords::Progression& progression, const std::vecto
     return jsonArray(items) + QLatin1Char('\n');
 }
 
+struct SheetFormat {
+    const char* option;
+    QByteArray (*render)(const chords::ChordSheet&, const chords::SheetColors&);
+};
+
+constexpr SheetFormat kSheetFormats[] = {
+    {"pdf", &chords::sheetPdf},
+    {"svg", &chords::sheetSvg},
+    {"png", &chords::sheetPng},
+};
+
+bool asksForSheet(std::string_view argument)
+{
+    for (const SheetFormat& format : kSheetFormats) {
+        const std::string option = std::string("--") + format.option;
+        if (argument == option || argument.rfind(option + "=", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool needsGuiApplication(int argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "progression") != 0)
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (asksForSheet(argv[i]))
+            return true;
+    }
+    return false;
+}
 
 int runProgressionCommand(const QStringList& arguments, const CliContext& context)
 {
@@ -121,7 +169,15 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("Device."), QStringLiteral("N"));
     const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
     const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
-    parser.addOptions({tempoOption, meterOption, styleOption, playOption, deviceOption, midOption, wavOption});
+    const QCommandLineOption paperOption(QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P"));
+    const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT"));
+    parser.addOptions({tempoOption, meterOption, styleOption, playOption, deviceOption, midOption, wavOption,
+                       paperOption, titleOption});
+    std::vector<QCommandLineOption> sheetOptions;
+    for (const SheetFormat& format : kSheetFormats)
+        sheetOptions.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
+    for (const QCommandLineOption& option : sheetOptions)
+        parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The progression."));
     if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
         return *done;
@@ -158,6 +214,21 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     if (parser.isSet(deviceOption) && !parser.isSet(playOption))
         return context.usageError(QStringLiteral("--device chooses where --play plays (see --help)"));
 
+    chords::PaperSize paper = chords::PaperSize::A4;
+    if (parser.isSet(paperOption)) {
+        const QString value = parser.value(paperOption);
+        if (value == QLatin1String("letter"))
+            paper = chords::PaperSize::Letter;
+        else if (value != QLatin1String("a4"))
+            return context.usageError(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(value));
+    }
+    for (const QCommandLineOption& option : sheetOptions)
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option.names().constFirst()));
+    for (const QCommandLineOption* option : {&midOption, &wavOption})
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
+
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return context.usageError(QStringLiteral("progression needs the TEXT of a progression (see --help)"));
@@ -178,6 +249,23 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
         symbolChords.push_back(chord.chord);
     const std::vector<chords::Voicing> voicings = chords::voiceChords(symbolChords, style->voicing);
     context.print(progressionJson(progression, voicings));
+
+    const QString title = parser.isSet(titleOption) ? parser.value(titleOption)
+                                                    : QString::fromStdString(text).simplified();
+    const chords::ChordSheet sheet = chords::progressionSheet(progression, voicings, title.toStdString(), paper);
+    for (std::size_t i = 0; i < sheetOptions.size(); ++i) {
+        if (!parser.isSet(sheetOptions[i]))
+            continue;
+        // Text on a page needs Qt's fonts, which only a QGuiApplication has.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+            return context.failure(QStringLiteral("the chord sheet cannot be drawn without Qt's fonts"));
+        const QByteArray bytes = kSheetFormats[i].render(sheet, {});
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        const midigen::Status saved =
+            midigen::saveFile(parser.value(sheetOptions[i]), std::span(data, static_cast<std::size_t>(bytes.size())));
+        if (!saved)
+            return context.failure(saved.reason());
+    }
 
     if (!parser.isSet(playOption) && !toFiles)
         return kExitOk;
