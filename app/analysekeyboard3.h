@@ -33,6 +33,7 @@ class TMidiGen;
 
 namespace tonvista::app {
 
+class ProgressionOption;
 class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] midigen::TMidiGen& MidiGen1();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
     [[nodiscard]] WindowOptions& options() { return *m_options; }
+    /// The "Akkoordenreeks" entry of the "Opties" menu and its window.
+    [[nodiscard]] ProgressionOption& progressionOption() { return *m_progressionOption; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -117,6 +120,7 @@ private:
     bool m_closed = false;
     // Last, so it goes first: it works on the controls above.
     std::unique_ptr<WindowOptions> m_options;
+    std::unique_ptr<ProgressionOption> m_progressionOption;
 };
 
 } // namespace tonvista::app
