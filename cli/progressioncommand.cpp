@@ -30,7 +30,7 @@ const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
     "           [--style block|arpeggio|root] [--play] [--device N]\n"
     "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
-    "           [--paper a4|letter] [--title TEXT] TEXT\n"
+    "           [--paper a4|letter] [--title TEXT] [--inversions] TEXT\n"
     "\n"
     "Reads a chord progression, leads its voices and prints one JSON object a\n"
     "chord in an array: symbol (the canonical name), start and beats (in beats\n"
@@ -63,6 +63,8 @@ const QString kHelp = QStringLiteral(
     "                 (150 dots per inch, the pages one below the other)\n"
     "  --paper P      the sheet's paper: a4 (the default) or letter\n"
     "  --title TEXT   the sheet's title (default: the progression)\n"
+    "  --inversions   TEXT is one chord; the sheet shows it and each of its\n"
+    "                 inversions, from each bass as the window lights them\n"
     "  -h, --help     Show this help.\n");
 
 struct Style {
@@ -171,8 +173,9 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
     const QCommandLineOption paperOption(QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P"));
     const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT"));
+    const QCommandLineOption inversionsOption(QStringLiteral("inversions"), QStringLiteral("Inversions."));
     parser.addOptions({tempoOption, meterOption, styleOption, playOption, deviceOption, midOption, wavOption,
-                       paperOption, titleOption});
+                       paperOption, titleOption, inversionsOption});
     std::vector<QCommandLineOption> sheetOptions;
     for (const SheetFormat& format : kSheetFormats)
         sheetOptions.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
@@ -244,6 +247,8 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
                                       .arg(error.position + 1));
     }
     const chords::Progression& progression = reading.progression();
+    if (parser.isSet(inversionsOption) && progression.chords.size() != 1)
+        return context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size()));
     std::vector<chords::SymbolChord> symbolChords;
     for (const chords::ProgressionChord& chord : progression.chords)
         symbolChords.push_back(chord.chord);
@@ -252,7 +257,10 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
 
     const QString title = parser.isSet(titleOption) ? parser.value(titleOption)
                                                     : QString::fromStdString(text).simplified();
-    const chords::ChordSheet sheet = chords::progressionSheet(progression, voicings, title.toStdString(), paper);
+    chords::ChordSheet sheet = parser.isSet(inversionsOption)
+                                   ? chords::inversionsSheet(progression.chords.front().chord, paper)
+                                   : chords::progressionSheet(progression, voicings, title.toStdString(), paper);
+    sheet.title = title.toStdString();
     for (std::size_t i = 0; i < sheetOptions.size(); ++i) {
         if (!parser.isSet(sheetOptions[i]))
             continue;

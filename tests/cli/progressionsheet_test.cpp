@@ -50,6 +50,18 @@ TEST_F(ProgressionSheet, WritesThePdfSvgAndPngSheets)
     EXPECT_TRUE(result.out.startsWith("[{\"symbol\": \"F7\""));
 }
 
+TEST_F(ProgressionSheet, DrawsOneChordWithItsInversions)
+{
+    const QString png = m_directory.filePath("c7.png");
+    const auto result = run({"progression", "--inversions", "--png", png, "C7"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(contents(png), "PNG"));
+    const auto two = run({"progression", "--inversions", "--png", png, "C G"});
+    EXPECT_EQ(two.code, 2);
+    EXPECT_EQ(two.err.toStdString(), "tonvista-cli: --inversions takes one chord symbol, not 2\n");
+}
+
 TEST_F(ProgressionSheet, RefusesAPaperItDoesNotKnowAndAFileItCannotWrite)
 {
     const auto paper = run({"progression", "--png", m_directory.filePath("a.png"), "--paper", "a5", "C"});
