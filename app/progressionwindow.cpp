@@ -242,6 +242,10 @@ bool ProgressionWindow::exportSheet(const QString& path)
     const QByteArray bytes = lower.endsWith(QLatin1String(".svg"))   ? chords::sheetSvg(sheet, colors)
                              : lower.endsWith(QLatin1String(".png")) ? chords::sheetPng(sheet, colors)
                                                                      : chords::sheetPdf(sheet, colors);
+    if (bytes.isEmpty()) {
+        showMessage(tr("Een PNG-blad heeft hoogstens %1 pagina's; een PDF heeft er zoveel als nodig.").arg(chords::kMaxPngPages));
+        return false;
+    }
     const midigen::Status saved = midigen::saveFile(path, bytesOf(bytes));
     showMessage(saved ? QString() : saved.reason());
     return static_cast<bool>(saved);

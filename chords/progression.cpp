@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace tonvista::chords {
 
@@ -86,6 +87,9 @@ ProgressionReading readProgression(std::string_view text, const Meter& meter)
                 progression.chords.back().beats += share;
                 continue;
             }
+            if (progression.chords.size() == kMaxProgressionChords)
+                return ProgressionError{token.position, std::string(token.text) + ": a progression holds at most "
+                                                            + std::to_string(kMaxProgressionChords) + " chords"};
             SymbolReading reading = readChordSymbol(token.text);
             if (!reading) {
                 const SymbolError& error = reading.error();

@@ -17,6 +17,8 @@ namespace tonvista::chords {
 inline constexpr int kMinTempo = 20;
 inline constexpr int kMaxTempo = 400;
 inline constexpr int kMaxBeatsPerBar = 32;
+/// Far more than any song, and few enough that voicing and drawing them stays quick.
+inline constexpr std::size_t kMaxProgressionChords = 1024;
 /// Ticks of 10 ms in a minute: a beat at `tempo` beats per minute lasts 6000 / tempo ticks.
 inline constexpr int kTicksPerMinute = 6000;
 

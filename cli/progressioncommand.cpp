@@ -268,6 +268,9 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
             return context.failure(QStringLiteral("the chord sheet cannot be drawn without Qt's fonts"));
         const QByteArray bytes = kSheetFormats[i].render(sheet, {});
+        if (bytes.isEmpty())
+            return context.failure(QStringLiteral("a PNG sheet holds at most %1 pages; a PDF holds any number")
+                                       .arg(chords::kMaxPngPages));
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
         const midigen::Status saved =
             midigen::saveFile(parser.value(sheetOptions[i]), std::span(data, static_cast<std::size_t>(bytes.size())));

@@ -337,6 +337,10 @@
         <source>Akkoordenreeks openen</source>
         <translation>Open chord progression</translation>
     </message>
+    <message>
+        <source>Een PNG-blad heeft hoogstens %1 pagina&apos;s; een PDF heeft er zoveel als nodig.</source>
+        <translation>A PNG sheet holds at most %1 pages; a PDF holds as many as needed.</translation>
+    </message>
 </context>
 <context>
     <name>tonvista::app::SavedOptions</name>

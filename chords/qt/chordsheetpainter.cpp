@@ -122,6 +122,8 @@ QByteArray sheetSvg(const ChordSheet& sheet, const SheetColors& colors)
 QByteArray sheetPng(const ChordSheet& sheet, const SheetColors& colors)
 {
     const SheetLayout layout = layoutSheet(sheet);
+    if (layout.pageCount > kMaxPngPages)
+        return {};
     QImage image(static_cast<int>(std::ceil(layout.pageWidth * kPngScale)),
                  static_cast<int>(std::ceil(layout.pageHeight * layout.pageCount * kPngScale)),
                  QImage::Format_RGB32);

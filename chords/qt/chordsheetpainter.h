@@ -27,7 +27,10 @@ void paintSheetPage(QPainter& painter, const ChordSheet& sheet, const SheetLayou
 [[nodiscard]] QByteArray sheetSvg(const ChordSheet& sheet, const SheetColors& colors = {});
 /// Pixels per point of sheetPng: 150 dots per inch.
 inline constexpr double kPngScale = 150.0 / 72.0;
-/// The sheet as one PNG picture, its pages one below the other, on white.
+/// The most pages a PNG stacks, some 28,000 pixels high.
+inline constexpr int kMaxPngPages = 16;
+/// The sheet as one PNG picture, its pages one below the other, on white; empty for a sheet of
+/// more than kMaxPngPages pages.
 [[nodiscard]] QByteArray sheetPng(const ChordSheet& sheet, const SheetColors& colors = {});
 
 } // namespace tonvista::chords

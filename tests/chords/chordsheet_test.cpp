@@ -139,6 +139,14 @@ TEST(ChordSheet, OneChordsInversionsAreASheetToo)
     }
 }
 
+TEST(ChordSheet, StacksAtMostItsLimitOfPagesInAPng)
+{
+    ChordSheet sheet{"long", PaperSize::A4, {}};
+    sheet.diagrams.resize(8 * kMaxPngPages + 1);
+    EXPECT_EQ(layoutSheet(sheet).pageCount, kMaxPngPages + 1);
+    EXPECT_TRUE(sheetPng(sheet).isEmpty());
+}
+
 TEST(ChordSheet, WritesPdfAndSvgDocuments)
 {
     const Progression progression = read("C Am F G");

@@ -105,6 +105,19 @@ TEST(Progression, RefusesChordsTooShortToSound)
     EXPECT_NE(reading.error().message.find("too short"), std::string::npos);
 }
 
+TEST(Progression, HoldsAtMostItsLimitOfChords)
+{
+    std::string text;
+    for (std::size_t i = 0; i < kMaxProgressionChords; ++i)
+        text += i % 2 == 0 ? "C " : "G ";
+    EXPECT_TRUE(readProgression(text).ok());
+    text += "F";
+    const ProgressionReading reading = readProgression(text);
+    ASSERT_FALSE(reading.ok());
+    EXPECT_EQ(reading.error().position, text.size() - 1);
+    EXPECT_EQ(reading.error().message, "F: a progression holds at most 1024 chords");
+}
+
 TEST(Progression, AcceptsMetersAndTemposInRange)
 {
     EXPECT_TRUE(isValidMeter({4, 4, 90}));
