@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Akkoordenreeks" window, driven through its widgets on the virtual-time device.
+#include "app/interfacelanguage.h"
 #include "app/progressionoption.h"
 #include "app/progressionwindow.h"
 #include "midigen/tmidigen.h"
@@ -40,7 +41,6 @@ protected:
     ProgressionWindow& open(MainWindowDriver& tonvista, const char* text, int tempo)
     {
         QAction* action = tonvista.form().progressionOption().action();
-        EXPECT_EQ(action->text(), "Akkoordenreeks...");
         action->trigger();
         ProgressionWindow* window = tonvista.form().progressionOption().window();
         EXPECT_NE(window, nullptr);
@@ -57,6 +57,7 @@ TEST_F(ProgressionWindowTest, OpensBesideTheMainWindowWhoseControlsKeepWorking)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.windowTitle(), "Akkoordenreeks");
+    EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Akkoordenreeks...");
     EXPECT_EQ(tonvista.form().optionsMenu().actions().last()->text(), "Akkoordenreeks...");
     tonvista.click("DButton");
     EXPECT_EQ(tonvista.label(), "D");
@@ -160,6 +161,20 @@ TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)
     window.findChild<QPlainTextEdit*>("progressionEdit")->setPlainText("C | Xm");
     EXPECT_FALSE(window.readProgression());
     EXPECT_EQ(window.findChild<QLabel*>("messageLabel")->text().left(4), "Xm: ");
+}
+
+TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
+{
+    ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    {
+        MainWindowDriver tonvista;
+        ProgressionWindow& window = open(tonvista, "C", 90);
+        EXPECT_EQ(window.windowTitle(), "Chord progression");
+        EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Chord progression...");
+        EXPECT_EQ(window.findChild<QPushButton*>("playButton")->text(), "Play");
+        EXPECT_EQ(window.findChild<QComboBox*>("styleBox")->itemText(2), "Root position");
+    }
+    removeInterfaceTranslation();
 }
 
 } // namespace
