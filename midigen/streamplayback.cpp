@@ -152,8 +152,6 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         // position notification will come then, and without this every later request is refused.
         if (!m_requestInProgress)
             m_readyForRequest = true;
-        if (m_positionListener)
-            m_positionListener();
         break;
     }
 }
