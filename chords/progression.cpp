@@ -103,11 +103,15 @@ ProgressionReading readProgression(std::string_view text, const Meter& meter)
             return ProgressionError{bar.front().position, "the progression is longer than a day"};
     }
 
-    for (ProgressionChord& chord : progression.chords) {
-        chord.startTick = toTicks(chord.start, meter);
-        chord.ticks = toTicks(chord.start + chord.beats, meter) - chord.startTick;
-        if (chord.ticks < 1)
-            return ProgressionError{chord.position, chord.symbol + ": too short to sound at this tempo"};
+    // Each chord lasts until the next one starts, so no sum of shares can leave a gap.
+    std::vector<ProgressionChord>& chords = progression.chords;
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        const double end = i + 1 < chords.size() ? chords[i + 1].start : barStart;
+        chords[i].beats = end - chords[i].start;
+        chords[i].startTick = toTicks(chords[i].start, meter);
+        chords[i].ticks = toTicks(end, meter) - chords[i].startTick;
+        if (chords[i].ticks < 1)
+            return ProgressionError{chords[i].position, chords[i].symbol + ": too short to sound at this tempo"};
     }
     return progression;
 }

@@ -75,6 +75,24 @@ TEST(Progression, RoundsTicksAtEachStartSoLengthsAddUp)
     EXPECT_EQ(chords[2].startTick + chords[2].ticks, 800);
 }
 
+// Bars of seven and of three chords in 3/4 at 400 BPM, with holds: the shares add up with
+// rounding, and yet no tick is lost or doubled between two chords.
+TEST(Progression, EachChordStartsWhereTheOneBeforeEnds)
+{
+    const char* text = "Gb13#11 Am/G C7b9#5/Bb Gb13#11 F#7(#9) % G7 C7b9#5/Bb Am/G C7b9#5/Bb || C7b9#5/Bb | Am/G F#7(#9)";
+    const ProgressionReading reading = readProgression(text, {3, 4, 400});
+    ASSERT_TRUE(reading.ok()) << reading.error().message;
+    int end = 0;
+    double beats = 0;
+    for (const ProgressionChord& chord : reading.progression().chords) {
+        EXPECT_EQ(chord.startTick, end) << chord.symbol;
+        EXPECT_DOUBLE_EQ(chord.start, beats) << chord.symbol;
+        end = chord.startTick + chord.ticks;
+        beats = chord.start + chord.beats;
+    }
+    EXPECT_EQ(end, 3 * 15 * 3);
+}
+
 TEST(Progression, PointsAtTheSymbolThatFailed)
 {
     struct Case {
