@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ struct Timed {
     std::string symbol;
     double start;
     double beats;
-    bool operator==(const Timed&) const = default;
+    // Beats are shares of a bar: equal to well below a tick.
+    bool operator==(const Timed& other) const
+    {
+        return symbol == other.symbol && std::abs(start - other.start) < 1e-9 && std::abs(beats - other.beats) < 1e-9;
+    }
 };
 
 std::vector<Timed> timesOf(const std::string& text, const Meter& meter = {})
