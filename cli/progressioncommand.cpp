@@ -4,8 +4,8 @@
 
 #include "chords/chordsheet.h"
 #include "chords/progression.h"
-#include "chords/qt/chordsheetpainter.h"
 #include "chords/progressionplaystring.h"
+#include "chords/qt/chordsheetpainter.h"
 #include "chords/voiceleading.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
@@ -17,10 +17,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <span>
-
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tonvista::cli {
 
