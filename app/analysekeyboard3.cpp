@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/analysekeyboard3.h"
+#include "app/progressionoption.h"
 
 #include "app/colorfile.h"
 #include "app/screenfit.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
     m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
     m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
     setUpControls();
+    m_progressionOption = std::make_unique<ProgressionOption>(*this, *this, MidiGen1(), m_workbench);
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
     QEvent create(formCreateEvent());

@@ -36,6 +36,7 @@ namespace tonvista::app {
 
 class StatusNote;
 class SymbolField;
+class ProgressionOption;
 class WindowOptions;
 
 /// The main window. Its handlers forward each click to the chord workbench
@@ -67,6 +68,8 @@ public:
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
     /// The field where a chord symbol is typed.
     [[nodiscard]] SymbolField& symbolField() { return *m_symbolField; }
+    /// The "Akkoordenreeks" entry of the "Opties" menu and its window.
+    [[nodiscard]] ProgressionOption& progressionOption() { return *m_progressionOption; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
     void tekenkeyboard();
@@ -137,6 +140,7 @@ private:
     bool m_closed = false;
     // Last, so it goes first: it works on the controls above.
     std::unique_ptr<WindowOptions> m_options;
+    std::unique_ptr<ProgressionOption> m_progressionOption;
 };
 
 } // namespace tonvista::app

@@ -9,6 +9,7 @@
 #include "cli/outputsink.h"
 #include "cli/parsecommand.h"
 #include "cli/playcommand.h"
+#include "cli/progressioncommand.h"
 #include "cli/rendercommand.h"
 
 #include <QList>
@@ -33,6 +34,8 @@ constexpr std::array kCommands{
     Command{"play", "play a piece or a note, or write it to a WAV or MIDI file", &runPlayCommand},
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
     Command{"find", "name the chords that notes make, as JSON", &runFindCommand},
+    Command{"progression", "voice-lead a chord progression and print it as JSON, play or write it",
+            &runProgressionCommand},
 };
 
 struct Row {

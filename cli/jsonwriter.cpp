@@ -58,6 +58,17 @@ JsonWriter& JsonWriter::number(std::int64_t value)
     return *this;
 }
 
+JsonWriter& JsonWriter::decimal(double value)
+{
+    constexpr std::size_t kLongestDecimal = 32;
+    beforeValue();
+    char* at = room(kLongestDecimal);
+    const std::to_chars_result written =
+        std::to_chars(at, at + kLongestDecimal, value, std::chars_format::general, 6);
+    m_used += static_cast<std::size_t>(written.ptr - at);
+    return *this;
+}
+
 void JsonWriter::endLine()
 {
     assert(m_depth == 0);

@@ -73,6 +73,8 @@ public:
     JsonWriter& string(std::string_view text);
     JsonWriter& string(QStringView text);
     JsonWriter& number(std::int64_t value);
+    /// A number with up to six significant digits, as printf's %g writes it ("2", "1.33333").
+    JsonWriter& decimal(double value);
     JsonWriter& boolean(bool value)
     {
         beforeValue();

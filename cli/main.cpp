@@ -1,19 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clirunner.h"
+#include "cli/progressioncommand.h"
 #include "cli/standardstreams.h"
 #include "midigen/stream/default/devicemidisystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     tonvista::cli::reserveClosedStandardStreams();
     const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
-    QCoreApplication app(argc, argv);
+    // A chord sheet is drawn off screen; every other command stays a bare QtCore tool.
+    const bool gui = tonvista::cli::needsGuiApplication(argc, argv);
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvista-cli"));
 
     QFile in;

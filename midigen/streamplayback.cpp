@@ -163,6 +163,8 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         // stream to close; the way opens only once the new request has started or failed.
         if (!m_requestInProgress)
             m_readyForRequest = true;
+        if (m_positionListener)
+            m_positionListener();
         break;
     case MidiNotification::Done:
         if (m_repeatEnabled && (m_loopsLeft == 0 || m_loopsLeft > 1))

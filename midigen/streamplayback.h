@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 class QObject;
 
@@ -75,6 +77,8 @@ public:
 
     /// Acts on one stream notification.
     void HandleMidiMessage(MidiNotification notification);
+    /// Called on each position notification, after the playback has acted on it.
+    void setPositionListener(std::function<void()> listener) { m_positionListener = std::move(listener); }
 
 private:
     /// Handles events until the condition holds; false when it still does not after kWaitBound.
@@ -98,6 +102,7 @@ private:
     bool m_requestInProgress = false; // from beginRequest() until its stream has started or it failed
     std::uint32_t m_instanceNumber = 0;
     std::unique_ptr<QObject> m_notifyWindow;
+    std::function<void()> m_positionListener;
 };
 
 } // namespace tonvista::midigen

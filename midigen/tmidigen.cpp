@@ -30,7 +30,10 @@ TMidiGen::MessageHook& messageHook()
 
 } // namespace
 
-TMidiGen::TMidiGen(QObject* owner) : QObject(owner) {}
+TMidiGen::TMidiGen(QObject* owner) : QObject(owner)
+{
+    m_playback.setPositionListener([this] { emit PositionReached(); });
+}
 
 TMidiGen::~TMidiGen() = default;
 

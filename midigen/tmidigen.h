@@ -209,6 +209,11 @@ public:
     [[nodiscard]] std::uint32_t eventCount() const { return m_eventBuffer.count(); }
     [[nodiscard]] const StreamBuffer& streamBuffer() const { return m_eventBuffer; }
 
+signals:
+    /// A stream event that carries the callback flag has been played: the first event of each
+    /// pass, and any other a caller flagged in a piece it plays.
+    void PositionReached();
+
 private:
     std::int32_t limited(ValueRange range, std::int32_t value) const
     {

@@ -160,6 +160,69 @@
     </message>
 </context>
 <context>
+    <name>ProgressionWindow</name>
+    <message>
+        <source>Akkoordenreeks</source>
+        <translation>Chord progression</translation>
+    </message>
+    <message>
+        <source>Akkoorden, maten gescheiden door |, % houdt het akkoord aan:</source>
+        <translation>Chords, bars separated by |, % holds the chord:</translation>
+    </message>
+    <message>
+        <source>Tempo (BPM):</source>
+        <translation>Tempo (BPM):</translation>
+    </message>
+    <message>
+        <source>Tellen per maat:</source>
+        <translation>Beats per bar:</translation>
+    </message>
+    <message>
+        <source>Blokakkoorden</source>
+        <translation>Block chords</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
+    <message>
+        <source>Grondligging</source>
+        <translation>Root position</translation>
+    </message>
+    <message>
+        <source>Afspelen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stoppen</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Openen...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Opslaan...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>MIDI...</source>
+        <translation>MIDI...</translation>
+    </message>
+    <message>
+        <source>WAV...</source>
+        <translation>WAV...</translation>
+    </message>
+    <message>
+        <source>Akkoordenblad...</source>
+        <translation>Chord sheet...</translation>
+    </message>
+    <message>
+        <source>Afdrukken...</source>
+        <translation>Print...</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -344,6 +407,72 @@
     <message>
         <source>Ingebouwde synthesizer</source>
         <translation>Embedded synthesizer</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ProgressionOption</name>
+    <message>
+        <source>Akkoordenreeks...</source>
+        <translation>Chord progression...</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ProgressionWindow</name>
+    <message>
+        <source>MIDI-bestand exporteren</source>
+        <translation>Export MIDI file</translation>
+    </message>
+    <message>
+        <source>MIDI-bestanden (*.mid)</source>
+        <translation>MIDI files (*.mid)</translation>
+    </message>
+    <message>
+        <source>WAV-bestand exporteren</source>
+        <translation>Export WAV file</translation>
+    </message>
+    <message>
+        <source>WAV-bestanden (*.wav)</source>
+        <translation>WAV files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Akkoordenblad exporteren</source>
+        <translation>Export chord sheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 (bij teken %2)</source>
+        <translation>%1 (at character %2)</translation>
+    </message>
+    <message>
+        <source>De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet.</source>
+        <translation>The chord progression could not play: the MIDI output is busy or missing.</translation>
+    </message>
+    <message>
+        <source>Akkoord %1 van %2: %3</source>
+        <translation>Chord %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 kan niet gelezen worden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Akkoordenreeks opslaan</source>
+        <translation>Save chord progression</translation>
+    </message>
+    <message>
+        <source>Tekstbestanden (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Akkoordenreeks openen</source>
+        <translation>Open chord progression</translation>
+    </message>
+    <message>
+        <source>Een PNG-blad heeft hoogstens %1 pagina&apos;s; een PDF heeft er zoveel als nodig.</source>
+        <translation>A PNG sheet holds at most %1 pages; a PDF holds as many as needed.</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ TEST(FinderMode, TheOptionsMenuGetsItsEntriesWhenFirstOpened)
         if (!action->isSeparator())
             texts << action->text();
     EXPECT_EQ(texts, QStringList({"Akkoordkleuren", "Akkoord zoeken", "Spelling volgens de harmonieleer",
-                                  "MIDI-uitvoer", "MIDI-invoer"}));
+                                  "MIDI-uitvoer", "MIDI-invoer", "Akkoordenreeks..."}));
     EXPECT_TRUE(tonvista.control<QAction>("Akkoordzoeken1")->isCheckable());
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
     EXPECT_FALSE(tonvista.control<QAction>("Harmonieleer1")->isChecked());

@@ -12,7 +12,8 @@ namespace tonvista::midigen {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("AlsaSequencer", text); }
+// Texts marked for lupdate in the context "AlsaSequencer", translated when used.
+QString translated(const char* text) { return QCoreApplication::translate("AlsaSequencer", text); }
 
 } // namespace
 
@@ -23,27 +24,27 @@ QString alsaSequencerError(int error, AlsaUse use)
     switch (-error) {
     case EACCES:
     case EPERM:
-        cure = tr("you may not use /dev/snd/seq: add your user to the group \"audio\" and log in again");
+        cure = translated(QT_TRANSLATE_NOOP("AlsaSequencer", "you may not use /dev/snd/seq: add your user to the group \"audio\" and log in again"));
         break;
     case EBUSY:
     case EMFILE:
     case ENFILE:
-        cure = tr("all its clients are taken: close a program that uses MIDI and try again");
+        cure = translated(QT_TRANSLATE_NOOP("AlsaSequencer", "all its clients are taken: close a program that uses MIDI and try again"));
         break;
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        cure = tr("load the kernel module snd-seq (/dev/snd/seq)");
+        cure = translated(QT_TRANSLATE_NOOP("AlsaSequencer", "load the kernel module snd-seq (/dev/snd/seq)"));
         break;
     default: break;
     }
     if (use == AlsaUse::Output) {
-        const QString embedded = tr("play on the embedded synthesizer, device -1");
-        cure = cure.isEmpty() ? embedded : tr("%1, or %2").arg(cure, embedded);
+        const QString embedded = translated(QT_TRANSLATE_NOOP("AlsaSequencer", "play on the embedded synthesizer, device -1"));
+        cure = cure.isEmpty() ? embedded : translated(QT_TRANSLATE_NOOP("AlsaSequencer", "%1, or %2")).arg(cure, embedded);
     }
     if (cure.isEmpty())
-        return tr("The ALSA sequencer cannot be opened (%1).").arg(detail);
-    return tr("The ALSA sequencer cannot be opened (%1): %2.").arg(detail, cure);
+        return translated(QT_TRANSLATE_NOOP("AlsaSequencer", "The ALSA sequencer cannot be opened (%1).")).arg(detail);
+    return translated(QT_TRANSLATE_NOOP("AlsaSequencer", "The ALSA sequencer cannot be opened (%1): %2.")).arg(detail, cure);
 }
 
 } // namespace tonvista::midigen

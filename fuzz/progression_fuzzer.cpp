@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any text read as a progression. The reader either gives chords that follow one another without
+// gap, each voiced on the picture's keys with its bass lowest and played by one play string, or
+// an error that points into the text.
+
+#include "chords/progression.h"
+#include "chords/progressionplaystring.h"
+#include "chords/voiceleading.h"
+#include "fuzz/fuzzinput.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+using tonvista::fuzz::require;
+namespace chords = tonvista::chords;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const chords::ProgressionReading reading = chords::readProgression(text, {3, 4, 400});
+    if (!reading.ok()) {
+        require(reading.error().position <= size, "an error points into the text");
+        require(!reading.error().message.empty(), "an error says why");
+        return 0;
+    }
+    const chords::Progression& progression = reading.progression();
+    require(!progression.chords.empty(), "a progression has a chord");
+    std::vector<chords::SymbolChord> symbols;
+    int end = 0;
+    for (const chords::ProgressionChord& chord : progression.chords) {
+        require(chord.startTick == end && chord.ticks >= 1, "each chord starts where the one before ends");
+        end = chord.startTick + chord.ticks;
+        symbols.push_back(chord.chord);
+    }
+    for (const chords::VoicingStyle style : {chords::VoicingStyle::VoiceLed, chords::VoicingStyle::RootPosition}) {
+        const std::vector<chords::Voicing> voicings = chords::voiceChords(symbols, style);
+        require(voicings.size() == symbols.size(), "one voicing a chord");
+        for (std::size_t i = 0; i < voicings.size(); ++i) {
+            const chords::Voicing& v = voicings[i];
+            require(!v.empty() && std::is_sorted(v.begin(), v.end()), "a voicing is ascending");
+            require(v.front() >= chords::kLowestVoicedNote && v.back() <= chords::kHighestVoicedNote,
+                    "a voicing lies on the picture's keys");
+            require(v.front() % 12 == symbols[i].bassPitch, "the bass is lowest");
+        }
+        require(!chords::progressionPlayString(progression, voicings, chords::PlayPattern::Arpeggio).empty(),
+                "the progression plays");
+    }
+    return 0;
+}

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/chordsheet.h"
+#include "chords/keyboardpicture.h"
+#include "chords/qt/chordsheetpainter.h"
+#include "chords/qt/qimagecanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace tonvista::chords {
+namespace {
+
+Progression read(const char* text)
+{
+    const ProgressionReading reading = readProgression(text);
+    EXPECT_TRUE(reading.ok());
+    return reading.ok() ? reading.progression() : Progression{};
+}
+
+std::vector<SymbolChord> chordsOf(const Progression& progression)
+{
+    std::vector<SymbolChord> chords;
+    for (const ProgressionChord& chord : progression.chords)
+        chords.push_back(chord.chord);
+    return chords;
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
+}
+
+// A point inside each key where no other key lies: low on a white key, high on a black one.
+QPointF insideKey(int key)
+{
+    const auto k = static_cast<std::size_t>(key);
+    const QPointF point = blackkeys[k] == 1 ? QPointF(keyx[k] + kBlackKeyWidth / 2.0, kBlackKeyHeight / 2.0)
+                                            : QPointF(keyx[k] + kWhiteKeyWidth / 2.0, kPictureHeight - 30.0);
+    EXPECT_EQ(keyAt(static_cast<int>(point.x()), static_cast<int>(point.y())), key);
+    return point;
+}
+
+// The lit keys of every diagram, read back from the pixels of the sheet's picture.
+std::vector<KeyFlags> litKeysInPicture(const QImage& image, const SheetLayout& layout, const SheetColors& colors)
+{
+    std::vector<KeyFlags> found;
+    for (const SheetPlace& place : layout.places) {
+        KeyFlags keys{};
+        for (int key = 0; key < kKeyCount; ++key) {
+            const QPointF at = insideKey(key);
+            const double x = (place.keyboard.x + at.x() * place.keyboard.width / kPictureWidth) * kPngScale;
+            const double y = (place.page * layout.pageHeight + place.keyboard.y
+                              + at.y() * place.keyboard.height / kPictureHeight) * kPngScale;
+            const QColor pixel = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+            const bool black = blackkeys[static_cast<std::size_t>(key)] == 1;
+            keys[static_cast<std::size_t>(key)] = near(pixel, toQColor(black ? colors.blackkeycolor : colors.whitekeycolor));
+            EXPECT_TRUE(keys[static_cast<std::size_t>(key)] == 1 || near(pixel, black ? Qt::black : Qt::white))
+                << "key " << key << " is neither lit nor plain";
+        }
+        found.push_back(keys);
+    }
+    return found;
+}
+
+KeyFlags keysOf(const Voicing& voicing)
+{
+    KeyFlags keys{};
+    for (int note : voicing)
+        keys[static_cast<std::size_t>(note - kLowestVoicedNote)] = 1;
+    return keys;
+}
+
+TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
+{
+    const Progression progression = read("Dm7 G7 | Cmaj7 | Ebm7b5/A | F#7 B7 | C | Am/G | F6 | G7sus4 | C");
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const ChordSheet sheet = progressionSheet(progression, voicings, "Oefening", PaperSize::A4);
+    const SheetLayout layout = layoutSheet(sheet);
+    ASSERT_EQ(layout.places.size(), voicings.size());
+    EXPECT_EQ(layout.pageCount, 2) << "eight diagrams fill an A4 page";
+
+    const SheetColors colors;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(sheetPng(sheet, colors), "PNG"));
+    EXPECT_EQ(image.width(), static_cast<int>(std::ceil(layout.pageWidth * kPngScale)));
+    const std::vector<KeyFlags> lit = litKeysInPicture(image, layout, colors);
+    for (std::size_t i = 0; i < voicings.size(); ++i) {
+        SCOPED_TRACE(sheet.diagrams[i].name);
+        EXPECT_EQ(lit[i], keysOf(voicings[i]));
+    }
+}
+
+TEST(ChordSheet, NamesAndSpellsEachDiagram)
+{
+    const Progression progression = read("Dm7 G7 Cmaj7");
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const ChordSheet sheet = progressionSheet(progression, voicings, "ii-V-I", PaperSize::Letter);
+    ASSERT_EQ(sheet.diagrams.size(), 3u);
+    EXPECT_EQ(sheet.diagrams[1].name, "G7");
+    EXPECT_EQ(sheet.diagrams[1].tones, "G D F B");
+    EXPECT_EQ(layoutSheet(sheet).pageWidth, 612);
+}
+
+TEST(ChordSheet, OneChordsInversionsAreASheetToo)
+{
+    struct Case {
+        const char* symbol;
+        std::vector<const char*> names;
+        std::vector<const char*> tones;
+        std::vector<std::vector<int>> keys;
+    };
+    const Case cases[] = {
+        {"C", {"C", "C/E", "C/G"}, {"C E G", "E G C", "G C E"}, {{0, 4, 7}, {4, 7, 12}, {7, 12, 16}}},
+        {"Bbmaj7/D", {"Bbmaj7", "Bbmaj7/D", "Bbmaj7/F", "Bbmaj7/A"}, {"Bb D F A", "D F A Bb", "F A Bb D", "A Bb D F"},
+         {{10, 14, 17, 21}, {2, 5, 9, 10}, {5, 9, 10, 14}, {9, 10, 14, 17}}},
+        {"C/Bb", {"C/Bb"}, {"Bb C E G"}, {{10, 12, 16, 19}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const SymbolReading reading = readChordSymbol(c.symbol);
+        ASSERT_TRUE(reading.ok());
+        const ChordSheet sheet = inversionsSheet(reading.chord());
+        ASSERT_EQ(sheet.diagrams.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(sheet.diagrams[i].name, c.names[i]);
+            EXPECT_EQ(sheet.diagrams[i].tones, c.tones[i]);
+            KeyFlags keys{};
+            for (int key : c.keys[i])
+                keys[static_cast<std::size_t>(key)] = 1;
+            EXPECT_EQ(sheet.diagrams[i].keys, keys);
+        }
+    }
+}
+
+TEST(ChordSheet, StacksAtMostItsLimitOfPagesInAPng)
+{
+    ChordSheet sheet{"long", PaperSize::A4, {}};
+    sheet.diagrams.resize(8 * kMaxPngPages + 1);
+    EXPECT_EQ(layoutSheet(sheet).pageCount, kMaxPngPages + 1);
+    EXPECT_TRUE(sheetPng(sheet).isEmpty());
+}
+
+TEST(ChordSheet, WritesPdfAndSvgDocuments)
+{
+    const Progression progression = read("C Am F G");
+    const ChordSheet sheet =
+        progressionSheet(progression, voiceChords(chordsOf(progression), VoicingStyle::VoiceLed), "I-vi-IV-V");
+    EXPECT_TRUE(sheetPdf(sheet).startsWith("%PDF-"));
+    const QByteArray svg = sheetSvg(sheet);
+    EXPECT_NE(svg.indexOf("<svg"), -1);
+    EXPECT_NE(svg.indexOf("I-vi-IV-V"), -1);
+}
+
+} // namespace
+} // namespace tonvista::chords
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clirun.h"
+#include "midigen/tmidigen.h"
+#include "tests/support/playbackfixture.h"
+#include "tests/support/strictmidifilereader.h"
+#include "tests/support/virtualmidisystem.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <vector>
+
+namespace tonvista::cli {
+namespace {
+
+using midigen::testing::HeardNote;
+using midigen::testing::heardNotes;
+using testing::runInProcess;
+
+class ProgressionCommand : public ::testing::Test {
+protected:
+    testing::CliResult run(const QStringList& arguments, const QByteArray& input = {})
+    {
+        midigen::TMidiGen::forgetMidiOwner();
+        return runInProcess(QStringList{"progression"} + arguments, input);
+    }
+    [[nodiscard]] QString path(const char* name) const { return m_directory.filePath(QLatin1String(name)); }
+
+    midigen::VirtualMidiSystem m_system{2, midigen::VirtualMidiSystem::Timing::Instant};
+    QTemporaryDir m_directory;
+
+private:
+    midigen::ScopedMidiSystem m_use{m_system};
+};
+
+TEST_F(ProgressionCommand, PrintsEachChordsBeatsNotesAndTones)
+{
+    const auto result = run({"Dm7 G7 | Cmaj7 | %"});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.toStdString(),
+              "[{\"symbol\": \"Dm7\", \"start\": 0, \"beats\": 2, \"notes\": [62, 65, 69, 72], "
+              "\"tones\": [\"D\", \"F\", \"A\", \"C\"]}, "
+              "{\"symbol\": \"G7\", \"start\": 2, \"beats\": 2, \"notes\": [55, 62, 65, 71], "
+              "\"tones\": [\"G\", \"D\", \"F\", \"B\"]}, "
+              "{\"symbol\": \"Cmaj7\", \"start\": 4, \"beats\": 8, \"notes\": [48, 55, 64, 71], "
+              "\"tones\": [\"C\", \"G\", \"E\", \"B\"]}]\n");
+    EXPECT_TRUE(result.err.isEmpty());
+}
+
+TEST_F(ProgressionCommand, ReadsStandardInputAndJoinsArguments)
+{
+    const auto fromInput = run({"--style", "root", "-"}, "C G F\n| Bb/D |\n");
+    const auto fromArguments = run({"--style=root", "C", "G", "F", "|", "Bb/D"});
+    EXPECT_EQ(fromInput.code, 0);
+    EXPECT_EQ(fromInput.out, fromArguments.out);
+    EXPECT_NE(fromInput.out.indexOf("\"symbol\": \"Bb/D\", \"start\": 4, \"beats\": 4, \"notes\": [50, 53, 58]"), -1)
+        << fromInput.out.toStdString();
+    EXPECT_NE(fromInput.out.indexOf("\"start\": 1.33333, \"beats\": 1.33333"), -1);
+}
+
+TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
+{
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"C | Hm7 | G"}, "tonvista-cli: character 5 of the progression: Hm7: no root A to G at Hm7\n"},
+        {{"--tempo", "10", "C"}, "tonvista-cli: --tempo takes a whole number from 20 to 400, not \"10\"\n"},
+        {{"--meter", "4/3", "C"},
+         "tonvista-cli: --meter takes N/M with N from 1 to 32 and M one of 1 2 4 8 16 32, not \"4/3\"\n"},
+        {{"--style", "swing", "C"}, "tonvista-cli: --style takes block, arpeggio or root, not \"swing\"\n"},
+        {{"--play", "--mid", "x.mid", "C"},
+         "tonvista-cli: --play plays live; --mid and --wav write files instead (see --help)\n"},
+        {{"--device", "0", "C"}, "tonvista-cli: --device chooses where --play plays (see --help)\n"},
+        {{}, "tonvista-cli: progression needs the TEXT of a progression (see --help)\n"},
+        {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = run(c.arguments);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_EQ(result.err.toStdString(), c.message);
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+}
+
+struct FileNote {
+    std::uint64_t tick;
+    int note;
+    bool on;
+    bool operator==(const FileNote&) const = default;
+};
+
+// At 120 BPM a beat is 50 ticks of 10 ms, which the file's division of 50 a quarter at
+// 500,000 us a quarter keeps as 50 ticks.
+TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
+{
+    const auto result = run({"--tempo", "120", "--mid", path("p.mid"), "C G/B | F"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    QFile file(path("p.mid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const midigen::testing::MidiFileReading reading =
+        midigen::testing::readStrictMidiFile({data, static_cast<std::size_t>(bytes.size())});
+    ASSERT_TRUE(reading.file) << reading.error;
+    std::vector<FileNote> notes;
+    for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.at(0))
+        if ((event.status & 0xF0) == 0x90)
+            notes.push_back({event.tick, event.data[0], event.data[1] > 0});
+    // C 60 64 67 for two beats; G/B holds G and takes B and D; F, which has no common tone,
+    // takes the nearest notes above its bass.
+    const std::vector<FileNote> expected{
+        {0, 60, true},    {0, 64, true},    {0, 67, true},
+        {100, 60, false}, {100, 64, false}, {100, 67, false},
+        {100, 59, true},  {100, 62, true},  {100, 67, true},
+        {200, 59, false}, {200, 62, false}, {200, 67, false},
+        {200, 65, true},  {200, 69, true},  {200, 72, true},
+        {400, 65, false}, {400, 69, false}, {400, 72, false}};
+    EXPECT_EQ(notes, expected);
+}
+
+TEST_F(ProgressionCommand, PlaysLiveAsPlayDoes)
+{
+    const auto result = run({"--tempo", "120", "--style", "arpeggio", "--play", "C | G"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    std::vector<HeardNote> ons;
+    for (const HeardNote& heard : heardNotes(m_system.messages()))
+        if (heard.on)
+            ons.push_back(heard);
+    ASSERT_EQ(ons.size(), 6u);
+    EXPECT_EQ(ons[1].tick - ons[0].tick, 20u);
+    EXPECT_EQ(ons[3].tick - ons[0].tick, 200u);
+}
+
+} // namespace
+} // namespace tonvista::cli
