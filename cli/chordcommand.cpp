@@ -137,6 +137,17 @@ void writeChordFields(JsonWriter& json, const ChordWorkbench& bench, const chord
     json.key("arpeggio").string(chords::arpeggioPlayString(state.keyflags));
 }
 
+// Why a symbol could not be read, its texts quoted, so that one ending in a full stop still reads
+// as the user's text: chord symbol "Cmaj7#12": no such extension at "#12".
+QString symbolError(const std::string& symbol, const chords::SymbolError& error)
+{
+    const QString where = error.position < symbol.size()
+        ? QStringLiteral("\"%1\"").arg(QString::fromStdString(symbol.substr(error.position)))
+        : QStringLiteral("the end");
+    return QStringLiteral("chord symbol \"%1\": %2 at %3")
+        .arg(QString::fromStdString(symbol), QString::fromStdString(error.message), where);
+}
+
 // The chord of ROOT FORMULA, with the clicks a player makes in the window from its start state.
 std::optional<int> buildFromControls(ChordWorkbench& bench, const QStringList& positional,
                                      const CliContext& context)
@@ -195,9 +206,7 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
         const std::string text = positional[0].toStdString();
         const chords::SymbolReading reading = chords::readChordSymbol(text);
         if (!reading.ok())
-            return context.usageError(
-                QStringLiteral("chord symbol ")
-                + QString::fromStdString(chords::describeSymbolError(text, reading.error())));
+            return context.usageError(symbolError(text, reading.error()));
         symbol = reading.chord();
         bench.holdChord(*symbol);
     }

@@ -115,7 +115,7 @@ TEST(ChordCommand, RejectsBadUsageWithExitTwoAndOneLine)
         {{"chord", "c", "maj"}, "accepted"},
         {{"chord", "C", "Maj"}, "maj m 5 7 maj7"},
         {{"chord"}, "ROOT and FORMULA, or a SYMBOL"},
-        {{"chord", "Cmaj7#12"}, "chord symbol Cmaj7#12: no such extension at #12"},
+        {{"chord", "Cmaj7#12"}, "chord symbol \"Cmaj7#12\": no such extension at \"#12\""},
         {{"chord", "C", "--spelling", "jazz"}, "unknown spelling \"jazz\"; accepted: table theory"},
         {{"chord", "C", "maj", "extra"}, "ROOT and FORMULA"},
         {{"chord", "C", "maj", "--invert", "x"}, "--invert"},
