@@ -23,6 +23,15 @@ SoundStatus::Note SoundStatus::noteFor(const QString& reason)
                    "(synth.default-soundfont), niet /usr/share/sounds/sf2/FluidR3_GM.sf2 of TimGM6mb.sf2 en geen "
                    ".sf2-bestand in /usr/share/soundfonts. Een ander bestand kan in de omgevingsvariabele "
                    "TONVISTA_SOUNDFONT staan.")};
+    if (says("The sound server does not answer"))
+        return {tr("Geen geluid: de geluidsserver antwoordt niet. Herstart PulseAudio of PipeWire."),
+                tr("De geluidsserver draait, maar de geluidsuitvoer van de ingebouwde synthesizer opende niet "
+                   "binnen vijf seconden. Herstart PulseAudio of PipeWire (systemctl --user restart pulseaudio "
+                   "of pipewire-pulse).")};
+    if (says("The sound server stopped answering"))
+        return {tr("Geen geluid: de geluidsserver antwoordt niet meer; de volgende klik probeert het opnieuw."),
+                tr("De geluidsserver nam twee seconden lang geen geluid meer aan: hij is gestopt of staat stil. "
+                   "Start of herstart PulseAudio of PipeWire; de volgende klik opent de uitvoer opnieuw.")};
     if (says("No audio output"))
         return {tr("Geen geluid: er draait geen geluidsserver. Start PulseAudio of PipeWire."),
                 tr("De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). "

@@ -528,6 +528,22 @@
         <source>Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties &gt; MIDI-uitvoer.</source>
         <translation>No sound: this MIDI output does not play now. Choose another under Options &gt; MIDI output.</translation>
     </message>
+    <message>
+        <source>Geen geluid: de geluidsserver antwoordt niet. Herstart PulseAudio of PipeWire.</source>
+        <translation>No sound: the sound server does not answer. Restart PulseAudio or PipeWire.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: de geluidsserver antwoordt niet meer; de volgende klik probeert het opnieuw.</source>
+        <translation>No sound: the sound server stopped answering; the next click tries again.</translation>
+    </message>
+    <message>
+        <source>De geluidsserver draait, maar de geluidsuitvoer van de ingebouwde synthesizer opende niet binnen vijf seconden. Herstart PulseAudio of PipeWire (systemctl --user restart pulseaudio of pipewire-pulse).</source>
+        <translation>The sound server runs, but the embedded synthesizer&apos;s audio output did not open within five seconds. Restart PulseAudio or PipeWire (systemctl --user restart pulseaudio or pipewire-pulse).</translation>
+    </message>
+    <message>
+        <source>De geluidsserver nam twee seconden lang geen geluid meer aan: hij is gestopt of staat stil. Start of herstart PulseAudio of PipeWire; de volgende klik opent de uitvoer opnieuw.</source>
+        <translation>The sound server took no sound for two seconds: it has stopped or is frozen. Start or restart PulseAudio or PipeWire; the next click opens the output again.</translation>
+    </message>
 </context>
 <context>
     <name>tonvista::app::SymbolField</name>
