@@ -5,14 +5,13 @@
 #include "chords/chordsheet.h"
 #include "chords/progression.h"
 #include "chords/progressionplaystring.h"
-#include "chords/qt/chordsheetpainter.h"
 #include "chords/voiceleading.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 #include "cli/playcommand.h"
+#include "cli/sheetmodule.h"
 #include "midigen/stream/files/fileoutput.h"
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <cstdint>
@@ -125,20 +124,20 @@ void writeProgression(JsonWriter& json, const chords::Progression& progression,
     json.endArray();
 }
 
-struct SheetFormat {
+struct SheetOption {
     const char* option;
-    QByteArray (*render)(const chords::ChordSheet&, const chords::SheetColors&);
+    SheetFormat format;
 };
 
-constexpr SheetFormat kSheetFormats[] = {
-    {"pdf", &chords::sheetPdf},
-    {"svg", &chords::sheetSvg},
-    {"png", &chords::sheetPng},
+constexpr SheetOption kSheetFormats[] = {
+    {"pdf", SheetFormat::Pdf},
+    {"svg", SheetFormat::Svg},
+    {"png", SheetFormat::Png},
 };
 
 bool asksForSheet(std::string_view argument)
 {
-    for (const SheetFormat& format : kSheetFormats) {
+    for (const SheetOption& format : kSheetFormats) {
         const std::string option = std::string("--") + format.option;
         if (argument == option || argument.rfind(option + "=", 0) == 0)
             return true;
@@ -177,7 +176,7 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     parser.addOptions({tempoOption, meterOption, styleOption, playOption, deviceOption, midOption, wavOption,
                        paperOption, titleOption, inversionsOption});
     std::vector<QCommandLineOption> sheetOptions;
-    for (const SheetFormat& format : kSheetFormats)
+    for (const SheetOption& format : kSheetFormats)
         sheetOptions.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
     for (const QCommandLineOption& option : sheetOptions)
         parser.addOption(option);
@@ -267,16 +266,15 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     for (std::size_t i = 0; i < sheetOptions.size(); ++i) {
         if (!parser.isSet(sheetOptions[i]))
             continue;
-        // Text on a page needs Qt's fonts, which only a QGuiApplication has.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-            return context.failure(QStringLiteral("the chord sheet cannot be drawn without Qt's fonts"));
-        const QByteArray bytes = kSheetFormats[i].render(sheet, {});
-        if (bytes.isEmpty())
-            return context.failure(QStringLiteral("a PNG sheet holds at most %1 pages; a PDF holds any number")
-                                       .arg(chords::kMaxPngPages));
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        const midigen::Result<SheetModule*> sheets = sheetModule();
+        if (!sheets)
+            return context.failure(sheets.reason());
+        const midigen::Result<QByteArray> bytes = (*sheets)->drawSheet(sheet, kSheetFormats[i].format);
+        if (!bytes)
+            return context.failure(bytes.reason());
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
         const midigen::Status saved =
-            midigen::saveFile(parser.value(sheetOptions[i]), std::span(data, static_cast<std::size_t>(bytes.size())));
+            midigen::saveFile(parser.value(sheetOptions[i]), std::span(data, static_cast<std::size_t>(bytes->size())));
         if (!saved)
             return context.failure(midigen::writeError(parser.value(sheetOptions[i]), saved.reason()));
     }

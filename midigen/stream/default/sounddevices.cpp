@@ -4,10 +4,7 @@
 
 #include "midigen/stream/default/mididevices.h"
 #include "midigen/stream/midistreamoutput.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "process/modulelibrary.h"
 
 #include <atomic>
 
@@ -56,28 +53,16 @@ private:
     QString m_reason;
 };
 
-// The module lies where the build puts it beside the programs' folder and where the installation puts
-// it beside bin/: TONVISTA_SOUND_MODULE is its path relative to the program's folder.
-QString soundModulePath()
-{
-    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(TONVISTA_SOUND_MODULE));
-}
-
 SoundDevices& loadSoundModule()
 {
-    const QString path = soundModulePath();
-    QLibrary library(path);
+    const process::ModuleEntry module = process::loadModuleEntry(QStringLiteral("libtonvista-sound.so"), kSoundModuleEntry);
     using Entry = SoundDevices* (*)();
-    if (library.load()) {
-        if (const auto entry = reinterpret_cast<Entry>(library.resolve(kSoundModuleEntry)))
-            if (SoundDevices* devices = entry())
-                return *devices; // the module stays loaded for the rest of the run
-    }
-    const QString why = QFileInfo::exists(path) ? library.errorString() : QStringLiteral("%1 is missing").arg(path);
+    if (module.entry != nullptr)
+        if (SoundDevices* devices = reinterpret_cast<Entry>(module.entry)())
+            return *devices;
     static UnavailableSoundDevices unavailable(
         QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
-            .arg(why));
+            .arg(module.whyMissing));
     return unavailable;
 }
 

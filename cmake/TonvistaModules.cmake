@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: 2026 The Tonvista developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The programs' modules, libraries they load on first use so that what does not need them starts
+# without them. They lie under the library folder as Qt's plugins do, and at the same place relative
+# to the programs in the build tree (both programs sit one folder below the top of the build, as bin/
+# below the prefix).
+set(TONVISTA_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/tonvista")
+file(RELATIVE_PATH TONVISTA_MODULE_DIR_FROM_PROGRAMS "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${TONVISTA_MODULE_DIR}")
+cmake_path(SET TONVISTA_MODULE_BUILD_DIR NORMALIZE "${PROJECT_BINARY_DIR}/cli/${TONVISTA_MODULE_DIR_FROM_PROGRAMS}")
+
+# tonvista_add_module(target sources...): the module lib<target>.so. Only its entry point is seen
+# from outside; its copies of our libraries stay its own.
+function(tonvista_add_module target)
+  add_library(${target} MODULE ${ARGN})
+  tonvista_set_warnings(${target})
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY "${TONVISTA_MODULE_BUILD_DIR}")
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  install(TARGETS ${target} LIBRARY DESTINATION "${TONVISTA_MODULE_DIR}")
+endfunction()

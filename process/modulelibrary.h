@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tonvista::process {
+
+/// A module's entry point, or why there is none.
+struct ModuleEntry {
+    QFunctionPointer entry = nullptr;
+    QString whyMissing; ///< "PATH is missing", or the loader's error; empty with an entry
+};
+
+/// Loads the module fileName from the programs' module folder (beside the build's programs, under
+/// lib/ of an installation) and finds its entry point. The module stays loaded for the rest of the run.
+[[nodiscard]] ModuleEntry loadModuleEntry(const QString& fileName, const char* entryName);
+
+} // namespace tonvista::process
