@@ -26,9 +26,11 @@ done
 # The program from a copy of its folder, so the colour file it writes goes there.
 mkdir -p "$work/app"
 cp "$programs/app/tonvista" "$work/app/"
-if [ -e "$programs/lib/tonvista/libtonvista-sound.so" ]; then
-  mkdir -p "$work/lib/tonvista"
-  cp "$programs/lib/tonvista/libtonvista-sound.so" "$work/lib/tonvista/"
+# The sound module where the build puts it, at the same place relative to the copy.
+module=$(cd "$programs" && find lib -name libtonvista-sound.so 2>/dev/null | head -n 1)
+if [ -n "$module" ]; then
+  mkdir -p "$work/$(dirname "$module")"
+  cp "$programs/$module" "$work/$module"
 fi
 watch="$build/bench/bench_windowwatch"
 "$watch" "$work/app/tonvista" >/dev/null 2>&1 # the files into the page cache

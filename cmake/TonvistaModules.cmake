@@ -5,7 +5,13 @@
 # without them. They lie under the library folder as Qt's plugins do, and at the same place relative
 # to the programs in the build tree (both programs sit one folder below the top of the build, as bin/
 # below the prefix).
-set(TONVISTA_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/tonvista")
+# On a multiarch system the folder is lib/<triplet>/tonvista, as Debian keeps a package's private
+# libraries: one folder deeper than lib/, where the package needs no ldconfig call.
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+  set(TONVISTA_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/tonvista")
+else()
+  set(TONVISTA_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/tonvista")
+endif()
 file(RELATIVE_PATH TONVISTA_MODULE_DIR_FROM_PROGRAMS "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${TONVISTA_MODULE_DIR}")
 cmake_path(SET TONVISTA_MODULE_BUILD_DIR NORMALIZE "${PROJECT_BINARY_DIR}/cli/${TONVISTA_MODULE_DIR_FROM_PROGRAMS}")
 

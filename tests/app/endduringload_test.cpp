@@ -50,11 +50,11 @@ TEST(EndDuringLoad, ASigtermWhileTheSynthesizerLoadsEndsTheProgramWithItsColours
     ASSERT_TRUE(work.isValid());
     // The program and its sound module as installed, so its colour file goes into the copy's folder.
     ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("lib/tonvista")));
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral(TONVISTA_MODULE_DIR)));
     const QString program = work.filePath(QStringLiteral("bin/tonvista"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TONVISTA_PATH), program));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TONVISTA_SOUND_MODULE_PATH),
-                            work.filePath(QStringLiteral("lib/tonvista/libtonvista-sound.so"))));
+                            work.filePath(QStringLiteral(TONVISTA_MODULE_DIR "/libtonvista-sound.so"))));
 
     const std::string socketPath = work.filePath(QStringLiteral("pulse")).toStdString();
     const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);

@@ -33,7 +33,7 @@ for cli in "$build/cli/tonvista-cli" "$work/prefix/bin/tonvista-cli"; do
 done
 
 # Without the module: what draws no sheet still works, a sheet fails with a line naming the module.
-rm "$work/prefix/lib"*/tonvista/libtonvista-sheet.so
+find "$work/prefix" -name libtonvista-sheet.so -delete
 cli=$work/prefix/bin/tonvista-cli
 "$cli" progression C G | grep -q '"symbol": "C"' || fail "progression failed without the sheet module"
 for option in pdf svg png; do

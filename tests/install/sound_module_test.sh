@@ -30,7 +30,7 @@ for cli in "$build/cli/tonvista-cli" "$work/prefix/bin/tonvista-cli"; do
 done
 
 # Without the module: what computes still works, what sounds fails with a line naming the module.
-rm "$work/prefix/lib"*/tonvista/libtonvista-sound.so
+find "$work/prefix" -name libtonvista-sound.so -delete
 cli=$work/prefix/bin/tonvista-cli
 "$cli" chord Eb m7 | grep -q '"name": "Ebm7"' || fail "chord failed without the sound module"
 for command in "play --wav $work/chord.wav C4" "play C4" "devices"; do
