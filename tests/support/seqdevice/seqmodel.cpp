@@ -978,7 +978,10 @@ private:
             std::fprintf(stderr, "seqdevice: client %d ioctl 0x%lx\n", client.id, command);
         switch (command) {
         case SNDRV_SEQ_IOCTL_PVERSION: *static_cast<int*>(argument) = SNDRV_SEQ_VERSION; return 0;
+#ifdef SNDRV_SEQ_IOCTL_USER_PVERSION
+        // Newer alsa-lib tells the protocol version it speaks; older kernel headers do not know it.
         case SNDRV_SEQ_IOCTL_USER_PVERSION: return 0;
+#endif
         case SNDRV_SEQ_IOCTL_CLIENT_ID: *static_cast<int*>(argument) = client.id; return 0;
         case SNDRV_SEQ_IOCTL_RUNNING_MODE: return 0;
         case SNDRV_SEQ_IOCTL_SYSTEM_INFO: {
