@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progressionoption.h"
 
+#include "app/besideplace.h"
 #include "app/chordwindow.h"
 #include "app/progressionwindow.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QWidget>
 
 namespace tonvista::app {
@@ -41,7 +43,14 @@ void ProgressionOption::showWindow()
     if (m_progressionWindow == nullptr) {
         m_progressionWindow = new ProgressionWindow(m_window, m_midiGen, m_workbench, &m_mainWindow);
         m_progressionWindow->setObjectName(QStringLiteral("ProgressionWindow"));
-        m_progressionWindow->move(m_mainWindow.frameGeometry().topRight());
+    }
+    if (!m_progressionWindow->isVisible()) {
+        // Beside the main window, and on its screen even when the main window fills most of it.
+        const QScreen* screen = m_mainWindow.screen();
+        const QRect available = screen != nullptr ? screen->availableGeometry() : m_mainWindow.frameGeometry();
+        m_progressionWindow->adjustSize();
+        m_progressionWindow->move(
+            besidePlace(m_mainWindow.frameGeometry(), m_progressionWindow->frameGeometry().size(), available));
     }
     m_progressionWindow->show();
     m_progressionWindow->raise();

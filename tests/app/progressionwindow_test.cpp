@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Akkoordenreeks" window, driven through its widgets on the virtual-time device.
+#include "app/besideplace.h"
 #include "app/interfacelanguage.h"
 #include "app/progressionoption.h"
 #include "app/progressionwindow.h"
@@ -49,6 +50,31 @@ protected:
         return *window;
     }
 };
+
+// The progression window opens beside the main window and stays on the screen: right of it where
+// there is room, else left of it, else at the screen's right edge.
+TEST(ProgressionWindowPlace, BesideTheMainWindowAndOnTheScreen)
+{
+    const QRect screen(0, 0, 1700, 1000);
+    const QSize size(480, 260);
+    struct Case {
+        const char* what;
+        QRect main;
+        QPoint expected;
+    } const cases[] = {
+        {"room on the right", QRect(100, 50, 824, 700), QPoint(924, 50)},
+        {"room on the left only", QRect(800, 50, 824, 700), QPoint(320, 50)},
+        {"room on neither side", QRect(300, 50, 1200, 700), QPoint(1220, 50)},
+        {"main window low on the screen", QRect(100, 900, 824, 700), QPoint(924, 740)},
+        {"main window above the screen's top", QRect(100, -40, 824, 700), QPoint(924, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint place = besidePlace(c.main, size, screen);
+        EXPECT_EQ(place, c.expected);
+        EXPECT_TRUE(screen.contains(QRect(place, size)));
+    }
+}
 
 TEST_F(ProgressionWindowTest, OpensBesideTheMainWindowWhoseControlsKeepWorking)
 {
