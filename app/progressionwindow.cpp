@@ -6,6 +6,7 @@
 #include "app/keyboardview.h"
 #include "app/progressionpiece.h"
 #include "chords/chordsheet.h"
+#include "dialogs/layoutfonts.h"
 #include "chords/keyboardpicture.h"
 #include "chords/qt/chordsheetpainter.h"
 #include "chords/qt/qimagecanvas.h"
@@ -38,6 +39,12 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+constexpr int kFontPixels = 16;
+
+} // namespace
+
 ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& midiGen,
                                      const chords::ChordWorkbench& workbench, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -47,6 +54,8 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     , m_workbench(workbench)
 {
     ui->setupUi(this);
+    // The main window's text size, so the two read alike side by side.
+    dialogs::setFontPixelSize(this, kFontPixels);
     connect(ui->playButton, &QPushButton::clicked, this, &ProgressionWindow::playClick);
     connect(ui->stopButton, &QPushButton::clicked, this, &ProgressionWindow::stopClick);
     connect(ui->openButton, &QPushButton::clicked, this, &ProgressionWindow::chooseAndOpen);
