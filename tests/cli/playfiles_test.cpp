@@ -3,6 +3,7 @@
 // The built tonvista-cli writing --wav and --mid: both files or neither, devices written in place,
 // and no temporary file left by a signal.
 #include "clirun.h"
+#include "soundfontfolder.h"
 
 #include "tests/support/installedsoundfont.h"
 
@@ -27,16 +28,8 @@ using testing::runProgram;
 const QByteArray kOld("old contents\n");
 const QString kPiece = QStringLiteral("C4,50;E4,50;G4,50;");
 
-class PlayFiles : public ::testing::Test {
+class PlayFiles : public testing::SoundFontFolderTest {
 protected:
-    void SetUp() override
-    {
-        if (!midigen::testing::soundFontInstalled())
-            GTEST_SKIP() << midigen::testing::kNoSoundFont;
-        ASSERT_TRUE(m_directory.isValid());
-    }
-
-    [[nodiscard]] QString path(const QString& name) const { return m_directory.filePath(name); }
     void writeOld(const QString& name) const
     {
         QFile file(path(name));
@@ -61,7 +54,6 @@ protected:
         return ::mknod(QFile::encodeName(path(name)).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0;
     }
 
-    QTemporaryDir m_directory;
 };
 
 TEST_F(PlayFiles, TwoFilesAreWrittenBothOrNeither)

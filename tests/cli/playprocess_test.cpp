@@ -3,6 +3,7 @@
 // The built tonvista-cli on the embedded synthesizer: devices, --wav and --mid files, and live
 // playback through FluidSynth's file audio driver and through a private PulseAudio server.
 #include "clirun.h"
+#include "soundfontfolder.h"
 
 #include "midigen/core/streamevent.h"
 #include "midigen/stream/alsa/alsaports.h"
@@ -34,17 +35,8 @@ using testing::runProgram;
 constexpr std::size_t kBlock = 64;
 constexpr std::size_t kFramesPerTick = 441;
 
-class PlayProgram : public ::testing::Test {
+class PlayProgram : public testing::SoundFontFolderTest {
 protected:
-    void SetUp() override
-    {
-        if (!midigen::testing::soundFontInstalled())
-            GTEST_SKIP() << midigen::testing::kNoSoundFont;
-        ASSERT_TRUE(m_directory.isValid());
-    }
-
-    [[nodiscard]] QString path(const QString& name) const { return m_directory.filePath(name); }
-
     /// The piece rendered to a WAV file by the tool, read back.
     WavFile wav(const QString& name, const QStringList& arguments)
     {
@@ -53,7 +45,6 @@ protected:
         return WavFile::read(path(name));
     }
 
-    QTemporaryDir m_directory;
 };
 
 TEST_F(PlayProgram, DevicesNameTheSynthesizerWithItsSoundFont)

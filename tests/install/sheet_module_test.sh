@@ -15,8 +15,7 @@ gui_libraries='libQt6Gui|libQt6Svg|libQt6DBus'
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-# The libraries the dynamic loader opens for a command, one path a line.
-loaded() { LD_DEBUG=libs "$@" 2>&1 >/dev/null | sed -n 's/.*calling init: //p'; }
+. "$(dirname "$0")/loadedlibraries.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for cli in "$build/cli/tonvista-cli" "$work/prefix/bin/tonvista-cli"; do

@@ -12,8 +12,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "sound_module_test: $*" >&2; exit 1; }
 sound_libraries='libfluidsynth|libasound|libsndfile'
 
-# The libraries the dynamic loader opens for a command, one path a line.
-loaded() { LD_DEBUG=libs "$@" 2>&1 >/dev/null | sed -n 's/.*calling init: //p'; }
+. "$(dirname "$0")/loadedlibraries.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for cli in "$build/cli/tonvista-cli" "$work/prefix/bin/tonvista-cli"; do
