@@ -16,6 +16,7 @@
 #include "dialogs/Infounit.h"
 #include "dialogs/choosecolor.h"
 #include "dialogs/layoutfonts.h"
+#include "resources/resources.h"
 #include "ui_analysekeyboard3.h"
 
 #include <QApplication>
@@ -55,8 +56,10 @@ TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_colorFile(std::move(colorFile))
 {
-    ui->setupUi(this);
-    dialogs::applyLayoutFonts(this);
+    {
+        const dialogs::LayoutFontsWhileBuilding fonts;
+        ui->setupUi(this);
+    }
     m_note = std::make_unique<StatusNote>(*this);
     m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
     m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
@@ -113,6 +116,19 @@ void TForm1::setUpControls()
     ui->Instrumentbox->setCurrentIndex(0);
 
     m_symbolField = new SymbolField(*centralWidget());
+
+    setWindowIcon(resources::programIcon());
+    // The buttons' pictures are drawn ahead, while the window is made, at the size they show.
+    const auto showPicture = [](QAbstractButton* button, QStringView name) {
+        button->setIcon(resources::icon(name, button->iconSize() * button->devicePixelRatioF()));
+    };
+    showPicture(ui->leftbutton, u"left");
+    showPicture(ui->rightbutton, u"right");
+    showPicture(ui->kruisbutton, u"sharp");
+    showPicture(ui->molbutton, u"flat");
+    showPicture(ui->Blockplaybutton, u"blockchord");
+    showPicture(ui->Arpplaybutton, u"arpeggio");
+    ui->Akkoordkleuren1->setIcon(resources::icon(u"palette"));
 
     dialogs::fitLabelsToText(this);
     // The menu bar keeps the desktop's menu font, as menus everywhere do.

@@ -5,6 +5,7 @@
 #include "app/analysekeyboard3.h"
 #include "app/applicationid.h"
 #include "app/colorfile.h"
+#include "app/deferredstandardicons.h"
 #include "app/interfacelanguage.h"
 #include "app/optionsfile.h"
 #include "app/windowoptions.h"
@@ -16,7 +17,9 @@
 #include "process/stopsignals.h"
 #include "resources/resources.h"
 
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QTimer>
 
@@ -86,10 +89,17 @@ int runTonvista(int argc, char** argv)
     // middle of building it; begun here, that overlaps with the connection to the display.
     std::jthread fonts([] { FcInit(); });
     TonvistaApplication application(argc, argv);
+    // Qt's font list and image plugins load at the first text and the first picture the window
+    // lays out or draws; begun here, they load beside the window being built.
+    std::jthread preload([] {
+        (void)QFontDatabase::families();
+        (void)QImageReader::supportedImageFormats();
+    });
     // The sound module and the synthesizer load on a worker thread while the window comes up, so
     // the first click already sounds; starting the load returns at once, so the thread ends soon.
     std::jthread loading([] { midigen::MidiSystem::instance().startLoading(); });
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
+    TonvistaApplication::setStyle(new DeferredStandardIcons);
     dialogs::installFontSubstitutes();
     installInterfaceTranslation(QLocale::system());
     Windows windows;

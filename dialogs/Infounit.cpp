@@ -13,8 +13,10 @@ TInfoform::TInfoform(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , ui(std::make_unique<Ui::Infoform>())
 {
-    ui->setupUi(this);
-    applyLayoutFonts(this);
+    {
+        const LayoutFontsWhileBuilding fonts;
+        ui->setupUi(this);
+    }
     setFixedSize(size());
     setWindowIcon(resources::programIcon());
     fitLabelsToText(this);

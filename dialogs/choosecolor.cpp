@@ -23,8 +23,10 @@ Tcolorform::Tcolorform(chords::ChordWorkbench& workbench, std::function<void()> 
     , m_workbench(workbench)
     , m_tekenkeyboard(std::move(tekenkeyboard))
 {
-    ui->setupUi(this);
-    applyLayoutFonts(this);
+    {
+        const LayoutFontsWhileBuilding fonts;
+        ui->setupUi(this);
+    }
     fitLabelsToText(this);
     setFixedSize(size());
     ui->Shape9->setColor(chords::kWhite);

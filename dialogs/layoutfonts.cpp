@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/layoutfonts.h"
 
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QLabel>
 #include <QVariant>
@@ -11,12 +13,37 @@ namespace tonvista::dialogs {
 
 namespace {
 
-void applyPixelSize(QWidget* widget)
+const QString& liberationSans()
 {
-    const QVariant size = widget->property("fontPixelSize");
-    if (size.isValid())
-        setFontPixelSize(widget, size.toInt());
+    static const QString family = QStringLiteral("Liberation Sans");
+    return family;
 }
+
+bool isLayoutFamily(const QString& family)
+{
+    return family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif");
+}
+
+/// Watches the properties set on the main thread's objects for "fontPixelSize".
+class PixelSizeFilter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType() &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixelSize") {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QVariant pixels = widget->property("fontPixelSize");
+            if (pixels.isValid()) {
+                QFont font = widget->font();
+                if (isLayoutFamily(font.family()))
+                    font.setFamilies({liberationSans()});
+                font.setPixelSize(pixels.toInt());
+                widget->setFont(font);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -29,18 +56,16 @@ void setFontPixelSize(QWidget* widget, int pixels)
 
 void installFontSubstitutes()
 {
-    const QString liberation = QStringLiteral("Liberation Sans");
-    QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), liberation);
+    QFont::insertSubstitution(QStringLiteral("Arial"), liberationSans());
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), liberationSans());
 }
 
-void applyLayoutFonts(QWidget* form)
+LayoutFontsWhileBuilding::LayoutFontsWhileBuilding() : m_filter(std::make_unique<PixelSizeFilter>())
 {
-    // Parents first, so that children inherit the form's size before their own.
-    applyPixelSize(form);
-    for (QWidget* child : form->findChildren<QWidget*>())
-        applyPixelSize(child);
+    QCoreApplication::instance()->installEventFilter(m_filter.get());
 }
+
+LayoutFontsWhileBuilding::~LayoutFontsWhileBuilding() = default;
 
 void fitLabelsToText(QWidget* form)
 {

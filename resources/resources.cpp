@@ -2,10 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resources.h"
 
+#include "resources/svgicon.h"
+
 #include <QString>
 
 namespace tonvista::resources {
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/icons/tonvista.svg")); }
+QIcon icon(QStringView name, const QSize& drawAheadAt)
+{
+    auto* engine = new SvgIconEngine(QStringLiteral(":/icons/%1.svg").arg(name));
+    if (!drawAheadAt.isEmpty())
+        engine->drawAhead(drawAheadAt);
+    return QIcon(engine);
+}
+
+QIcon programIcon() { return icon(u"tonvista"); }
 
 } // namespace tonvista::resources

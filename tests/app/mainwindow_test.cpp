@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,19 @@ TEST(MainWindow, HasAFixedClientAreaWithACloseBoxOnly)
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+TEST(MainWindow, IsMadeAndDrawnWithoutAnIconEnginePlugin)
+{
+    // Its pictures are drawn by an icon engine of its own: Qt's SVG icon plugin, found and loaded
+    // at the first SVG icon, costs the window's start more than drawing all of them.
+    MainWindowDriver tonvista;
+    for (QAction* menu : tonvista.form().menuBar()->actions())
+        EXPECT_FALSE(menu->menu()->grab().isNull());
+    EXPECT_FALSE(tonvista.form().grab().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/iconengines/"));
 }
 
 TEST(MainWindow, OffersTheColourCommandInTheOptionsMenu)

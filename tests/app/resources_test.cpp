@@ -12,29 +12,68 @@
 namespace tonvista::resources {
 namespace {
 
-TEST(Pictures, AreValidSvgThatQtDrawsAtEveryScale)
+constexpr const char* kPictures[] = {"tonvista", "palette", "sharp", "flat", "left", "right",
+                                     "blockchord", "arpeggio"};
+
+bool isPainted(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+TEST(Pictures, AreValidSvgThatTheirIconsDrawAtEveryScale)
 {
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("svg"));
-    for (const char* name : {"tonvista", "palette", "sharp", "flat", "left", "right",
-                             "blockchord", "arpeggio"}) {
+    for (const char* name : kPictures) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
         EXPECT_TRUE(QSvgRenderer(path).isValid());
-        const QIcon icon(path);
+        const QIcon picture = icon(QString::fromLatin1(name));
+        EXPECT_FALSE(picture.isNull());
         for (const qreal ratio : {1.0, 2.0}) {
-            const QImage drawn = icon.pixmap(QSize(24, 24), ratio).toImage();
+            const QPixmap pixmap = picture.pixmap(QSize(24, 24), ratio);
+            const QImage drawn = pixmap.toImage();
             // Drawn at the device's resolution; tall pictures keep their shape.
             EXPECT_EQ(drawn.height(), qRound(24 * ratio));
             EXPECT_LE(drawn.width(), qRound(24 * ratio));
-            // Something is drawn: not every pixel is transparent.
-            bool painted = false;
-            for (int y = 0; y < drawn.height() && !painted; ++y)
-                for (int x = 0; x < drawn.width() && !painted; ++x)
-                    painted = qAlpha(drawn.pixel(x, y)) != 0;
-            EXPECT_TRUE(painted);
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+            EXPECT_TRUE(isPainted(drawn));
         }
     }
     EXPECT_FALSE(programIcon().isNull());
+}
+
+TEST(Pictures, DrawnAheadAreTheSameAsDrawnWhenShown)
+{
+    for (const char* name : kPictures) {
+        SCOPED_TRACE(name);
+        // The play buttons' pictures are tall: drawn ahead in a box of another shape.
+        for (const QSize size : {QSize(24, 24), QSize(54, 76)}) {
+            const QImage ahead = icon(QString::fromLatin1(name), size).pixmap(size).toImage();
+            const QImage shown = icon(QString::fromLatin1(name)).pixmap(size).toImage();
+            EXPECT_EQ(ahead.size(), shown.size());
+            EXPECT_EQ(ahead, shown);
+        }
+    }
+}
+
+TEST(Pictures, AMissingOneIsANullIconThatDrawsNothing)
+{
+    const QIcon missing = icon(u"no-such-picture", QSize(24, 24));
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_TRUE(missing.pixmap(QSize(24, 24)).isNull());
+}
+
+TEST(Pictures, DisabledOnesLookAsTheStyleDrawsDisabledIcons)
+{
+    const QIcon picture = icon(u"left");
+    const QImage normal = picture.pixmap(QSize(24, 24), QIcon::Normal).toImage();
+    const QImage disabled = picture.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+    EXPECT_EQ(disabled.size(), normal.size());
+    EXPECT_NE(disabled, normal);
 }
 
 } // namespace
