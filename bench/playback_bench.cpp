@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -388,7 +389,10 @@ public:
             return false;
         }
         m_fd = ends[1];
-        return command("prog 0 " + std::to_string(kProgram));
+        // The same sound as the tone generator's: its set-up block gives full channel volume and no
+        // reverb or chorus.
+        return command("prog 0 " + std::to_string(kProgram)) && command("cc 0 7 127") && command("cc 0 91 0")
+               && command("cc 0 93 0");
     }
 
     bool command(const std::string& line)
@@ -444,7 +448,17 @@ void FirstSoundAfterPlayString(benchmark::State& state)
     };
     std::vector<double> latencies;
     std::vector<double> peerLatencies;
+    // Each request comes at a random point of the audio period, as a player's does: requests a fixed
+    // time apart would meet each synthesizer's period at one phase, and the two medians would
+    // compare the phases of two audio streams rather than the two request paths.
+    const AudioOutputConfig audio = systemAudioOutputConfig();
+    std::mt19937 random(20261225);
+    std::uniform_real_distribution<double> phase(0, audio.periodSize / kSampleRate);
+    const auto atRandomPhase = [&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(phase(random)));
+    };
     for (auto _ : state) {
+        atRandomPhase();
         std::size_t before = recorder.frames();
         Clock::time_point called = Clock::now();
         if (!midiGen.PlayString("C5")) {
@@ -455,15 +469,16 @@ void FirstSoundAfterPlayString(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const std::optional<double> ours = firstSound(before, called);
 
+        atRandomPhase();
         before = recorder.frames();
         called = Clock::now();
-        if (!peer.command("noteon 0 72 127")) {
+        if (!peer.command("noteon 0 60 127")) { // the piece's C5
             state.SkipWithError("fluidsynth's shell took no command");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const std::optional<double> theirs = firstSound(before, called);
-        (void)peer.command("noteoff 0 72");
+        (void)peer.command("noteoff 0 60");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!ours || !theirs) {
             state.SkipWithError("a note was not found in the recording");
@@ -474,7 +489,6 @@ void FirstSoundAfterPlayString(benchmark::State& state)
         state.SetIterationTime(*ours);
     }
     std::ranges::sort(latencies);
-    const AudioOutputConfig audio = systemAudioOutputConfig();
     state.counters["median_ms"] = median(latencies) * 1000;
     state.counters["min_ms"] = latencies.front() * 1000;
     state.counters["max_ms"] = latencies.back() * 1000;
@@ -482,7 +496,7 @@ void FirstSoundAfterPlayString(benchmark::State& state)
     state.counters["ratio"] = median(latencies) / median(peerLatencies);
     state.counters["buffer_ms"] = audio.periodSize * audio.periods / kSampleRate * 1000;
 }
-BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSoundAfterPlayString)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tonvista::midigen
