@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tonvista-cli play and devices, in-process on the virtual-time device.
-#include "clirun.h"
+#include "virtualmidicommand.h"
 
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/tmidigen.h"
@@ -18,29 +18,14 @@ namespace tonvista::cli {
 namespace {
 
 using midigen::testing::HeardNote;
-using midigen::testing::heardNotes;
 using testing::runInProcess;
 
-// Devices -1, 0 and 1, each buffer played through at once.
-class PlayCommand : public ::testing::Test {
+class PlayCommand : public testing::VirtualMidiCommandTest {
 protected:
-    PlayCommand() { midigen::TMidiGen::forgetMidiOwner(); }
-
-    /// Runs play as a new program would, with no component owning MIDI output yet.
     testing::CliResult play(const QStringList& arguments, const QByteArray& input = {})
     {
-        midigen::TMidiGen::forgetMidiOwner();
-        return runInProcess(QStringList{"play"} + arguments, input);
+        return runCommand(QStringLiteral("play"), arguments, input);
     }
-
-    [[nodiscard]] std::vector<HeardNote> notes() const { return heardNotes(m_system.messages()); }
-    [[nodiscard]] QString path(const char* name) const { return m_directory.filePath(QLatin1String(name)); }
-
-    midigen::VirtualMidiSystem m_system{2, midigen::VirtualMidiSystem::Timing::Instant};
-    QTemporaryDir m_directory;
-
-private:
-    midigen::ScopedMidiSystem m_use{m_system};
 };
 
 TEST_F(PlayCommand, PlaysAndReturnsOnceTheStreamHasClosed)

@@ -1,15 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clirun.h"
-#include "midigen/tmidigen.h"
-#include "tests/support/playbackfixture.h"
+#include "virtualmidicommand.h"
 #include "tests/support/strictmidifilereader.h"
-#include "tests/support/virtualmidisystem.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <vector>
@@ -18,23 +14,13 @@ namespace tonvista::cli {
 namespace {
 
 using midigen::testing::HeardNote;
-using midigen::testing::heardNotes;
-using testing::runInProcess;
 
-class ProgressionCommand : public ::testing::Test {
+class ProgressionCommand : public testing::VirtualMidiCommandTest {
 protected:
     testing::CliResult run(const QStringList& arguments, const QByteArray& input = {})
     {
-        midigen::TMidiGen::forgetMidiOwner();
-        return runInProcess(QStringList{"progression"} + arguments, input);
+        return runCommand(QStringLiteral("progression"), arguments, input);
     }
-    [[nodiscard]] QString path(const char* name) const { return m_directory.filePath(QLatin1String(name)); }
-
-    midigen::VirtualMidiSystem m_system{2, midigen::VirtualMidiSystem::Timing::Instant};
-    QTemporaryDir m_directory;
-
-private:
-    midigen::ScopedMidiSystem m_use{m_system};
 };
 
 TEST_F(ProgressionCommand, PrintsEachChordsBeatsNotesAndTones)
@@ -130,7 +116,7 @@ TEST_F(ProgressionCommand, PlaysLiveAsPlayDoes)
     const auto result = run({"--tempo", "120", "--style", "arpeggio", "--play", "C | G"});
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
     std::vector<HeardNote> ons;
-    for (const HeardNote& heard : heardNotes(m_system.messages()))
+    for (const HeardNote& heard : notes())
         if (heard.on)
             ons.push_back(heard);
     ASSERT_EQ(ons.size(), 6u);
