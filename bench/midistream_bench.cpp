@@ -88,7 +88,7 @@ void WavRenderingAgainstFluidSynth(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const Status result = renderWavFile(directory.filePath(QStringLiteral("ours.wav")), piece, 1, soundFont);
+        const utils::Status result = renderWavFile(directory.filePath(QStringLiteral("ours.wav")), piece, 1, soundFont);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         benchmark::DoNotOptimize(result);
         state.SetIterationTime(seconds);

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clirunner.h"
 
-#include "chords/notetables.h"
-#include "cli/chordcommand.h"
-#include "cli/devicescommand.h"
-#include "cli/findcommand.h"
-#include "cli/outputsink.h"
-#include "cli/parsecommand.h"
-#include "cli/playcommand.h"
-#include "cli/progressioncommand.h"
-#include "cli/rendercommand.h"
+#include "chords/theory/notetables.h"
+#include "cli/commands/chordcommand.h"
+#include "cli/commands/devicescommand.h"
+#include "cli/commands/findcommand.h"
+#include "cli/frame/outputsink.h"
+#include "cli/commands/parsecommand.h"
+#include "cli/commands/playcommand.h"
+#include "cli/commands/progressioncommand.h"
+#include "cli/commands/rendercommand.h"
 
 #include <QList>
 
@@ -115,7 +115,7 @@ int runCli(const QStringList& arguments, const CliContext& context)
 {
     OutputSink out(context.out);
     const int code = runCommand(arguments, CliContext{context.in, out, context.err});
-    if (const midigen::Status written = out.finish(); !written)
+    if (const utils::Status written = out.finish(); !written)
         return context.failure(QStringLiteral("write error: %1").arg(written.reason()));
     return code;
 }

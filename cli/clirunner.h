@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/clicontext.h"
+#include "cli/frame/clicontext.h"
 
 namespace tonvista::cli {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clirunner.h"
-#include "cli/progressioncommand.h"
-#include "cli/sheetmodule.h"
-#include "cli/standardstreams.h"
+#include "cli/commands/progressioncommand.h"
+#include "cli/sheet/sheetmodule.h"
+#include "cli/frame/standardstreams.h"
 #include "midigen/stream/default/devicemidisystem.h"
 
 #include <QCoreApplication>

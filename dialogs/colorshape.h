@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chords/color.h"
+#include "chords/theory/color.h"
 
 #include <QWidget>
 

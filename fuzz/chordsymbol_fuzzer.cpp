@@ -4,7 +4,7 @@
 // keys of the window and whose name reads back as the same chord, or an error that points into
 // the text.
 
-#include "chords/chordsymbol.h"
+#include "chords/symbols/chordsymbol.h"
 #include "fuzz/fuzzinput.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // std::from_chars), and what it reads, written back as the program writes it
 // at closing, must be the strict two-line form and read the same again.
 
-#include "app/colorfileformat.h"
+#include "app/settings/colorfileformat.h"
 #include "fuzz/fuzzinput.h"
 
 #include <charconv>

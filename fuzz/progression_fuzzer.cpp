@@ -4,9 +4,9 @@
 // gap, each voiced on the picture's keys with its bass lowest and played by one play string, or
 // an error that points into the text.
 
-#include "chords/progression.h"
-#include "chords/progressionplaystring.h"
-#include "chords/voiceleading.h"
+#include "chords/progressions/progression.h"
+#include "chords/progressions/progressionplaystring.h"
+#include "chords/progressions/voiceleading.h"
 #include "fuzz/fuzzinput.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/qt/chordsheetpainter.h"
 
-#include "chords/keyboardpicture.h"
+#include "chords/keyboard/keyboardpicture.h"
 #include "chords/qt/qpaintercanvas.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chords/chordsheet.h"
-#include "chords/color.h"
+#include "chords/sheet/chordsheet.h"
+#include "chords/theory/color.h"
 
 #include <QByteArray>
 

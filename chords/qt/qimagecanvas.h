@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chords/canvas.h"
+#include "chords/keyboard/canvas.h"
 
 #include <QColor>
 #include <QImage>

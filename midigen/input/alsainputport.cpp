@@ -70,19 +70,19 @@ std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event)
     }
 }
 
-Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString& name)
+utils::Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString& name)
 {
     int result = 0;
     AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
     if (!sequencer)
-        return Failure{alsaSequencerError(result, AlsaUse::Input)};
+        return utils::Failure{alsaSequencerError(result, AlsaUse::Input)};
     const QByteArray utf8 = name.toUtf8();
     snd_seq_set_client_name(sequencer.get(), utf8.constData());
     const int port = snd_seq_create_simple_port(sequencer.get(), utf8.constData(),
                                                 SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0)
-        return Failure{sequencerError("an input port", port)};
+        return utils::Failure{sequencerError("an input port", port)};
     // The system's announcements say when a keyboard leaves and when it comes back.
     snd_seq_connect_from(sequencer.get(), port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(std::move(sequencer), port));
@@ -203,11 +203,11 @@ bool AlsaInputPort::hasPendingEvents() const
     return snd_seq_event_input_pending(m_sequencer.get(), 0) > 0;
 }
 
-Status AlsaInputPort::connectFrom(const AlsaPort& source)
+utils::Status AlsaInputPort::connectFrom(const AlsaPort& source)
 {
     const int result = snd_seq_connect_from(m_sequencer.get(), m_port, source.client, source.port);
     if (result < 0 && result != -EBUSY) { // EBUSY: connected already
-        return Failure{QStringLiteral("The MIDI port %1 cannot be connected (%2).")
+        return utils::Failure{QStringLiteral("The MIDI port %1 cannot be connected (%2).")
                            .arg(source.name, QString::fromLocal8Bit(snd_strerror(result)))};
     }
     m_source = source;

@@ -5,7 +5,7 @@
 #include "midigen/input/heldnotes.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/alsa/alsasequencer.h"
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ class AlsaInputPort {
 public:
     /// Opens a client and its input port, both called `name`; why not, where
     /// there is no sequencer.
-    [[nodiscard]] static Result<std::unique_ptr<AlsaInputPort>> open(const QString& name);
+    [[nodiscard]] static utils::Result<std::unique_ptr<AlsaInputPort>> open(const QString& name);
     ~AlsaInputPort();
 
     AlsaInputPort(const AlsaInputPort&) = delete;
@@ -50,7 +50,7 @@ public:
     /// Subscribes the port to `source`, or says why it cannot. While the port
     /// follows it, the source is subscribed to again when, having left (a
     /// keyboard unplugged), a port of its name comes back.
-    [[nodiscard]] Status connectFrom(const AlsaPort& source);
+    [[nodiscard]] utils::Status connectFrom(const AlsaPort& source);
     /// Ends the port's subscription to `source`, when there is one, and stops
     /// following it.
     void disconnectFrom(const AlsaPort& source);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/apptests.h"
 
-#include "app/tonvistaapplication.h"
+#include "app/startup/tonvistaapplication.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/virtualmidisystem.h"
 

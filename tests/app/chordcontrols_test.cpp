@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/formulabox.h"
-#include "chords/formulatable.h"
+#include "app/widgets/formulabox.h"
+#include "chords/theory/formulatable.h"
 #include "tests/app/mainwindowdriver.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/colorfile.h"
-#include "app/analysekeyboard3.h"
-#include "app/startup.h"
+#include "app/settings/colorfile.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/startup.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/scopedenglishinterface.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/deferredstandardicons.h"
+#include "app/startup/deferredstandardicons.h"
 
 #include <QApplication>
 #include <QIcon>

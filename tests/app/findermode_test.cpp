@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/findermode.h"
-#include "app/keyboardview.h"
-#include "app/windowoptions.h"
-#include "chords/findersession.h"
-#include "chords/formulatable.h"
+#include "app/options/findermode.h"
+#include "app/widgets/keyboardview.h"
+#include "app/options/windowoptions.h"
+#include "chords/finder/findersession.h"
+#include "chords/theory/formulatable.h"
 #include "tests/app/optionsdriver.h"
 
 #include <QAbstractButton>

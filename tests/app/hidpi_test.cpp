@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/keyboardview.h"
+#include "app/widgets/keyboardview.h"
 #include "tests/app/apptests.h"
 #include "tests/app/mainwindowdriver.h"
 

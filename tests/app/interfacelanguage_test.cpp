@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/findermode.h"
-#include "app/interfacelanguage.h"
-#include "app/optionsfile.h"
-#include "app/windowoptions.h"
-#include "chords/chordsymbol.h"
-#include "chords/formulatable.h"
-#include "chords/notetables.h"
-#include "dialogs/Infounit.h"
-#include "dialogs/choosecolor.h"
+#include "app/options/findermode.h"
+#include "app/startup/interfacelanguage.h"
+#include "app/settings/optionsfile.h"
+#include "app/options/windowoptions.h"
+#include "chords/symbols/chordsymbol.h"
+#include "chords/theory/formulatable.h"
+#include "chords/theory/notetables.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/keycolorsdialog.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/support/virtualmidisystem.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/analysekeyboard3.h"
-#include "app/formulabox.h"
-#include "app/keyboardview.h"
-#include "chords/color.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/widgets/formulabox.h"
+#include "app/widgets/keyboardview.h"
+#include "chords/theory/color.h"
 #include "chords/qt/qimagecanvas.h"
 #include "tests/app/mainwindowdriver.h"
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/mainwindowdriver.h"
 
-#include "app/formulabox.h"
-#include "app/keyboardview.h"
-#include "chords/notetables.h"
+#include "app/widgets/formulabox.h"
+#include "app/widgets/keyboardview.h"
+#include "chords/theory/notetables.h"
 #include "tests/app/filesandenvironment.h"
 
 #include <QAbstractButton>

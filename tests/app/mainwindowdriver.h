@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/analysekeyboard3.h"
-#include "app/startup.h"
-#include "app/tonvistaapplication.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/startup.h"
+#include "app/startup/tonvistaapplication.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -3,12 +3,12 @@
 // Every text a player can read, in each interface language, is of that
 // language: the windows, their menus and tooltips, the dialogs (Qt's colour
 // picker too) and the error box.
-#include "app/interfacelanguage.h"
-#include "app/statusnote.h"
-#include "app/windowoptions.h"
-#include "dialogs/choosecolor.h"
-#include "app/optionsfile.h"
-#include "app/soundstatus.h"
+#include "app/startup/interfacelanguage.h"
+#include "app/widgets/statusnote.h"
+#include "app/options/windowoptions.h"
+#include "dialogs/keycolorsdialog.h"
+#include "app/settings/optionsfile.h"
+#include "app/sound/soundstatus.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/support/virtualmidisystem.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/optionsdriver.h"
 
-#include "app/findermode.h"
-#include "app/windowoptions.h"
+#include "app/options/findermode.h"
+#include "app/options/windowoptions.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/findermode.h"
-#include "app/midikeyboard.h"
-#include "app/optionsfile.h"
-#include "app/windowoptions.h"
-#include "chords/formulatable.h"
+#include "app/options/findermode.h"
+#include "app/sound/midikeyboard.h"
+#include "app/settings/optionsfile.h"
+#include "app/options/windowoptions.h"
+#include "chords/theory/formulatable.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/support/playbackfixture.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two play buttons of the main window, heard on the virtual-time device.
-#include "chords/formulatable.h"
+#include "chords/theory/formulatable.h"
 #include "midigen/core/midicontrollers.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play commands with the options menu's choices: the keys of the finder, the chosen output.
-#include "app/windowoptions.h"
+#include "app/options/windowoptions.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/support/playbackfixture.h"

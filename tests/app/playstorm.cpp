@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/playstorm.h"
 
-#include "chords/formulatable.h"
-#include "dialogs/choosecolor.h"
+#include "chords/theory/formulatable.h"
+#include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
 
 #include <QAction>

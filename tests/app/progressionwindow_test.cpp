@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Akkoordenreeks" window, driven through its widgets on the virtual-time device.
-#include "app/besideplace.h"
-#include "app/interfacelanguage.h"
-#include "app/progressionoption.h"
-#include "app/progressionwindow.h"
+#include "app/progression/besideplace.h"
+#include "app/startup/interfacelanguage.h"
+#include "app/options/progressionoption.h"
+#include "app/progression/progressionwindow.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/interfacelanguage.h"
+#include "app/startup/interfacelanguage.h"
 
 #include <QLocale>
 

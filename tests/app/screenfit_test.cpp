@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen too small for it: 1600 x 1000 device pixels at a
 // scale of two, 800 x 500 logical pixels for a window of 824 x 644 and more.
-#include "app/keyboardview.h"
+#include "app/widgets/keyboardview.h"
 #include "tests/app/apptests.h"
 #include "tests/app/mainwindowdriver.h"
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings live by the XDG rules, the options file's size bound and text, and the
 // settings files' messages in the interface's language.
-#include "app/colorfile.h"
-#include "app/configfolder.h"
-#include "app/fileoutputreason.h"
-#include "app/optionsfile.h"
-#include "app/windowoptions.h"
-#include "midigen/stream/files/fileoutput.h"
+#include "app/settings/colorfile.h"
+#include "app/settings/configfolder.h"
+#include "app/settings/fileoutputreason.h"
+#include "app/settings/optionsfile.h"
+#include "app/options/windowoptions.h"
+#include "utils/fileoutput.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/app/scopedenglishinterface.h"
@@ -241,7 +241,7 @@ TEST(SettingsFileMessages, SpeakTheInterfacesLanguage)
 // them, as the command line shows them too.
 TEST(SettingsFileMessages, TheFileOutputsOwnReasonsSpeakTheInterfacesLanguage)
 {
-    namespace reasons = midigen::fileoutputreasons;
+    namespace reasons = utils::fileoutputreasons;
     const QString denied = qt_error_string(EACCES);
     // A folder of awkward characters is carried over as it is.
     const QString tmp = QStringLiteral("/tmp/50%2: (x)");

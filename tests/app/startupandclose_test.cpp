@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/formulabox.h"
-#include "app/keyboardview.h"
-#include "chords/color.h"
-#include "chords/formulatable.h"
-#include "dialogs/choosecolor.h"
+#include "app/widgets/formulabox.h"
+#include "app/widgets/keyboardview.h"
+#include "chords/theory/color.h"
+#include "chords/theory/formulatable.h"
+#include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/scopedenglishinterface.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/analysekeyboard3.h"
-#include "app/interfacelanguage.h"
-#include "app/symbolfield.h"
-#include "app/windowoptions.h"
-#include "chords/chordtypes.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/interfacelanguage.h"
+#include "app/widgets/symbolfield.h"
+#include "app/options/windowoptions.h"
+#include "chords/theory/chordtypes.h"
 #include "tests/app/optionsdriver.h"
 
 #include <QAbstractButton>

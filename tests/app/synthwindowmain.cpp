@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests that play on the embedded synthesizer itself, through FluidSynth's file
 // audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
-#include "app/tonvistaapplication.h"
+#include "app/startup/tonvistaapplication.h"
 #include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/stream/default/linkedsounddevices.h"
 #include "tests/support/guitestmain.h"

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a player meets before any chord: where the keys go, what the icon-only
 // buttons say, and how the window tells what is wrong.
-#include "app/formulabox.h"
-#include "app/statusnote.h"
-#include "chords/formulatable.h"
-#include "dialogs/Infounit.h"
-#include "dialogs/choosecolor.h"
+#include "app/widgets/formulabox.h"
+#include "app/widgets/statusnote.h"
+#include "chords/theory/formulatable.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/virtualmidisystem.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordfinder.h"
-#include "chords/chordtypes.h"
-#include "chords/findersession.h"
-#include "chords/formulatable.h"
+#include "chords/finder/chordfinder.h"
+#include "chords/theory/chordtypes.h"
+#include "chords/finder/findersession.h"
+#include "chords/theory/formulatable.h"
 #include "workbenchsteps.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordsheet.h"
-#include "chords/keyboardpicture.h"
+#include "chords/sheet/chordsheet.h"
+#include "chords/keyboard/keyboardpicture.h"
 #include "chords/qt/chordsheetpainter.h"
 #include "chords/qt/qimagecanvas.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordspelling.h"
-#include "chords/chordsymbol.h"
-#include "chords/chordtypes.h"
-#include "chords/findersession.h"
-#include "chords/keyboardpicture.h"
+#include "chords/theory/chordspelling.h"
+#include "chords/symbols/chordsymbol.h"
+#include "chords/theory/chordtypes.h"
+#include "chords/finder/findersession.h"
+#include "chords/keyboard/keyboardpicture.h"
 #include "workbenchsteps.h"
 
 #include <gtest/gtest.h>

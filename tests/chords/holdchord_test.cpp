@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordsymbol.h"
-#include "chords/chordworkbench.h"
-#include "chords/findersession.h"
-#include "chords/harmonyspelling.h"
+#include "chords/symbols/chordsymbol.h"
+#include "chords/workbench/chordworkbench.h"
+#include "chords/finder/findersession.h"
+#include "chords/finder/harmonyspelling.h"
 #include "workbenchsteps.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/keyboardpicture.h"
+#include "chords/keyboard/keyboardpicture.h"
 
 #include <gtest/gtest.h>
 

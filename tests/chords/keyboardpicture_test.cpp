@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordworkbench.h"
-#include "chords/formulatable.h"
-#include "chords/keyboardpicture.h"
+#include "chords/workbench/chordworkbench.h"
+#include "chords/theory/formulatable.h"
+#include "chords/keyboard/keyboardpicture.h"
 #include "chords/qt/qimagecanvas.h"
 
 #include <gtest/gtest.h>

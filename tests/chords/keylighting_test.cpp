@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/findersession.h"
-#include "chords/formulatable.h"
-#include "chords/keyboardpicture.h"
+#include "chords/finder/findersession.h"
+#include "chords/theory/formulatable.h"
+#include "chords/keyboard/keyboardpicture.h"
 #include "workbenchsteps.h"
 
 #include <gtest/gtest.h>

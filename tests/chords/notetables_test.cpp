@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/chordworkbench.h"
-#include "chords/notetables.h"
+#include "chords/workbench/chordworkbench.h"
+#include "chords/theory/notetables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/formulatable.h"
-#include "chords/playstrings.h"
+#include "chords/theory/formulatable.h"
+#include "chords/keyboard/playstrings.h"
 #include "workbenchsteps.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chords/progression.h"
-#include "chords/voiceleading.h"
+#include "chords/progressions/progression.h"
+#include "chords/progressions/voiceleading.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbenchsteps.h"
 
-#include "chords/findersession.h"
-#include "chords/formulatable.h"
+#include "chords/finder/findersession.h"
+#include "chords/theory/formulatable.h"
 
 namespace tonvista::chords::testing {
 

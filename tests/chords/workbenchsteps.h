@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chords/chordworkbench.h"
+#include "chords/workbench/chordworkbench.h"
 
 #include <functional>
 #include <string>

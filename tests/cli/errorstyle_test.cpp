@@ -3,7 +3,7 @@
 // One error style for the whole tool, and its overview.
 #include "clirun.h"
 
-#include "cli/errortext.h"
+#include "cli/frame/errortext.h"
 
 #include <QRegularExpression>
 

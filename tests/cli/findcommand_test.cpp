@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/findcommand.h"
+#include "cli/commands/findcommand.h"
 #include "clirun.h"
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/notetable.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/jsonwriter.h"
+#include "cli/frame/jsonwriter.h"
 
 #include <QBuffer>
 #include <QJsonArray>

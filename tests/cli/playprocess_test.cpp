@@ -457,7 +457,7 @@ TEST_F(PlayProgram, ASignalEndsTheWaitForAFrozenServer)
 // notes at their ticks. Every wait for a note is bounded, so a lost one fails the case.
 TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
 {
-    const midigen::Result<std::vector<midigen::AlsaPort>> present = midigen::listAlsaOutputPorts();
+    const utils::Result<std::vector<midigen::AlsaPort>> present = midigen::listAlsaOutputPorts();
     if (!present)
         GTEST_SKIP() << present.reason().toStdString();
     midigen::testing::AlsaReceiver receiver;

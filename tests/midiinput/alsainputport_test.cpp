@@ -136,7 +136,7 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is absent)";
-    const Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
+    const utils::Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
     ASSERT_TRUE(opened.ok()) << opened.reason().toStdString();
     const std::unique_ptr<AlsaInputPort>& input = *opened;
 
@@ -149,7 +149,7 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC);
     ASSERT_GE(keys, 0);
     const AlsaPort source{snd_seq_client_id(keyboard), keys, QStringLiteral("test:keys")};
-    const Status connected = input->connectFrom(source);
+    const utils::Status connected = input->connectFrom(source);
     ASSERT_TRUE(connected.ok()) << connected.reason().toStdString();
 
     // This process's ports are never offered: not the input port as an output, nor the keyboard
@@ -184,7 +184,7 @@ protected:
         model = testing::seqDeviceModel();
         if (model == nullptr)
             GTEST_SKIP() << "the kernel's keyboards cannot be played or unplugged at will";
-        Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
+        utils::Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
         ASSERT_TRUE(opened.ok()) << opened.reason().toStdString();
         input = std::move(opened).value();
         for (const AlsaPort& source : listAlsaInputSources().valueOr({})) {

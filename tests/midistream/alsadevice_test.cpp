@@ -156,7 +156,7 @@ class AlsaDeviceToAPort : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
+        const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
         if (!present)
             GTEST_SKIP() << present.reason().toStdString();
         ASSERT_TRUE(receiver.start(port));

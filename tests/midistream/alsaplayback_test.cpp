@@ -25,7 +25,7 @@ class AlsaPlayback : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
+        const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
         if (!present)
             GTEST_SKIP() << present.reason().toStdString();
         if (const testing::SeqDeviceModel* model = testing::seqDeviceModel())

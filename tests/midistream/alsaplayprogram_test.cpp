@@ -19,7 +19,7 @@ namespace {
 // on the kernel's sequencer the receiving program hears it.
 TEST(PlayProgramOnAlsaPorts, AFiveThousandEventPieceEndsWithEveryNoteOff)
 {
-    const Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
+    const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
     if (!present)
         GTEST_SKIP() << present.reason().toStdString();
     constexpr int kNotes = 2500;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/stream/files/fileoutput.h"
-#include "midigen/stream/files/temporaryfiles.h"
+#include "utils/fileoutput.h"
+#include "utils/temporaryfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +103,7 @@ TEST_F(FileOutputTest, ReplacesARegularFileWholeAndKeepsALinkALink)
     };
     for (const Case& c : {Case{"file", "file"}, Case{"link", "file"}, Case{"new", "new"}, Case{"dangling", "later"}}) {
         SCOPED_TRACE(c.name);
-        const Status saved = saveFile(path(QLatin1String(c.name)), kNew);
+        const utils::Status saved = utils::saveFile(path(QLatin1String(c.name)), kNew);
         ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
         EXPECT_EQ(readAll(path(QLatin1String(c.written))), QByteArray("new\n"));
     }
@@ -140,7 +140,7 @@ TEST_F(FileOutputTest, WritesDevicesAndPipesInPlace)
             std::future<QByteArray> heard;
             if (c.kind == S_IFIFO)
                 heard = std::async(std::launch::async, [this] { return readAll(path(QStringLiteral("fifo"))); });
-            const Status saved = saveFile(path(name), kNew);
+            const utils::Status saved = utils::saveFile(path(name), kNew);
             if (*c.failure == '\0') {
                 EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
             } else {
@@ -162,7 +162,7 @@ TEST_F(FileOutputTest, APipeWithoutAReaderIsAnErrorWhenOneIsRequired)
 {
     const QString fifo = path(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const Status saved = saveFile(fifo, kNew, PipeReader::Required);
+    const utils::Status saved = utils::saveFile(fifo, kNew, utils::PipeReader::Required);
     EXPECT_FALSE(saved.ok());
     EXPECT_EQ(saved.reason(), QStringLiteral("no program is reading from the pipe"));
     EXPECT_EQ(kindOf(fifo), mode_t{S_IFIFO});
@@ -193,7 +193,7 @@ TEST_F(FileOutputTest, RefusesADirectoryOrASocketAndLeavesThemAsTheyAre)
                           {"socket-link", "it is a socket, not a file", S_IFSOCK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Status saved = saveFile(path(QLatin1String(c.name)), kNew);
+        const utils::Status saved = utils::saveFile(path(QLatin1String(c.name)), kNew);
         EXPECT_FALSE(saved.ok());
         EXPECT_EQ(saved.reason(), QLatin1String(c.reason));
         EXPECT_EQ(kindOf(path(QLatin1String(c.name))), c.kind);
@@ -210,7 +210,7 @@ TEST_F(FileOutputTest, NothingIsReplacedUnlessEveryOutputIsComplete)
     writeOld(path(QStringLiteral("kept.mid")));
     writeOld(path(QStringLiteral("kept.wav")));
     {
-        Result<FileOutput> dropped = FileOutput::begin(path(QStringLiteral("kept.wav")));
+        utils::Result<utils::FileOutput> dropped = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
         ASSERT_TRUE(dropped.ok()) << dropped.reason().toStdString();
         ASSERT_TRUE(dropped->write(kNew).ok());
         EXPECT_EQ(entryList().size(), 4) << "the temporary file beside the old one";
@@ -219,13 +219,13 @@ TEST_F(FileOutputTest, NothingIsReplacedUnlessEveryOutputIsComplete)
 
     if (!makeDevice(QStringLiteral("full"), 7))
         GTEST_SKIP() << "mknod needs root";
-    Result<FileOutput> file = FileOutput::begin(path(QStringLiteral("kept.mid")));
-    Result<FileOutput> device = FileOutput::begin(path(QStringLiteral("full")));
+    utils::Result<utils::FileOutput> file = utils::FileOutput::begin(path(QStringLiteral("kept.mid")));
+    utils::Result<utils::FileOutput> device = utils::FileOutput::begin(path(QStringLiteral("full")));
     ASSERT_TRUE(file.ok() && device.ok());
     ASSERT_TRUE(file->write(kNew).ok() && device->write(kNew).ok());
-    FileOutput* const outputs[] = {&*file, &*device};
-    const Status committed = commitAll(outputs);
-    EXPECT_EQ(committed.reason(), writeError(path(QStringLiteral("full")), QStringLiteral("No space left on device")));
+    utils::FileOutput* const outputs[] = {&*file, &*device};
+    const utils::Status committed = utils::commitAll(outputs);
+    EXPECT_EQ(committed.reason(), utils::writeError(path(QStringLiteral("full")), QStringLiteral("No space left on device")));
     EXPECT_EQ(readAll(path(QStringLiteral("kept.mid"))), kOld);
 }
 
@@ -239,9 +239,9 @@ TEST_F(FileOutputTest, ASignalRemovesTheTemporaryFiles)
         EXPECT_EXIT(
             {
                 std::signal(number, SIG_DFL);
-                const SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
-                Result<FileOutput> file = FileOutput::begin(path(QStringLiteral("kept.wav")));
-                Result<FileOutput> pipe = FileOutput::begin(path(QStringLiteral("fifo")));
+                const utils::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
+                utils::Result<utils::FileOutput> file = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
+                utils::Result<utils::FileOutput> pipe = utils::FileOutput::begin(path(QStringLiteral("fifo")));
                 if (!file || !pipe || entryList().size() != 5)
                     std::_Exit(1);
                 std::raise(number);

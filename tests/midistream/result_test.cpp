@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +9,23 @@
 namespace tonvista::midigen {
 namespace {
 
-Result<int> half(int number)
+utils::Result<int> half(int number)
 {
     if (number % 2 != 0)
-        return Failure{QStringLiteral("%1 is odd").arg(number)};
+        return utils::Failure{QStringLiteral("%1 is odd").arg(number)};
     return number / 2;
 }
 
 TEST(Result, CarriesTheValueOrTheReason)
 {
-    const Result<int> even = half(8);
+    const utils::Result<int> even = half(8);
     ASSERT_TRUE(even.ok());
     EXPECT_TRUE(static_cast<bool>(even));
     EXPECT_EQ(*even, 4);
     EXPECT_EQ(even.valueOr(-1), 4);
     EXPECT_TRUE(even.reason().isEmpty());
 
-    const Result<int> odd = half(7);
+    const utils::Result<int> odd = half(7);
     EXPECT_FALSE(odd.ok());
     EXPECT_FALSE(static_cast<bool>(odd));
     EXPECT_EQ(odd.valueOr(-1), -1);
@@ -34,7 +34,7 @@ TEST(Result, CarriesTheValueOrTheReason)
 
 TEST(Result, HandsOnAValueThatOnlyMoves)
 {
-    Result<std::unique_ptr<int>> made = std::make_unique<int>(5);
+    utils::Result<std::unique_ptr<int>> made = std::make_unique<int>(5);
     ASSERT_TRUE(made.ok());
     const std::unique_ptr<int> taken = std::move(made).value();
     ASSERT_NE(taken, nullptr);
@@ -43,14 +43,14 @@ TEST(Result, HandsOnAValueThatOnlyMoves)
 
 TEST(Result, StatusIsSuccessOrTheReason)
 {
-    const Status done;
+    const utils::Status done;
     EXPECT_TRUE(done.ok());
     EXPECT_TRUE(done.reason().isEmpty());
 
     // A failure without words is still a failure.
     for (const QString& reason : {QStringLiteral("the disk is full"), QString()}) {
         SCOPED_TRACE(reason.toStdString());
-        const Status failed = Failure{reason};
+        const utils::Status failed = utils::Failure{reason};
         EXPECT_FALSE(failed.ok());
         EXPECT_FALSE(static_cast<bool>(failed));
         EXPECT_EQ(failed.reason(), reason);

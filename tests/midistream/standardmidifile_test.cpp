@@ -89,7 +89,7 @@ TEST(StandardMidiFile, ReplacesAFileOnlyWhenWritten)
     const std::vector<std::uint8_t> expected = standardMidiFile(bytes.bytes());
     EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(expected.data()), static_cast<qsizetype>(expected.size())));
 
-    const Status unwritable = writeStandardMidiFile(directory.filePath(QStringLiteral("missing/piece.mid")), bytes.bytes());
+    const utils::Status unwritable = writeStandardMidiFile(directory.filePath(QStringLiteral("missing/piece.mid")), bytes.bytes());
     EXPECT_FALSE(unwritable.ok());
     EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
 }

@@ -44,7 +44,7 @@ TEST_F(SoundFontSearchTest, TakesTheFirstReadableFileInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Result<QString> choice = locateSoundFont(c.search);
+        const utils::Result<QString> choice = locateSoundFont(c.search);
         EXPECT_EQ(choice.valueOr({}), c.expected);
         EXPECT_TRUE(choice.reason().isEmpty());
     }
@@ -55,14 +55,14 @@ TEST_F(SoundFontSearchTest, TheVariableNamesTheOnlyChoice)
     const QString own = make(QStringLiteral("own.sf2"));
     const QString fixed = make(QStringLiteral("FluidR3_GM.sf2"));
     EXPECT_EQ(locateSoundFont({own, fixed, {fixed}, {}}).valueOr({}), own);
-    const Result<QString> unreadable = locateSoundFont({missing("typo.sf2"), fixed, {fixed}, {}});
+    const utils::Result<QString> unreadable = locateSoundFont({missing("typo.sf2"), fixed, {fixed}, {}});
     EXPECT_FALSE(unreadable.ok()) << "a wrong variable is reported, not passed over";
     EXPECT_TRUE(unreadable.reason().contains(QStringLiteral("TONVISTA_SOUNDFONT")));
 }
 
 TEST_F(SoundFontSearchTest, NoSoundFontNamesThePackageToInstall)
 {
-    const Result<QString> none = locateSoundFont({{}, missing("a.sf2"), {missing("b.sf2")}, {missing("dir")}});
+    const utils::Result<QString> none = locateSoundFont({{}, missing("a.sf2"), {missing("b.sf2")}, {missing("dir")}});
     EXPECT_FALSE(none.ok());
     EXPECT_TRUE(none.reason().contains(QStringLiteral("fluid-soundfont-gm")));
     EXPECT_TRUE(none.reason().contains(QStringLiteral("TONVISTA_SOUNDFONT")));

@@ -51,7 +51,7 @@ constexpr std::uint64_t kPassTicks = 107;
 TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
 {
     const QString file = path(QStringLiteral("arpeggio.wav"));
-    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
+    const utils::Status result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
     ASSERT_TRUE(result.ok()) << result.reason().toStdString();
     const WavFile wav = WavFile::read(file);
     ASSERT_TRUE(wav.opened);
@@ -108,7 +108,7 @@ TEST_F(WavRenderer, EachOnsetLiesInTheBlockOfItsTick)
 TEST_F(WavRenderer, RefusesAnEndlessPieceAndWritesNothing)
 {
     const QString file = path(QStringLiteral("endless.wav"));
-    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
+    const utils::Status result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason().isEmpty());
     EXPECT_FALSE(QFile::exists(file));
@@ -135,7 +135,7 @@ TEST_F(WavRenderer, RefusesPiecesTooLongForAFileEvenWhereTheCountWouldWrap)
         SCOPED_TRACE(c.what);
         EXPECT_GT(wavFrameCount(c.bytes, c.passes), std::uint64_t{0xFFFFFFFF} / 4) << "beyond 4 GiB of frames";
         const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(".wav"));
-        const Status result = renderWavFile(file, c.bytes, c.passes);
+        const utils::Status result = renderWavFile(file, c.bytes, c.passes);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.reason(), QStringLiteral("the piece is too long for a WAV file"));
         EXPECT_FALSE(QFile::exists(file));
@@ -150,14 +150,14 @@ TEST_F(WavRenderer, AFailedRenderingKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    const Status result = renderWavFile(file, cMajorArpeggio().bytes(), 1, path(QStringLiteral("none.sf2")));
+    const utils::Status result = renderWavFile(file, cMajorArpeggio().bytes(), 1, path(QStringLiteral("none.sf2")));
     EXPECT_FALSE(result.ok());
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
     EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.wav")});
 
-    const Status unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
+    const utils::Status unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
     EXPECT_FALSE(unwritable.ok());
     EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
 }

@@ -32,12 +32,12 @@ constexpr int kThroughClient = 14;
 // The ports with these capabilities, of clients other than the system's and
 // this process's own (its keyboard input port would otherwise be offered as
 // an output, and playing into it would light the keys it plays).
-Result<std::vector<AlsaPort>> listAlsaPorts(unsigned int wanted)
+utils::Result<std::vector<AlsaPort>> listAlsaPorts(unsigned int wanted)
 {
     int error = 0;
     const AlsaSequencer sequencer = openAlsaSequencer(SND_SEQ_OPEN_OUTPUT, &error);
     if (!sequencer)
-        return Failure{alsaSequencerError(error)};
+        return utils::Failure{alsaSequencerError(error)};
     std::vector<AlsaPort> ports;
     const int ownClient = snd_seq_client_id(sequencer.get());
     const int ownProcess = static_cast<int>(getpid());
@@ -77,8 +77,8 @@ void silenceAlsaLog()
     std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
 }
 
-Result<std::vector<AlsaPort>> listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
+utils::Result<std::vector<AlsaPort>> listAlsaOutputPorts() { return listAlsaPorts(kWritable); }
 
-Result<std::vector<AlsaPort>> listAlsaInputSources() { return listAlsaPorts(kReadable); }
+utils::Result<std::vector<AlsaPort>> listAlsaInputSources() { return listAlsaPorts(kReadable); }
 
 } // namespace tonvista::midigen

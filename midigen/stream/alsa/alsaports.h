@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 
 #include <QString>
 
@@ -21,12 +21,12 @@ struct AlsaPort {
 /// others may write to and subscribe to, without the system client, the ports of this process (its
 /// streams, its input port) and ports marked inactive.
 /// Why the sequencer cannot be used when it cannot be opened.
-[[nodiscard]] Result<std::vector<AlsaPort>> listAlsaOutputPorts();
+[[nodiscard]] utils::Result<std::vector<AlsaPort>> listAlsaOutputPorts();
 
 /// The readable ports present now, in the same order: those others may read from and subscribe to
 /// (keyboards, sequencers), without the system client, this process's ports and inactive ones; or
 /// why the sequencer cannot be used.
-[[nodiscard]] Result<std::vector<AlsaPort>> listAlsaInputSources();
+[[nodiscard]] utils::Result<std::vector<AlsaPort>> listAlsaInputSources();
 
 /// Keeps alsa-lib's messages off stderr; our callers report failures themselves.
 void silenceAlsaLog();

@@ -30,12 +30,12 @@ struct Echo {
 
 } // namespace
 
-Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort& target)
+utils::Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort& target)
 {
     int result = 0;
     AlsaSequencer opened = openAlsaSequencer(SND_SEQ_OPEN_DUPLEX, &result);
     if (!opened)
-        return Failure{alsaSequencerError(result)};
+        return utils::Failure{alsaSequencerError(result)};
     snd_seq_t* sequencer = opened.get();
     snd_seq_set_client_name(sequencer, "Tonvista");
     // No subscription capabilities: the port only sends our events and receives our echoes, and it
@@ -46,7 +46,7 @@ Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort&
     const int queue = port < 0 ? port : snd_seq_alloc_named_queue(sequencer, "Tonvista");
     const int wakeFd = queue < 0 ? -1 : eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (port < 0 || queue < 0 || wakeFd < 0) {
-        return Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
+        return utils::Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
                            .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)))};
     }
     // The kernel's drivers of hardware ports open the device's output only while the port is
@@ -54,7 +54,7 @@ Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const AlsaPort&
     // for the stream's life, as players of MIDI files do.
     if (const int connected = snd_seq_connect_to(sequencer, port, target.client, target.port); connected < 0) {
         ::close(wakeFd);
-        return Failure{QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
+        return utils::Failure{QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
                            .arg(target.name, QString::fromLocal8Bit(snd_strerror(connected)))};
     }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a

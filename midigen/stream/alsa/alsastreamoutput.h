@@ -24,7 +24,7 @@ namespace tonvista::midigen {
 class AlsaStreamOutput final : public MidiStreamOutput {
 public:
     /// Opens the sequencer for a stream to the port, or says why it cannot.
-    [[nodiscard]] static Result<std::unique_ptr<AlsaStreamOutput>> open(const AlsaPort& target);
+    [[nodiscard]] static utils::Result<std::unique_ptr<AlsaStreamOutput>> open(const AlsaPort& target);
     ~AlsaStreamOutput() override;
     AlsaStreamOutput(const AlsaStreamOutput&) = delete;
     AlsaStreamOutput& operator=(const AlsaStreamOutput&) = delete;

@@ -26,7 +26,7 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
 
 // The listing that device numbers refer to: the one taken for the request at hand, or a new one when
 // there is none yet.
-Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
+utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_listed)
@@ -35,9 +35,9 @@ Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
 }
 
 // A new listing, which the device numbers of this request refer to from now on.
-Result<std::vector<AlsaPort>> DefaultMidiDevices::listPorts()
+utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::listPorts()
 {
-    Result<std::vector<AlsaPort>> listed = listAlsaOutputPorts();
+    utils::Result<std::vector<AlsaPort>> listed = listAlsaOutputPorts();
     const std::lock_guard lock(m_mutex);
     m_listed = listed;
     return listed;
@@ -83,7 +83,7 @@ MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStre
     if (!target)
         return MidiResult::BadDeviceId;
     const AlsaPort& port = *target;
-    Result<std::unique_ptr<AlsaStreamOutput>> opened = AlsaStreamOutput::open(port);
+    utils::Result<std::unique_ptr<AlsaStreamOutput>> opened = AlsaStreamOutput::open(port);
     {
         // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
         const std::lock_guard lock(m_mutex);
@@ -123,7 +123,7 @@ QString DefaultMidiDevices::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
         return EmbeddedSynth::instance().loadStatus().reason();
-    const Result<std::vector<AlsaPort>> listed = ports();
+    const utils::Result<std::vector<AlsaPort>> listed = ports();
     if (!listed)
         return listed.reason();
     if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < listed->size()) {

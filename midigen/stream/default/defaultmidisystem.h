@@ -32,12 +32,12 @@ public:
     void waitUntilLoaded() override;
 
 private:
-    [[nodiscard]] Result<std::vector<AlsaPort>> ports();
-    [[nodiscard]] Result<std::vector<AlsaPort>> listPorts();
+    [[nodiscard]] utils::Result<std::vector<AlsaPort>> ports();
+    [[nodiscard]] utils::Result<std::vector<AlsaPort>> listPorts();
     [[nodiscard]] std::optional<AlsaPort> portOf(int deviceId);
 
     std::mutex m_mutex;
-    std::optional<Result<std::vector<AlsaPort>>> m_listed; // the ports the device numbers refer to
+    std::optional<utils::Result<std::vector<AlsaPort>>> m_listed; // the ports the device numbers refer to
     QString m_openFailedPort; // the port whose last stream failed to open, by name
     QString m_openError;      // and why
 };

@@ -17,7 +17,7 @@ public:
     std::vector<int> pollDescriptors() const override { return m_port->pollDescriptors(); }
     std::vector<MidiInputEvent> readEvents(std::size_t limit) override { return m_port->readEvents(limit); }
     bool hasPendingEvents() const override { return m_port->hasPendingEvents(); }
-    Status connectFrom(const AlsaPort& source) override { return m_port->connectFrom(source); }
+    utils::Status connectFrom(const AlsaPort& source) override { return m_port->connectFrom(source); }
     void disconnectFrom(const AlsaPort& source) override { m_port->disconnectFrom(source); }
     std::optional<AlsaPort> connectedSource() const override { return m_port->connectedSource(); }
 
@@ -29,20 +29,20 @@ class LinkedSoundDevices final : public SoundDevices {
 public:
     MidiDevices& midiDevices() override { return defaultMidiDevices(); }
 
-    Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes) override
+    utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes) override
     {
         return midigen::renderWav(output, streamBytes, passes);
     }
 
-    Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& name) override
+    utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& name) override
     {
-        Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(name);
+        utils::Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(name);
         if (!opened)
-            return Failure{opened.reason()};
+            return utils::Failure{opened.reason()};
         return std::unique_ptr<MidiInputPort>(std::make_unique<LinkedInputPort>(std::move(opened).value()));
     }
 
-    Result<std::vector<AlsaPort>> midiInputSources() override { return listAlsaInputSources(); }
+    utils::Result<std::vector<AlsaPort>> midiInputSources() override { return listAlsaInputSources(); }
 };
 
 } // namespace

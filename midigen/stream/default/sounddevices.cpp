@@ -20,13 +20,13 @@ public:
     explicit UnavailableSoundDevices(QString reason) : m_reason(std::move(reason)) {}
 
     MidiDevices& midiDevices() override { return *this; }
-    Status renderWav(FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
+    utils::Status renderWav(utils::FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
                      std::uint32_t /*passes*/) override
     {
-        return Failure{m_reason};
+        return utils::Failure{m_reason};
     }
-    Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& /*name*/) override { return Failure{m_reason}; }
-    Result<std::vector<AlsaPort>> midiInputSources() override { return Failure{m_reason}; }
+    utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& /*name*/) override { return utils::Failure{m_reason}; }
+    utils::Result<std::vector<AlsaPort>> midiInputSources() override { return utils::Failure{m_reason}; }
     QString missingReason() const override { return m_reason; }
 
     int outputDeviceCount() override { return 0; }

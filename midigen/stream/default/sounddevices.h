@@ -4,7 +4,7 @@
 
 #include "midigen/input/heldnotes.h"
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 
 #include <QString>
 
@@ -15,9 +15,12 @@
 #include <span>
 #include <vector>
 
+namespace tonvista::utils {
+class FileOutput;
+}
+
 namespace tonvista::midigen {
 
-class FileOutput;
 class MidiDevices;
 
 /// An input port on the ALSA sequencer that keyboards connect to; AlsaInputPort's operations.
@@ -27,7 +30,7 @@ public:
     [[nodiscard]] virtual std::vector<int> pollDescriptors() const = 0;
     [[nodiscard]] virtual std::vector<MidiInputEvent> readEvents(std::size_t limit = 1024) = 0;
     [[nodiscard]] virtual bool hasPendingEvents() const = 0;
-    [[nodiscard]] virtual Status connectFrom(const AlsaPort& source) = 0;
+    [[nodiscard]] virtual utils::Status connectFrom(const AlsaPort& source) = 0;
     virtual void disconnectFrom(const AlsaPort& source) = 0;
     [[nodiscard]] virtual std::optional<AlsaPort> connectedSource() const = 0;
 };
@@ -43,12 +46,12 @@ public:
     [[nodiscard]] virtual MidiDevices& midiDevices() = 0;
     /// renderWav() of midigen/stream/files/wavrenderer.h, on the system's SoundFont: into the
     /// output's staging file, which the caller puts in place.
-    [[nodiscard]] virtual Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes,
+    [[nodiscard]] virtual utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes,
                                            std::uint32_t passes) = 0;
     /// An input port called name, or why there is none.
-    [[nodiscard]] virtual Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& name) = 0;
+    [[nodiscard]] virtual utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& name) = 0;
     /// The readable ports that an input port can connect to, or why there are none.
-    [[nodiscard]] virtual Result<std::vector<AlsaPort>> midiInputSources() = 0;
+    [[nodiscard]] virtual utils::Result<std::vector<AlsaPort>> midiInputSources() = 0;
     /// Why there are no devices at all (the sound module could not be loaded); empty when there are.
     [[nodiscard]] virtual QString missingReason() const { return {}; }
 

@@ -86,10 +86,10 @@ std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamB
     return file;
 }
 
-Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes)
+utils::Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes)
 {
-    if (const Status saved = saveFile(path, standardMidiFile(streamBytes)); !saved)
-        return Failure{writeError(path, saved.reason())};
+    if (const utils::Status saved = utils::saveFile(path, standardMidiFile(streamBytes)); !saved)
+        return utils::Failure{utils::writeError(path, saved.reason())};
     return {};
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/files/fileoutput.h"
+#include "utils/fileoutput.h"
 
 #include <QString>
 
@@ -21,6 +21,6 @@ namespace tonvista::midigen {
 [[nodiscard]] std::vector<std::uint8_t> standardMidiFile(std::span<const std::uint8_t> streamBytes);
 
 /// standardMidiFile() written to path (through a temporary file).
-[[nodiscard]] Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes);
+[[nodiscard]] utils::Status writeStandardMidiFile(const QString& path, std::span<const std::uint8_t> streamBytes);
 
 } // namespace tonvista::midigen

@@ -54,31 +54,31 @@ std::uint64_t wavFrameCount(std::span<const std::uint8_t> streamBytes, std::uint
     return frames;
 }
 
-Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
                  const QString& soundFont)
 {
     const QString& path = output.path();
     if (passes == 0)
-        return Failure{QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
+        return utils::Failure{QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
     const std::vector<StreamEvent> events = decodeStreamEvents(streamBytes);
     if (events.empty())
-        return Failure{QStringLiteral("there are no events to render")};
+        return utils::Failure{QStringLiteral("there are no events to render")};
     const std::uint64_t passTicks = passLength(events);
     passes = effectivePasses(passTicks, passes);
     const std::uint64_t frames = wavFrameCount(streamBytes, passes);
     if (frames > kLargestFrameCount)
-        return Failure{QStringLiteral("the piece is too long for a WAV file")};
+        return utils::Failure{QStringLiteral("the piece is too long for a WAV file")};
 
     silenceFluidSynthLog();
-    const Result<QString> soundFontPath = soundFont.isEmpty() ? locateSoundFont(systemSoundFontSearch()) : soundFont;
+    const utils::Result<QString> soundFontPath = soundFont.isEmpty() ? locateSoundFont(systemSoundFontSearch()) : soundFont;
     if (!soundFontPath)
-        return Failure{soundFontPath.reason()};
+        return utils::Failure{soundFontPath.reason()};
 
     const QByteArray temporaryName = QFile::encodeName(output.stagingPath());
 
     const FluidSettings settings(new_fluid_settings());
     if (!settings)
-        return Failure{QStringLiteral("the FluidSynth settings could not be created")};
+        return utils::Failure{QStringLiteral("the FluidSynth settings could not be created")};
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kWavSampleRate);
     fluid_settings_setstr(settings.get(), "audio.file.name", temporaryName.constData());
     fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
@@ -87,18 +87,18 @@ Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, 
     fluid_settings_setint(settings.get(), "audio.period-size", kFramesPerTick);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
 
-    const Result<FluidSynth> loaded = createLoadedSynth(settings.get(), *soundFontPath);
+    const utils::Result<FluidSynth> loaded = createLoadedSynth(settings.get(), *soundFontPath);
     if (!loaded)
-        return Failure{loaded.reason()};
+        return utils::Failure{loaded.reason()};
     const FluidSynth& synth = *loaded;
     bool written = true;
     {
         SynthScheduler scheduler(synth.get());
         if (!scheduler.isValid())
-            return Failure{QStringLiteral("the FluidSynth sequencer could not be created")};
+            return utils::Failure{QStringLiteral("the FluidSynth sequencer could not be created")};
         const FluidFileRenderer renderer(new_fluid_file_renderer(synth.get()));
         if (!renderer)
-            return Failure{writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
+            return utils::Failure{utils::writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
 
         // Each pass is scheduled a tick before it is due, so that its first events land in their own
         // block; the next pass starts on the tick of the previous one's last event.
@@ -108,7 +108,7 @@ Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, 
             while (scheduled < passes && scheduled * passTicks <= period + 1) {
                 const std::uint64_t start = sequencerTicks(scheduled * passTicks, kStreamTimeDivision);
                 if (!scheduler.schedule(events, kStreamTimeDivision, start, nullptr, scheduled))
-                    return Failure{QStringLiteral("the FluidSynth sequencer refused the events")};
+                    return utils::Failure{QStringLiteral("the FluidSynth sequencer refused the events")};
                 ++scheduled;
             }
             written = fluid_file_renderer_process_block(renderer.get()) == FLUID_OK;
@@ -116,20 +116,20 @@ Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes, 
         scheduler.cancel();
     }
     if (!written || !hasFrames(output.stagingPath(), frames))
-        return Failure{writeError(path, QStringLiteral("the file could not be written completely"))};
+        return utils::Failure{utils::writeError(path, QStringLiteral("the file could not be written completely"))};
     return {};
 }
 
-Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
+utils::Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes, std::uint32_t passes,
                      const QString& soundFont)
 {
-    Result<FileOutput> output = FileOutput::begin(path);
+    utils::Result<utils::FileOutput> output = utils::FileOutput::begin(path);
     if (!output)
-        return Failure{writeError(path, output.reason())};
-    if (const Status rendered = renderWav(*output, streamBytes, passes, soundFont); !rendered)
+        return utils::Failure{utils::writeError(path, output.reason())};
+    if (const utils::Status rendered = renderWav(*output, streamBytes, passes, soundFont); !rendered)
         return rendered;
-    FileOutput* const outputs[] = {&*output};
-    return commitAll(outputs);
+    utils::FileOutput* const outputs[] = {&*output};
+    return utils::commitAll(outputs);
 }
 
 } // namespace tonvista::midigen

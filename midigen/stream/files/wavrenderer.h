@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/files/fileoutput.h"
+#include "utils/fileoutput.h"
 
 #include <QString>
 
@@ -29,11 +29,11 @@ inline constexpr int kRingOutFrames = kWavSampleRate;
 /// means the system's General MIDI SoundFont. The file appears only when complete. Fails for 0
 /// passes (a piece without end), for a file beyond the 4 GiB of WAV, and when no SoundFont loads
 /// or the file cannot be written.
-[[nodiscard]] Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes,
+[[nodiscard]] utils::Status renderWavFile(const QString& path, std::span<const std::uint8_t> streamBytes,
                                    std::uint32_t passes, const QString& soundFont = {});
 
 /// renderWavFile() into the output's staging file, for the caller to put in place (commitAll()).
-[[nodiscard]] Status renderWav(FileOutput& output, std::span<const std::uint8_t> streamBytes,
+[[nodiscard]] utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes,
                                std::uint32_t passes, const QString& soundFont = {});
 
 } // namespace tonvista::midigen

@@ -79,7 +79,7 @@ bool EmbeddedSynth::waitUntilLoaded()
     return awaitLoad(lock, true);
 }
 
-Status EmbeddedSynth::loadStatus()
+utils::Status EmbeddedSynth::loadStatus()
 {
     std::unique_lock lock(m_mutex);
     (void)awaitLoad(lock, false);
@@ -88,7 +88,7 @@ Status EmbeddedSynth::loadStatus()
 
 QString EmbeddedSynth::soundFontName()
 {
-    const Result<QString> path = locateSoundFont(systemSoundFontSearch());
+    const utils::Result<QString> path = locateSoundFont(systemSoundFontSearch());
     if (!path)
         return {};
     const QString canonical = QFileInfo(*path).canonicalFilePath();
@@ -145,7 +145,7 @@ void EmbeddedSynth::audioOutputLost(const QString& why)
         return;
     m_state = State::Failed;
     m_failedAt = m_clock();
-    m_lastLoad = Failure{why};
+    m_lastLoad = utils::Failure{why};
     if (m_lossListener != nullptr)
         m_lossListener->audioOutputLost();
 }
@@ -161,24 +161,24 @@ void EmbeddedSynth::load()
     silenceAlsaLog(); // FluidSynth's ALSA driver would print alsa-lib's messages; the reason says it all
     // A synthesizer with its SoundFont stays from a load whose audio driver failed: loading the
     // SoundFont again would cost a noticeable pause, so only the driver is tried again.
-    Status loaded = m_scheduler != nullptr ? Status{} : loadSoundFont();
+    utils::Status loaded = m_scheduler != nullptr ? utils::Status{} : loadSoundFont();
     if (loaded) {
         m_driver.reset(); // a lost output, given up before another is opened
         {
             const std::lock_guard lock(m_mutex);
             m_lostWhileLoading.clear();
         }
-        Result<std::unique_ptr<SynthAudioOutput>> driver = SynthAudioOutput::open(
+        utils::Result<std::unique_ptr<SynthAudioOutput>> driver = SynthAudioOutput::open(
             m_synth.get(), systemAudioOutputConfig(), [this](const QString& why) { audioOutputLost(why); });
         if (driver)
             m_driver = std::move(driver).value();
         else
-            loaded = Failure{driver.reason()};
+            loaded = utils::Failure{driver.reason()};
     }
 
     const std::lock_guard lock(m_mutex);
     if (loaded && !m_lostWhileLoading.isEmpty())
-        loaded = Failure{std::exchange(m_lostWhileLoading, {})};
+        loaded = utils::Failure{std::exchange(m_lostWhileLoading, {})};
     m_state = loaded ? State::Ready : State::Failed;
     if (!loaded)
         m_failedAt = m_clock();
@@ -186,23 +186,23 @@ void EmbeddedSynth::load()
     m_loaded.notify_all();
 }
 
-Status EmbeddedSynth::loadSoundFont()
+utils::Status EmbeddedSynth::loadSoundFont()
 {
     // Nothing of a failed load stays, so the next one looks for the SoundFont anew.
     const auto fail = [this](const QString& why) {
         m_scheduler.reset();
         m_synth.reset();
         m_settings.reset();
-        return Failure{why};
+        return utils::Failure{why};
     };
 
-    const Result<QString> soundFont = locateSoundFont(systemSoundFontSearch());
+    const utils::Result<QString> soundFont = locateSoundFont(systemSoundFontSearch());
     if (!soundFont)
         return fail(soundFont.reason());
     m_settings.reset(new_fluid_settings());
     if (!m_settings)
         return fail(QStringLiteral("The FluidSynth settings could not be created."));
-    Result<FluidSynth> synth = createLoadedSynth(m_settings.get(), *soundFont);
+    utils::Result<FluidSynth> synth = createLoadedSynth(m_settings.get(), *soundFont);
     if (!synth)
         return fail(synth.reason());
     m_synth = std::move(synth).value();

@@ -55,7 +55,7 @@ public:
     [[nodiscard]] bool waitUntilLoaded();
     /// Ok while it plays; after a failed load, why, naming the package or variable that helps.
     /// Waits for a load that is running; tries no failed load again.
-    [[nodiscard]] Status loadStatus();
+    [[nodiscard]] utils::Status loadStatus();
     /// The file name of the SoundFont that is (or would be) loaded, without loading it.
     [[nodiscard]] QString soundFontName();
     /// How many loads have been started, the tries after a failure included.
@@ -92,7 +92,7 @@ private:
 
     // On the worker thread, which alone touches the handles below while the state is Loading.
     void load();
-    [[nodiscard]] Status loadSoundFont();
+    [[nodiscard]] utils::Status loadSoundFont();
     // On the audio output's watch thread.
     void audioOutputLost(const QString& why);
 
@@ -102,7 +102,7 @@ private:
     bool m_claimed = false;
     AudioLossListener* m_lossListener = nullptr;
     QString m_lostWhileLoading; // why the output that a running load opened was lost already
-    Status m_lastLoad; // how the last finished load went
+    utils::Status m_lastLoad; // how the last finished load went
     std::chrono::steady_clock::time_point m_failedAt;
     int m_attempts = 0;
     Clock m_clock = [] { return std::chrono::steady_clock::now(); };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 #include "midigen/stream/synth/fluidtypes.h"
 
 #include <QString>
@@ -34,6 +34,6 @@ using FluidFileRenderer = std::unique_ptr<fluid_file_renderer_t, FluidFileRender
 void silenceFluidSynthLog();
 
 /// A synthesizer on the settings with the SoundFont loaded, or why there is none.
-[[nodiscard]] Result<FluidSynth> createLoadedSynth(fluid_settings_t* settings, const QString& soundFont);
+[[nodiscard]] utils::Result<FluidSynth> createLoadedSynth(fluid_settings_t* settings, const QString& soundFont);
 
 } // namespace tonvista::midigen

@@ -64,7 +64,7 @@ QStringList fluidAudioDriverNames(fluid_settings_t* settings)
     return names;
 }
 
-Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const AudioRendering& rendering,
+utils::Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const AudioRendering& rendering,
                                           const AudioOutputConfig& config,
                                           const std::function<void(const QString&)>& trying)
 {
@@ -81,7 +81,7 @@ Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const Audi
     for (const QString& driver : config.drivers) {
         // Without a name it would write fluidsynth.wav into whatever folder the program runs in.
         if (driver == QLatin1String("file") && config.fileName.isEmpty())
-            return Failure{fileDriverRefused()};
+            return utils::Failure{fileDriverRefused()};
         // A name the setting refuses would leave the driver tried before in place.
         if (fluid_settings_setstr(settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
             continue;
@@ -93,8 +93,8 @@ Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const Audi
             return OpenedAudioDriver{std::move(opened), driver, !plain};
     }
     if (config.driverChosen)
-        return Failure{chosenDriverReason(settings, config.drivers.value(0))};
-    return Failure{QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
+        return utils::Failure{chosenDriverReason(settings, config.drivers.value(0))};
+    return utils::Failure{QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
                                   "PulseAudio or PipeWire (package pulseaudio or pipewire-pulse), or name a "
                                   "FluidSynth audio driver in TONVISTA_AUDIO_DRIVER.")
                        .arg(config.drivers.join(QStringLiteral(", ")))};

@@ -36,7 +36,7 @@ struct OpenedAudioDriver {
 /// Sets the audio buffer of `config` on the settings and starts the first of its drivers that starts;
 /// `trying` hears each driver's name before it is tried. When none starts, what failed and what helps.
 /// The file driver, which writes a file and sounds nowhere, starts only with a file named in the config.
-[[nodiscard]] Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const AudioRendering& rendering,
+[[nodiscard]] utils::Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, const AudioRendering& rendering,
                                                         const AudioOutputConfig& config,
                                                         const std::function<void(const QString&)>& trying);
 

@@ -69,7 +69,7 @@ struct SynthAudioOutput::Attempt {
     bool done = false;
     bool abandoned = false; // the waiter gave up: the opener closes what it opened
     QString trying;
-    Result<OpenedAudioDriver> opened{Failure{}};
+    utils::Result<OpenedAudioDriver> opened{utils::Failure{}};
     // The settings of this attempt alone, so an opening that outlives its waiter uses nothing of the
     // synthesizer's; its sample rate is the synthesizer's default too.
     FluidSettings settings{new_fluid_settings()};
@@ -93,7 +93,7 @@ void closeDriver(std::shared_ptr<SynthAudioOutput::Attempt> attempt, std::chrono
     };
     auto closing = std::make_shared<Closing>();
     std::thread([attempt = std::move(attempt), closing] {
-        attempt->opened = Failure{};
+        attempt->opened = utils::Failure{};
         const std::lock_guard lock(closing->mutex);
         closing->done = true;
         closing->closed.notify_all();
@@ -104,21 +104,21 @@ void closeDriver(std::shared_ptr<SynthAudioOutput::Attempt> attempt, std::chrono
 
 } // namespace
 
-Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_synth_t* synth, const AudioOutputConfig& config,
+utils::Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_synth_t* synth, const AudioOutputConfig& config,
                                                                  LostHandler lost)
 {
     {
         const std::lock_guard lock(g_unansweredMutex);
         if (const std::shared_ptr<Attempt> hanging = g_unanswered.lock()) {
             const std::lock_guard attemptLock(hanging->mutex);
-            return Failure{notAnswering(hanging->trying)};
+            return utils::Failure{notAnswering(hanging->trying)};
         }
     }
     auto attempt = std::make_shared<Attempt>();
     if (!attempt->settings)
-        return Failure{QStringLiteral("The FluidSynth settings could not be created.")};
+        return utils::Failure{QStringLiteral("The FluidSynth settings could not be created.")};
     std::thread([attempt, synth, config] {
-        Result<OpenedAudioDriver> opened = openAudioDriver(
+        utils::Result<OpenedAudioDriver> opened = openAudioDriver(
             attempt->settings.get(), {synth, &render, &attempt->feed}, config, [&attempt](const QString& driver) {
                 const std::lock_guard lock(attempt->mutex);
                 attempt->trying = driver;
@@ -126,7 +126,7 @@ Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_synth_t* 
         std::unique_lock lock(attempt->mutex);
         if (attempt->abandoned) {
             lock.unlock();
-            opened = Failure{}; // closed here, on this thread, however long it takes
+            opened = utils::Failure{}; // closed here, on this thread, however long it takes
             return;
         }
         attempt->opened = std::move(opened);
@@ -141,10 +141,10 @@ Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_synth_t* 
         lock.unlock();
         const std::lock_guard unansweredLock(g_unansweredMutex);
         g_unanswered = attempt;
-        return Failure{why};
+        return utils::Failure{why};
     }
     if (!attempt->opened)
-        return Failure{attempt->opened.reason()};
+        return utils::Failure{attempt->opened.reason()};
     lock.unlock();
     {
         const std::lock_guard feedLock(attempt->feed.mutex);
@@ -172,7 +172,7 @@ SynthAudioOutput::~SynthAudioOutput()
     if (m_watch.joinable())
         m_watch.join();
     if (!m_attempt->opened->throughFunction) {
-        m_attempt->opened = Failure{}; // it renders the synthesizer itself: closed before that goes
+        m_attempt->opened = utils::Failure{}; // it renders the synthesizer itself: closed before that goes
         return;
     }
     detach(m_attempt->feed);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 #include "midigen/stream/synth/fluidtypes.h"
 #include "midigen/stream/synth/synthconfig.h"
 
@@ -38,7 +38,7 @@ public:
 
     /// Starts the first driver of `config` that starts, playing `synth`, waiting at most kAnswerBound;
     /// when none starts, or none answers in time, why.
-    [[nodiscard]] static Result<std::unique_ptr<SynthAudioOutput>> open(fluid_synth_t* synth,
+    [[nodiscard]] static utils::Result<std::unique_ptr<SynthAudioOutput>> open(fluid_synth_t* synth,
                                                                        const AudioOutputConfig& config,
                                                                        LostHandler lost);
 

@@ -64,12 +64,12 @@ SoundFontSearch systemSoundFontSearch()
             {QStringLiteral("/usr/share/soundfonts")}};
 }
 
-Result<QString> locateSoundFont(const SoundFontSearch& search)
+utils::Result<QString> locateSoundFont(const SoundFontSearch& search)
 {
     if (!search.fromEnvironment.isEmpty()) {
         if (isReadableFile(search.fromEnvironment))
             return search.fromEnvironment;
-        return Failure{QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
+        return utils::Failure{QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
                            .arg(search.fromEnvironment)};
     }
     QStringList candidates{search.fluidDefault};
@@ -82,7 +82,7 @@ Result<QString> locateSoundFont(const SoundFontSearch& search)
         if (isReadableFile(candidate))
             return candidate;
     }
-    return Failure{QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
+    return utils::Failure{QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
                                   "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
 }
 

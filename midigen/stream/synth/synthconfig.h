@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/result.h"
+#include "utils/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ struct SoundFontSearch {
 [[nodiscard]] SoundFontSearch systemSoundFontSearch();
 
 /// The path of the first readable file of the search, or why there is none.
-[[nodiscard]] Result<QString> locateSoundFont(const SoundFontSearch& search);
+[[nodiscard]] utils::Result<QString> locateSoundFont(const SoundFontSearch& search);
 
 /// How the embedded synthesizer opens its audio output.
 struct AudioOutputConfig {

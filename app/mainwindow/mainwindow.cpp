@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/mainwindow/mainwindow.h"
+#include "app/options/progressionoption.h"
+
+#include "app/settings/colorfile.h"
+#include "app/widgets/screenfit.h"
+#include "app/widgets/statusnote.h"
+#include "app/widgets/symbolfield.h"
+#include "app/options/windowoptions.h"
+#include "app/sound/playcommands.h"
+#include "chords/theory/formulatable.h"
+#include "chords/keyboard/keyboardpicture.h"
+#include "chords/theory/notetables.h"
+#include "chords/qt/qimagecanvas.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/keycolorsdialog.h"
+#include "dialogs/layoutfonts.h"
+#include "resources/resources.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace tonvista::app {
+
+namespace {
+
+constexpr char kEnter = 13;
+constexpr QSize kClientArea(824, 644);
+
+QEvent::Type formCreateEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::Form1>())
+    , m_colorFile(std::move(colorFile))
+{
+    {
+        const dialogs::LayoutFontsWhileBuilding fonts;
+        ui->setupUi(this);
+    }
+    m_note = std::make_unique<StatusNote>(*this);
+    m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
+    m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
+    setUpControls();
+    m_progressionOption = std::make_unique<ProgressionOption>(*this, *this, MidiGen1(), m_workbench);
+    // The creation handler runs as an event, so that an error in it reaches
+    // the error box like any other handler's, and creation goes on.
+    QEvent create(formCreateEvent());
+    QCoreApplication::sendEvent(this, &create);
+}
+
+TForm1::~TForm1()
+{
+    // First, while the window is whole: the tone generator waits for its stream to close.
+    m_playCommands.reset();
+    qApp->removeEventFilter(this);
+}
+
+midigen::TMidiGen& TForm1::MidiGen1() { return m_playCommands->MidiGen1(); }
+
+void TForm1::setUpControls()
+{
+    m_rootButtons = {ui->CButton, ui->Cisbutton, ui->DButton, ui->Disbutton,
+                     ui->EButton, ui->FButton,   ui->Fisbutton, ui->GButton,
+                     ui->Gisbutton, ui->AButton, ui->Aisbutton, ui->BButton};
+    m_rootGroup = new QButtonGroup(this);
+    for (int i = 0; i < chords::kRootButtonCount; ++i) {
+        QAbstractButton* button = m_rootButtons[static_cast<std::size_t>(i)];
+        m_rootGroup->addButton(button, i);
+        connect(button, &QAbstractButton::clicked, this, &TForm1::makename);
+    }
+    for (std::size_t i = 0; i < m_blackRootButtons.size(); ++i)
+        m_blackRootButtons[i] = m_rootButtons[static_cast<std::size_t>(chords::kBlackRootButtons[i])];
+
+    m_accidentalGroup = new QButtonGroup(this);
+    m_accidentalGroup->addButton(ui->kruisbutton);
+    m_accidentalGroup->addButton(ui->molbutton);
+    connect(ui->kruisbutton, &QAbstractButton::clicked, this, &TForm1::kruisbuttonClick);
+    connect(ui->molbutton, &QAbstractButton::clicked, this, &TForm1::molbuttonClick);
+
+    connect(ui->rightbutton, &QAbstractButton::clicked, this, &TForm1::rightbuttonClick);
+    connect(ui->leftbutton, &QAbstractButton::clicked, this, &TForm1::leftbuttonClick);
+    connect(ui->Closebutton, &QAbstractButton::clicked, this, &TForm1::ClosebuttonClick);
+    connect(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Info2Click);
+    connect(ui->Akkoordkleuren1, &QAction::triggered, this, &TForm1::Akkoordkleuren1Click);
+    connect(ui->Blockplaybutton, &QAbstractButton::clicked, this, &TForm1::BlockplaybuttonClick);
+    connect(ui->Arpplaybutton, &QAbstractButton::clicked, this, &TForm1::ArpplaybuttonClick);
+
+    for (const chords::Formula& formula : chords::formulas)
+        ui->formulebox->addItem(fromView(formula.text));
+    connect(ui->formulebox, &FormulaBox::formulaChosen, this, &TForm1::formuleboxClick);
+    for (const std::string_view name : chords::instrumentnames)
+        ui->Instrumentbox->addItem(fromView(name));
+    ui->Instrumentbox->setCurrentIndex(0);
+
+    m_symbolField = new SymbolField(*centralWidget());
+
+    setWindowIcon(resources::programIcon());
+    // The buttons' pictures are drawn ahead, while the window is made, at the size they show.
+    const auto showPicture = [](QAbstractButton* button, QStringView name) {
+        button->setIcon(resources::icon(name, button->iconSize() * button->devicePixelRatioF()));
+    };
+    showPicture(ui->leftbutton, u"left");
+    showPicture(ui->rightbutton, u"right");
+    showPicture(ui->kruisbutton, u"sharp");
+    showPicture(ui->molbutton, u"flat");
+    showPicture(ui->Blockplaybutton, u"blockchord");
+    showPicture(ui->Arpplaybutton, u"arpeggio");
+    ui->Akkoordkleuren1->setIcon(resources::icon(u"palette"));
+
+    dialogs::fitLabelsToText(this);
+    // The menu bar keeps the desktop's menu font, as menus everywhere do.
+    menuBar()->setFont(QApplication::font("QMenuBar"));
+
+    m_content = centralWidget();
+    m_content->setFixedSize(kClientArea);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    drawPictureAt(devicePixelRatioF());
+    connect(ui->Image1, &KeyboardView::devicePixelRatioChanged, this, &TForm1::drawPictureAt);
+
+    // Key preview: the window sees every key typed in it before the control
+    // that has the focus.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::setDialogs(dialogs::TInfoform* infoform, dialogs::Tcolorform* colorform)
+{
+    m_infoform = infoform;
+    m_colorform = colorform;
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == formCreateEvent()) {
+        FormCreate();
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this)
+        return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    char key = 0;
+    if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
+        key = kEnter;
+    else if (keyEvent->text().size() == 1 && keyEvent->text().front().unicode() < 0x80)
+        key = static_cast<char>(keyEvent->text().front().unicode());
+    else
+        return false; // not a character key
+    // Enter in the symbol field reads the symbol; every other key goes on to the field.
+    if (key == kEnter && m_symbolField->hasFocus()) {
+        readSymbol();
+        return true;
+    }
+    // A key that is not consumed comes here again as it travels to the
+    // parents of the focused control; only Enter acts, and it is consumed.
+    FormKeyPress(key);
+    return key == 0;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* desktop = screen())
+            m_scrolls = placeOnScreen(*this, *m_content, desktop->availableGeometry());
+    }
+    QMainWindow::showEvent(event);
+    // A window manager may leave a new window unfocused (focus-stealing prevention, Wayland
+    // without an activation token, no window manager at all); the first showing then stands for
+    // the first activation, so the window never comes up without its chord.
+    if (!m_activated)
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (std::exchange(m_closed, true))
+        return;
+    // A closed window plays no more, even a piece that would repeat for ever.
+    m_playCommands->stop();
+    FormClose();
+}
+
+void TForm1::readControls()
+{
+    m_workbench.setRootButtonDown(m_rootGroup->checkedId());
+    m_workbench.setFlatDown(ui->molbutton->isChecked());
+    m_workbench.setFormulaSelection(ui->formulebox->selectedRow());
+}
+
+void TForm1::showChordName(const QString& name)
+{
+    ui->Label2->setText(name);
+    ui->Label2->adjustSize();
+}
+
+void TForm1::showTones(const QString& tones)
+{
+    ui->Edit1->setText(tones);
+    ui->Edit1->setCursorPosition(0);
+}
+
+KeyboardView& TForm1::keyboardPicture() { return *ui->Image1; }
+
+std::vector<QWidget*> TForm1::chordControls()
+{
+    std::vector<QWidget*> controls(m_rootButtons.begin(), m_rootButtons.end());
+    controls.insert(controls.end(), {ui->kruisbutton, ui->molbutton, ui->formulebox, ui->leftbutton,
+                                     ui->rightbutton, &m_symbolField->edit()});
+    return controls;
+}
+
+QMenu& TForm1::optionsMenu() { return *ui->Opties1; }
+
+QWidget& TForm1::clientArea() { return *m_content; }
+
+void TForm1::showChord()
+{
+    showChordName(fromView(m_workbench.chordName()));
+    showTones(fromView(m_workbench.tonesField()));
+    showControls();
+    showPicture();
+    m_options->chordShown();
+}
+
+void TForm1::showControls()
+{
+    checkRootButton(m_workbench.rootButtonDown());
+    (m_workbench.flatDown() ? ui->molbutton : ui->kruisbutton)->setChecked(true);
+    if (m_workbench.formulaSelection() != ui->formulebox->selectedRow())
+        ui->formulebox->selectRow(m_workbench.formulaSelection());
+    const auto& captions = m_workbench.blackKeyCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        m_blackRootButtons[i]->setText(fromView(captions[i]));
+}
+
+void TForm1::checkRootButton(int index)
+{
+    QAbstractButton* button = m_rootGroup->button(index);
+    if (button != nullptr) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button down; none is down only outside it.
+    m_rootGroup->setExclusive(false);
+    for (QAbstractButton* root : m_rootButtons)
+        root->setChecked(false);
+    m_rootGroup->setExclusive(true);
+}
+
+void TForm1::holdChord(const chords::ChordMatch& chord)
+{
+    // The answer's own spelling decides the toggle; a white-key root leaves it as it is.
+    const bool flats = chord.rootname.find('b') != std::string::npos
+        || (chord.rootname.find('#') == std::string::npos && m_workbench.flatDown());
+    m_workbench.setRootButtonDown(chord.root);
+    if (flats)
+        m_workbench.chooseFlats();
+    else
+        m_workbench.chooseSharps();
+    m_workbench.chooseFormula(chord.formula);
+    m_options->spelling().follow();
+    for (int step = 0; step < chord.inversion; ++step)
+        m_workbench.invertUp();
+    showControls();
+}
+
+void TForm1::showNothingChosen()
+{
+    checkRootButton(-1);
+    ui->formulebox->selectRow(-1);
+}
+
+void TForm1::showPicture()
+{
+    ui->Image1->setPicture(m_canvas->image());
+    m_options->pictureShown();
+}
+
+void TForm1::drawPictureAt(qreal devicePixelRatio)
+{
+    auto canvas = std::make_unique<chords::QImageCanvas>(chords::kPictureWidth,
+                                                         chords::kPictureHeight, devicePixelRatio);
+    m_workbench.setCanvas(canvas.get());
+    m_canvas = std::move(canvas);
+    if (m_activated)
+        m_workbench.tekenkeyboard();
+    showPicture();
+}
+
+void TForm1::tekenkeyboard()
+{
+    m_workbench.tekenkeyboard();
+    showPicture();
+}
+
+void TForm1::FormCreate()
+{
+    const ColorFileLoad load = loadColorFile(m_colorFile);
+    if (!load.exists) {
+        m_workbench.setKeyColors(chords::kDefaultWhiteKeyColor, chords::kDefaultBlackKeyColor);
+        return;
+    }
+    m_workbench.setKeyColors(load.whitekeycolor, load.blackkeycolor);
+    // What is read is used; the box says how to get the default colours back.
+    if (!load.error.isEmpty())
+        throw std::runtime_error(
+            (load.error + QStringLiteral("\n\n") +
+             tr("De standaardkleuren krijgt u terug met Opties > Akkoordkleuren > Standaardkleuren en dan Toepassen."))
+                .toStdString());
+}
+
+void TForm1::FormActivate()
+{
+    if (std::exchange(m_activated, true))
+        return;
+    setWindowTitle(QStringLiteral("Tonvista ") + fromView(chords::versiontext));
+    ui->formulebox->selectRow(0);
+    readControls();
+    m_workbench.start();
+    showChord();
+    m_playCommands->watchSynthesizerLoad([this] { return m_options->output().device(); });
+    // The arrow keys choose a formula from the first moment.
+    ui->formulebox->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::FormClose()
+{
+    const chords::ChordState& state = m_workbench.state();
+    const QString error = saveColorFile(m_colorFile.path, state.whitekeycolor, state.blackkeycolor);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+void TForm1::FormKeyPress(char& key)
+{
+    readControls();
+    m_workbench.pressKey(key);
+    if (key == 0)
+        showChord();
+}
+
+void TForm1::readSymbol()
+{
+    const std::optional<chords::SymbolChord> chord = m_symbolField->read();
+    if (!chord)
+        return; // the chord shown stays as it was
+    m_workbench.holdChord(*chord);
+    showChosenControls();
+    showChord();
+}
+
+// The root buttons, the accidental toggles and the formula list show what the workbench holds.
+void TForm1::showChosenControls()
+{
+    const int root = m_workbench.rootButtonDown();
+    if (root >= 0) {
+        m_rootButtons[static_cast<std::size_t>(root)]->setChecked(true);
+    } else if (QAbstractButton* down = m_rootGroup->checkedButton()) {
+        // An exclusive group keeps its button down; for a moment it is not exclusive.
+        m_rootGroup->setExclusive(false);
+        down->setChecked(false);
+        m_rootGroup->setExclusive(true);
+    }
+    (m_workbench.flatDown() ? ui->molbutton : ui->kruisbutton)->setChecked(true);
+    ui->formulebox->selectRow(m_workbench.formulaSelection());
+}
+
+void TForm1::makename()
+{
+    readControls();
+    m_workbench.chooseRoot(m_rootGroup->checkedId());
+    showChord();
+}
+
+void TForm1::formuleboxClick()
+{
+    readControls();
+    m_workbench.chooseFormula(ui->formulebox->selectedRow());
+    showChord();
+}
+
+void TForm1::molbuttonClick()
+{
+    readControls();
+    m_workbench.chooseFlats();
+    showChord();
+}
+
+void TForm1::kruisbuttonClick()
+{
+    readControls();
+    m_workbench.chooseSharps();
+    showChord();
+}
+
+void TForm1::rightbuttonClick()
+{
+    m_workbench.invertUp();
+    showChord();
+}
+
+void TForm1::leftbuttonClick()
+{
+    m_workbench.invertDown();
+    showChord();
+}
+
+void TForm1::ClosebuttonClick() { close(); }
+
+void TForm1::Info2Click()
+{
+    if (m_infoform != nullptr)
+        m_infoform->exec();
+    focusFormulaList();
+}
+
+void TForm1::Akkoordkleuren1Click()
+{
+    if (m_colorform != nullptr)
+        m_colorform->exec();
+    focusFormulaList();
+}
+
+void TForm1::focusFormulaList()
+{
+    // Back from a dialog the window is active again (a window manager may
+    // leave that undone), with the focus where the arrow keys choose a formula.
+    activateWindow();
+    ui->formulebox->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::BlockplaybuttonClick() { play(PlayCommands::Style::Block); }
+
+void TForm1::ArpplaybuttonClick() { play(PlayCommands::Style::Arpeggio); }
+
+void TForm1::play(PlayCommands::Style style)
+{
+    m_playCommands->play(style, m_options->playedKeys(m_workbench.state().keyflags), ui->Instrumentbox->currentIndex(),
+                         m_options->output().device());
+}
+
+} // namespace tonvista::app

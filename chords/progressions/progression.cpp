@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/progressions/progression.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace tonvista::chords {
+
+namespace {
+
+struct Token {
+    std::string_view text;
+    std::size_t position;
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The symbols of each bar that holds any, in order.
+std::vector<std::vector<Token>> splitBars(std::string_view text)
+{
+    std::vector<std::vector<Token>> bars(1);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (isSpace(text[at])) {
+            ++at;
+        } else if (text[at] == '|') {
+            if (!bars.back().empty())
+                bars.emplace_back();
+            ++at;
+        } else {
+            const std::size_t begin = at;
+            while (at < text.size() && !isSpace(text[at]) && text[at] != '|')
+                ++at;
+            bars.back().push_back({text.substr(begin, at - begin), begin});
+        }
+    }
+    if (bars.back().empty())
+        bars.pop_back();
+    return bars;
+}
+
+// Ticks are rounded at each chord's start, so the lengths add up to the whole piece.
+int toTicks(double beats, const Meter& meter)
+{
+    return static_cast<int>(std::lround(beats * kTicksPerMinute / meter.tempo));
+}
+
+} // namespace
+
+bool isValidMeter(const Meter& meter)
+{
+    const int unit = meter.beatUnit;
+    const bool unitOk = unit == 1 || unit == 2 || unit == 4 || unit == 8 || unit == 16 || unit == 32;
+    return unitOk && meter.beatsPerBar >= 1 && meter.beatsPerBar <= kMaxBeatsPerBar
+        && meter.tempo >= kMinTempo && meter.tempo <= kMaxTempo;
+}
+
+ProgressionReading readProgression(std::string_view text, const Meter& meter)
+{
+    std::vector<std::vector<Token>> bars = splitBars(text);
+    if (bars.empty())
+        return ProgressionError{0, "no chord symbol in the progression"};
+    const bool barLines = text.find('|') != std::string_view::npos;
+    if (!barLines) {
+        std::vector<std::vector<Token>> single;
+        for (const Token& token : bars.front())
+            single.push_back({token});
+        bars = std::move(single);
+    }
+
+    // A day of music is far more than any song; it keeps every tick count inside an int.
+    constexpr double kMaxTicks = 24.0 * 3600 * 100;
+    Progression progression{meter, {}};
+    double barStart = 0;
+    for (const std::vector<Token>& bar : bars) {
+        const double share = static_cast<double>(meter.beatsPerBar) / static_cast<double>(bar.size());
+        for (std::size_t k = 0; k < bar.size(); ++k) {
+            const Token& token = bar[k];
+            const double start = barStart + share * static_cast<double>(k);
+            const bool hold = token.text == "%"
+                || (!progression.chords.empty() && progression.chords.back().symbol == token.text);
+            if (hold) {
+                if (progression.chords.empty())
+                    return ProgressionError{token.position, "%: no chord before it to hold"};
+                progression.chords.back().beats += share;
+                continue;
+            }
+            if (progression.chords.size() == kMaxProgressionChords)
+                return ProgressionError{token.position, std::string(token.text) + ": a progression holds at most "
+                                                            + std::to_string(kMaxProgressionChords) + " chords"};
+            SymbolReading reading = readChordSymbol(token.text);
+            if (!reading) {
+                const SymbolError& error = reading.error();
+                return ProgressionError{token.position + error.position,
+                                        describeSymbolError(token.text, error)};
+            }
+            progression.chords.push_back({std::string(token.text), token.position, reading.chord(), start, share, 0, 0});
+        }
+        barStart += meter.beatsPerBar;
+        if (barStart * kTicksPerMinute / meter.tempo > kMaxTicks)
+            return ProgressionError{bar.front().position, "the progression is longer than a day"};
+    }
+
+    // Each chord lasts until the next one starts, so no sum of shares can leave a gap.
+    std::vector<ProgressionChord>& chords = progression.chords;
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        const double end = i + 1 < chords.size() ? chords[i + 1].start : barStart;
+        chords[i].beats = end - chords[i].start;
+        chords[i].startTick = toTicks(chords[i].start, meter);
+        chords[i].ticks = toTicks(end, meter) - chords[i].startTick;
+        if (chords[i].ticks < 1)
+            return ProgressionError{chords[i].position, chords[i].symbol + ": too short to sound at this tempo"};
+    }
+    return progression;
+}
+
+} // namespace tonvista::chords

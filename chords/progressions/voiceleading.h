@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chords/symbols/chordsymbol.h"
+
+#include <vector>
+
+namespace tonvista::chords {
+
+/// MIDI note numbers of one chord, ascending, one note per tone of the chord.
+using Voicing = std::vector<int>;
+
+/// The notes the keyboard picture shows: its 25 keys, C4 (48) to C6 (72).
+inline constexpr int kLowestVoicedNote = 48;
+inline constexpr int kHighestVoicedNote = kLowestVoicedNote + kKeyCount - 1;
+/// Sounding middle C; the first voice-led chord lies near it.
+inline constexpr int kMiddleC = 60;
+
+enum class VoicingStyle { VoiceLed, RootPosition };
+
+/// The chord as the window lights and plays it: close position from its bass in the picture's
+/// lower octave.
+[[nodiscard]] Voicing rootPositionVoicing(const SymbolChord& chord);
+
+/// How far each note of `next` moves: its distance in semitones to the nearest note of
+/// `previous`, as a hand takes each new note from the nearest finger. Summed and the largest.
+[[nodiscard]] int totalMovement(const Voicing& previous, const Voicing& next);
+[[nodiscard]] int largestMovement(const Voicing& previous, const Voicing& next);
+
+/// The voicings of a sequence of chords.
+///
+/// Voice-led: the first chord in close position, in the octave that puts its bass nearest
+/// middle C. Each later chord takes, among all voicings with one note per tone, its bass as the
+/// lowest note and every note on the picture's keys, the one that holds the most common tones
+/// (notes of the chord before whose pitch class it has), then moves least in total, then least
+/// in its largest step, then lies lowest; only voicings that move no more in total and in their
+/// largest step than the chord's root-position voicing would are taken, so none is worse.
+/// Root position: each chord as rootPositionVoicing gives it.
+[[nodiscard]] std::vector<Voicing> voiceChords(const std::vector<SymbolChord>& chords, VoicingStyle style);
+
+} // namespace tonvista::chords

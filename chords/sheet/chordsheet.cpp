@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chords/sheet/chordsheet.h"
+
+#include "chords/keyboard/keyboardpicture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tonvista::chords {
+
+namespace {
+
+inline constexpr double kMargin = 40;
+inline constexpr double kTitleHeight = 36;
+inline constexpr double kColumnGap = 24;
+inline constexpr double kLineHeight = 16;
+inline constexpr double kRowGap = 18;
+inline constexpr int kColumns = 2;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+KeyFlags keysOf(const Voicing& voicing)
+{
+    KeyFlags keys{};
+    for (int note : voicing)
+        if (note >= kLowestVoicedNote && note <= kHighestVoicedNote)
+            keys[at(note - kLowestVoicedNote)] = 1;
+    return keys;
+}
+
+} // namespace
+
+SheetLayout layoutSheet(const ChordSheet& sheet)
+{
+    SheetLayout layout;
+    layout.pageWidth = sheet.paper == PaperSize::A4 ? 595.28 : 612;
+    layout.pageHeight = sheet.paper == PaperSize::A4 ? 841.89 : 792;
+    layout.title = {kMargin, kMargin, layout.pageWidth - 2 * kMargin, kTitleHeight};
+
+    const double columnWidth = (layout.pageWidth - 2 * kMargin - (kColumns - 1) * kColumnGap) / kColumns;
+    const double keyboardHeight = columnWidth * kPictureHeight / kPictureWidth;
+    const double rowHeight = 2 * kLineHeight + keyboardHeight + kRowGap;
+    const double top = kMargin + kTitleHeight;
+    const int rows = std::max(1, static_cast<int>((layout.pageHeight - top - kMargin + kRowGap) / rowHeight));
+    const int perPage = rows * kColumns;
+
+    const int count = static_cast<int>(sheet.diagrams.size());
+    layout.pageCount = std::max(1, (count + perPage - 1) / perPage);
+    for (int i = 0; i < count; ++i) {
+        const int onPage = i % perPage;
+        const double x = kMargin + (onPage % kColumns) * (columnWidth + kColumnGap);
+        const double y = top + (onPage / kColumns) * rowHeight;
+        layout.places.push_back({i / perPage,
+                                 {x, y, columnWidth, kLineHeight},
+                                 {x, y + kLineHeight, columnWidth, kLineHeight},
+                                 {x, y + 2 * kLineHeight, columnWidth, keyboardHeight}});
+    }
+    return layout;
+}
+
+std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing)
+{
+    std::string text;
+    for (int note : voicing) {
+        for (int k = 0; k < chord.tonecount; ++k) {
+            if (noteindex(chord.tableTones[at(k)]) != note % 12)
+                continue;
+            text += (text.empty() ? "" : " ") + chord.theoryTones[at(k)];
+            break;
+        }
+    }
+    return text;
+}
+
+ChordSheet progressionSheet(const Progression& progression, const std::vector<Voicing>& voicings,
+                            std::string title, PaperSize paper)
+{
+    ChordSheet sheet{std::move(title), paper, {}};
+    for (std::size_t i = 0; i < voicings.size() && i < progression.chords.size(); ++i) {
+        const SymbolChord& chord = progression.chords[i].chord;
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i]), keysOf(voicings[i])});
+    }
+    return sheet;
+}
+
+ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper)
+{
+    ChordSheet sheet{chord.name, paper, {}};
+    const int fixed = chord.inversion < 0 ? 1 : 0;
+    const int n = chord.tonecount - fixed;
+    ToneSlots table = chord.tableTones;
+    ToneSlots theory = chord.theoryTones;
+    // Back to root position first, so the sheet starts with it.
+    const int turn = chord.inversion > 0 ? n - chord.inversion : 0;
+    std::rotate(table.begin() + fixed, table.begin() + fixed + turn, table.begin() + fixed + n);
+    std::rotate(theory.begin() + fixed, theory.begin() + fixed + turn, theory.begin() + fixed + n);
+    for (int k = 0; k < n; ++k) {
+        std::string name = fixed == 0 && k == 0 ? chord.root + chord.suffix
+                           : fixed == 0         ? chord.root + chord.suffix + '/' + theory[0]
+                                                : chord.name;
+        std::string tones;
+        for (int t = 0; t < chord.tonecount; ++t)
+            tones += (t == 0 ? "" : " ") + theory[at(t)];
+        sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table)});
+        std::rotate(table.begin() + fixed, table.begin() + fixed + 1, table.begin() + fixed + n);
+        std::rotate(theory.begin() + fixed, theory.begin() + fixed + 1, theory.begin() + fixed + n);
+        if (fixed == 1)
+            break;
+    }
+    return sheet;
+}
+
+} // namespace tonvista::chords

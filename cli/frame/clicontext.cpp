@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/frame/clicontext.h"
+
+#include "cli/frame/errortext.h"
+
+namespace tonvista::cli {
+
+void CliContext::error(const QString& message) const
+{
+    err.write(QStringLiteral("tonvista-cli: %1\n").arg(errorText(message)).toUtf8());
+}
+
+int CliContext::usageError(const QString& message) const
+{
+    error(message);
+    return kExitUsage;
+}
+
+int CliContext::failure(const QString& message) const
+{
+    error(message);
+    return kExitFailed;
+}
+
+} // namespace tonvista::cli

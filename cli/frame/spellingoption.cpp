@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/frame/spellingoption.h"
+
+namespace tonvista::cli {
+
+QCommandLineOption spellingCommandLineOption()
+{
+    return {QStringLiteral("spelling"), QStringLiteral("table or theory."), QStringLiteral("SPELL"),
+            QStringLiteral("table")};
+}
+
+std::optional<bool> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                 const CliContext& context)
+{
+    const QString value = parser.value(option);
+    if (value == QLatin1String("table"))
+        return false;
+    if (value == QLatin1String("theory"))
+        return true;
+    context.error(QStringLiteral("unknown spelling \"%1\"; accepted: table theory").arg(value));
+    return std::nullopt;
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/frame/clicontext.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <optional>
+
+namespace tonvista::cli {
+
+/// --spelling table|theory, as chord and find take it.
+[[nodiscard]] QCommandLineOption spellingCommandLineOption();
+
+/// Whether the tones are spelled by harmony (theory) rather than by the classic table (table,
+/// the default). An unknown value is reported as a usage error and gives nothing.
+[[nodiscard]] std::optional<bool> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                               const CliContext& context);
+
+} // namespace tonvista::cli

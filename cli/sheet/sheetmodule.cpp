@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/sheet/sheetmodule.h"
+
+#include "process/modulelibrary.h"
+
+namespace tonvista::cli {
+
+namespace {
+
+utils::Result<SheetModule*> loadSheetModule()
+{
+    const process::ModuleEntry module = process::loadModuleEntry(QStringLiteral("libtonvista-sheet.so"), kSheetModuleEntry);
+    using Entry = SheetModule* (*)();
+    if (module.entry != nullptr)
+        if (SheetModule* sheets = reinterpret_cast<Entry>(module.entry)())
+            return sheets;
+    return utils::Failure{
+        QStringLiteral("the sheet module could not be loaded, so no chord sheet can be drawn (reinstall Tonvista): %1")
+            .arg(module.whyMissing)};
+}
+
+} // namespace
+
+utils::Result<SheetModule*> sheetModule()
+{
+    static const utils::Result<SheetModule*> loaded = loadSheetModule();
+    return loaded;
+}
+
+} // namespace tonvista::cli

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Tonvista developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/wholeinput.h"
+
+#include <cstddef>
+
+namespace tonvista::utils {
+
+utils::Result<std::string> readWholeInput(QIODevice& in)
+{
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string text;
+    for (;;) {
+        const std::size_t had = text.size();
+        text.resize(had + kChunk);
+        const qint64 read = in.read(text.data() + had, kChunk);
+        if (read < 0) {
+            QString why = in.errorString();
+            if (why.isEmpty())
+                why = QStringLiteral("the input cannot be read");
+            return utils::Failure{why};
+        }
+        text.resize(had + static_cast<std::size_t>(read));
+        if (read == 0)
+            return text;
+    }
+}
+
+} // namespace tonvista::utils
