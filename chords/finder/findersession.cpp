@@ -16,18 +16,18 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 } // namespace
 
-std::vector<int> litKeyIndices(const KeyFlags& keyflags)
+std::vector<int> litKeyIndices(const LitKeys& litKeys)
 {
     std::vector<int> keys;
     for (int key = 0; key < kKeyCount; ++key)
-        if (keyflags[at(key)] == 1)
+        if (litKeys[at(key)])
             keys.push_back(key);
     return keys;
 }
 
-KeyFlags keysForNotes(std::span<const int> notes)
+LitKeys keysForNotes(std::span<const int> notes)
 {
-    KeyFlags flags{};
+    LitKeys flags{};
     std::vector<int> valid;
     std::copy_if(notes.begin(), notes.end(), std::back_inserter(valid),
                  [](int note) { return note >= 0 && note <= kHighestNote; });
@@ -39,7 +39,7 @@ KeyFlags keysForNotes(std::span<const int> notes)
         int key = note - firstC;
         while (key >= kKeyCount)
             key -= 12;
-        flags[at(key)] = 1;
+        flags[at(key)] = true;
     }
     return flags;
 }
@@ -48,13 +48,13 @@ void FinderSession::toggleKey(int key)
 {
     if (key < 0 || key >= kKeyCount)
         return;
-    int& flag = m_keyflags[at(key)];
-    flag = flag == 1 ? 0 : 1;
+    bool& lit = m_litKeys[at(key)];
+    lit = !lit;
 }
 
 bool FinderSession::empty() const
 {
-    return std::none_of(m_keyflags.begin(), m_keyflags.end(), [](int flag) { return flag == 1; });
+    return std::none_of(m_litKeys.begin(), m_litKeys.end(), [](bool lit) { return lit; });
 }
 
 std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool byDegree)
@@ -74,21 +74,21 @@ std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool
 
 std::vector<ChordMatch> FinderSession::answers(bool flats, bool byDegree) const
 {
-    return namedChords(litKeyIndices(m_keyflags), flats, byDegree);
+    return namedChords(litKeyIndices(m_litKeys), flats, byDegree);
 }
 
 std::string answerField(const ChordMatch& match)
 {
     std::string field;
-    for (int i = 0; i < match.tonecount; ++i)
-        field += match.tones[at((match.inversion + i) % match.tonecount)] + ' ';
+    for (int i = 0; i < match.toneCount; ++i)
+        field += match.tones[at((match.inversion + i) % match.toneCount)] + ' ';
     return field;
 }
 
-std::string keyNamesField(const KeyFlags& keyflags, bool flats)
+std::string keyNamesField(const LitKeys& litKeys, bool flats)
 {
     std::string field;
-    for (const int key : litKeyIndices(keyflags))
+    for (const int key : litKeyIndices(litKeys))
         field += std::string(flats ? flatnames[at(key)] : sharpnames[at(key)]) + ' ';
     return field;
 }
