@@ -29,7 +29,7 @@ const QString kHelp = QStringLiteral(
     "       tonvista-cli chord SYMBOL [--invert N] [--spelling table|theory]\n"
     "\n"
     "Builds a chord as the main window does and prints it as one JSON object:\n"
-    "root, name, tones, toneCount, edit (the tones field), keys (lit keys),\n"
+    "root, name, tones, tonecount, edit (the tones field), keys (lit keys),\n"
     "block and arpeggio (the play strings of the two play buttons). A SYMBOL\n"
     "adds symbol (its canonical name), bass and, for one of the 54 formulas,\n"
     "formula.\n"
