@@ -204,10 +204,11 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
             return *failed;
     } else {
         const std::string text = positional[0].toStdString();
-        const chords::SymbolReading reading = chords::readChordSymbol(text);
+        const utils::Result<chords::SymbolChord, chords::SymbolError> reading =
+            chords::readChordSymbol(text);
         if (!reading.ok())
-            return context.usageError(symbolError(text, reading.error()));
-        symbol = reading.chord();
+            return context.usageError(symbolError(text, reading.reason()));
+        symbol = reading.value();
         bench.holdChord(*symbol);
     }
     chords::HarmonySpeller speller;

@@ -238,15 +238,16 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
                                  ? context.in.readAll().toStdString()
                                  : positional.join(QLatin1Char(' ')).toStdString();
 
-    const chords::ProgressionReading reading = chords::readProgression(text, meter);
+    const utils::Result<chords::Progression, chords::ProgressionError> reading =
+        chords::readProgression(text, meter);
     if (!reading) {
-        const chords::ProgressionError& error = reading.error();
+        const chords::ProgressionError& error = reading.reason();
         // Led by the place, so that a symbol at the head of the message keeps its letters' case.
         return context.usageError(QStringLiteral("character %1 of the progression: %2")
                                       .arg(error.position + 1)
                                       .arg(QString::fromStdString(error.message)));
     }
-    const chords::Progression& progression = reading.progression();
+    const chords::Progression& progression = *reading;
     if (parser.isSet(inversionsOption) && progression.chords.size() != 1)
         return context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size()));
     std::vector<chords::SymbolChord> symbolChords;
