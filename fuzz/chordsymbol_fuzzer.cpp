@@ -17,18 +17,18 @@ using tonvista::fuzz::require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view symbol(reinterpret_cast<const char*>(data), size);
-    const tonvista::chords::SymbolReading reading = tonvista::chords::readChordSymbol(symbol);
+    const auto reading = tonvista::chords::readChordSymbol(symbol);
     if (!reading.ok()) {
-        require(reading.error().position <= size, "an error points into the symbol");
-        require(!reading.error().message.empty(), "an error says why");
+        require(reading.reason().position <= size, "an error points into the symbol");
+        require(!reading.reason().message.empty(), "an error says why");
         return 0;
     }
-    const tonvista::chords::SymbolChord& chord = reading.chord();
+    const tonvista::chords::SymbolChord& chord = reading.value();
     require(chord.toneCount >= 2 && chord.toneCount <= 8, "a chord has 2 to 8 tones");
-    require(std::count(chord.keys.begin(), chord.keys.end(), 1) >= 1, "a chord lights keys");
-    require(chord.keys[23] == 0 && chord.keys[24] == 0, "keys 23 and 24 stay unlit");
-    const tonvista::chords::SymbolReading again = tonvista::chords::readChordSymbol(chord.name);
-    require(again.ok() && again.chord().keys == chord.keys && again.chord().type == chord.type,
+    require(std::count(chord.keys.begin(), chord.keys.end(), true) >= 1, "a chord lights keys");
+    require(!chord.keys[23] && !chord.keys[24], "keys 23 and 24 stay unlit");
+    const auto again = tonvista::chords::readChordSymbol(chord.name);
+    require(again.ok() && again.value().keys == chord.keys && again.value().type == chord.type,
             "the canonical name reads back as the same chord");
     return 0;
 }

@@ -20,13 +20,13 @@ namespace chords = tonvista::chords;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const chords::ProgressionReading reading = chords::readProgression(text, {3, 4, 400});
+    const auto reading = chords::readProgression(text, {3, 4, 400});
     if (!reading.ok()) {
-        require(reading.error().position <= size, "an error points into the text");
-        require(!reading.error().message.empty(), "an error says why");
+        require(reading.reason().position <= size, "an error points into the text");
+        require(!reading.reason().message.empty(), "an error says why");
         return 0;
     }
-    const chords::Progression& progression = reading.progression();
+    const chords::Progression& progression = reading.value();
     require(!progression.chords.empty(), "a progression has a chord");
     std::vector<chords::SymbolChord> symbols;
     int end = 0;

@@ -20,6 +20,8 @@ template <typename E = QString>
 struct Failure {
     E reason;
 };
+template <typename E>
+Failure(E) -> Failure<E>;
 
 /// A value, or the reason there is none.
 template <typename T, typename E = QString>

@@ -84,14 +84,15 @@ bool ProgressionWindow::readProgression()
     meter.tempo = ui->tempoBox->value();
     meter.beatsPerBar = ui->meterBox->value();
     const std::string text = ui->progressionEdit->toPlainText().toStdString();
-    const chords::ProgressionReading reading = chords::readProgression(text, meter);
+    const utils::Result<chords::Progression, chords::ProgressionError> reading =
+        chords::readProgression(text, meter);
     if (!reading) {
         showMessage(tr("%1 (bij teken %2)")
-                        .arg(QString::fromStdString(reading.error().message))
-                        .arg(reading.error().position + 1));
+                        .arg(QString::fromStdString(reading.reason().message))
+                        .arg(reading.reason().position + 1));
         return false;
     }
-    m_progression = reading.progression();
+    m_progression = reading.value();
     std::vector<chords::SymbolChord> chords;
     for (const chords::ProgressionChord& chord : m_progression.chords)
         chords.push_back(chord.chord);

@@ -90,13 +90,14 @@ bool SymbolField::hasFocus() const { return m_edit->window()->focusWidget() == m
 std::optional<chords::SymbolChord> SymbolField::read()
 {
     const std::string symbol = m_edit->text().trimmed().toStdString();
-    const chords::SymbolReading reading = chords::readChordSymbol(symbol);
+    const utils::Result<chords::SymbolChord, chords::SymbolError> reading =
+        chords::readChordSymbol(symbol);
     if (!reading.ok()) {
-        showError(errorText(symbol, reading.error()));
+        showError(errorText(symbol, reading.reason()));
         return std::nullopt;
     }
     showError(QString());
-    return reading.chord();
+    return reading.value();
 }
 
 QString SymbolField::errorText() const { return m_error->text(); }

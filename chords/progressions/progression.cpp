@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tonvista::chords {
 
@@ -41,6 +42,11 @@ std::vector<std::vector<Token>> splitBars(std::string_view text)
     return bars;
 }
 
+utils::Failure<ProgressionError> failure(std::size_t position, std::string message)
+{
+    return {ProgressionError{position, std::move(message)}};
+}
+
 // Ticks are rounded at each chord's start, so the lengths add up to the whole piece.
 int toTicks(double beats, const Meter& meter)
 {
@@ -57,11 +63,11 @@ bool isValidMeter(const Meter& meter)
         && meter.tempo >= kMinTempo && meter.tempo <= kMaxTempo;
 }
 
-ProgressionReading readProgression(std::string_view text, const Meter& meter)
+utils::Result<Progression, ProgressionError> readProgression(std::string_view text, const Meter& meter)
 {
     std::vector<std::vector<Token>> bars = splitBars(text);
     if (bars.empty())
-        return ProgressionError{0, "no chord symbol in the progression"};
+        return failure(0, "no chord symbol in the progression");
     const bool barLines = text.find('|') != std::string_view::npos;
     if (!barLines) {
         std::vector<std::vector<Token>> single;
@@ -83,24 +89,24 @@ ProgressionReading readProgression(std::string_view text, const Meter& meter)
                 || (!progression.chords.empty() && progression.chords.back().symbol == token.text);
             if (hold) {
                 if (progression.chords.empty())
-                    return ProgressionError{token.position, "%: no chord before it to hold"};
+                    return failure(token.position, "%: no chord before it to hold");
                 progression.chords.back().beats += share;
                 continue;
             }
             if (progression.chords.size() == kMaxProgressionChords)
-                return ProgressionError{token.position, std::string(token.text) + ": a progression holds at most "
-                                                            + std::to_string(kMaxProgressionChords) + " chords"};
-            SymbolReading reading = readChordSymbol(token.text);
+                return failure(token.position, std::string(token.text) + ": a progression holds at most "
+                                                   + std::to_string(kMaxProgressionChords) + " chords");
+            utils::Result<SymbolChord, SymbolError> reading = readChordSymbol(token.text);
             if (!reading) {
-                const SymbolError& error = reading.error();
-                return ProgressionError{token.position + error.position,
-                                        describeSymbolError(token.text, error)};
+                const SymbolError& error = reading.reason();
+                return failure(token.position + error.position, describeSymbolError(token.text, error));
             }
-            progression.chords.push_back({std::string(token.text), token.position, reading.chord(), start, share, 0, 0});
+            progression.chords.push_back(
+                {std::string(token.text), token.position, std::move(reading).value(), start, share, 0, 0});
         }
         barStart += meter.beatsPerBar;
         if (barStart * kTicksPerMinute / meter.tempo > kMaxTicks)
-            return ProgressionError{bar.front().position, "the progression is longer than a day"};
+            return failure(bar.front().position, "the progression is longer than a day");
     }
 
     // Each chord lasts until the next one starts, so no sum of shares can leave a gap.
@@ -111,7 +117,7 @@ ProgressionReading readProgression(std::string_view text, const Meter& meter)
         chords[i].startTick = toTicks(chords[i].start, meter);
         chords[i].ticks = toTicks(end, meter) - chords[i].startTick;
         if (chords[i].ticks < 1)
-            return ProgressionError{chords[i].position, chords[i].symbol + ": too short to sound at this tempo"};
+            return failure(chords[i].position, chords[i].symbol + ": too short to sound at this tempo");
     }
     return progression;
 }

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "chords/symbols/chordsymbol.h"
+#include "utils/result.h"
 
-#include <cassert>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 namespace tonvista::chords {
@@ -51,30 +49,6 @@ struct ProgressionError {
     std::string message;
 };
 
-class [[nodiscard]] ProgressionReading {
-public:
-    ProgressionReading(Progression progression) : m_value(std::move(progression)) {}
-    ProgressionReading(ProgressionError error) : m_value(std::move(error)) {}
-
-    [[nodiscard]] bool ok() const { return std::holds_alternative<Progression>(m_value); }
-    explicit operator bool() const { return ok(); }
-    /// Only when ok().
-    [[nodiscard]] const Progression& progression() const
-    {
-        assert(ok());
-        return std::get<Progression>(m_value);
-    }
-    /// Only when not ok().
-    [[nodiscard]] const ProgressionError& error() const
-    {
-        assert(!ok());
-        return std::get<ProgressionError>(m_value);
-    }
-
-private:
-    std::variant<Progression, ProgressionError> m_value;
-};
-
 /// Whether the meter and tempo lie in the accepted ranges: 1..32 beats of a whole, half,
 /// quarter, eighth, sixteenth or thirty-second note, 20..400 beats per minute.
 [[nodiscard]] bool isValidMeter(const Meter& meter);
@@ -83,6 +57,7 @@ private:
 /// bar line each symbol fills a bar; a bar of several symbols splits its beats evenly. `%`, or
 /// the same symbol again, holds the chord before, which then lasts longer. Empty bars (a double
 /// bar line, a line at the start or end) are skipped. A valid meter is assumed.
-[[nodiscard]] ProgressionReading readProgression(std::string_view text, const Meter& meter = {});
+[[nodiscard]] utils::Result<Progression, ProgressionError> readProgression(std::string_view text,
+                                                                         const Meter& meter = {});
 
 } // namespace tonvista::chords

@@ -48,12 +48,12 @@ void rotate(ToneSlots& tones, int n, int first)
 
 } // namespace
 
-SymbolReading readChordSymbol(std::string_view symbol)
+utils::Result<SymbolChord, SymbolError> readChordSymbol(std::string_view symbol)
 {
-    auto parsed = parseChordSymbol(symbol);
-    if (const auto* error = std::get_if<SymbolError>(&parsed))
-        return *error;
-    const SymbolParts& parts = std::get<SymbolParts>(parsed);
+    const utils::Result<SymbolParts, SymbolError> parsed = parseChordSymbol(symbol);
+    if (!parsed)
+        return utils::Failure{parsed.reason()};
+    const SymbolParts& parts = *parsed;
 
     SymbolChord chord;
     chord.root = parts.root.name;

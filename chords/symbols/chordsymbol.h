@@ -4,12 +4,10 @@
 
 #include "chords/theory/chordstate.h"
 #include "chords/symbols/symbolparser.h"
+#include "utils/result.h"
 
-#include <cassert>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 namespace tonvista::chords {
 
@@ -34,35 +32,10 @@ struct SymbolChord {
     std::string arpeggio;    ///< the arpeggio play string of the lit keys
 };
 
-/// A chord, or where and why its symbol could not be read.
-class [[nodiscard]] SymbolReading {
-public:
-    SymbolReading(SymbolChord chord) : m_value(std::move(chord)) {}
-    SymbolReading(SymbolError error) : m_value(std::move(error)) {}
-
-    [[nodiscard]] bool ok() const { return std::holds_alternative<SymbolChord>(m_value); }
-    explicit operator bool() const { return ok(); }
-    /// Only when ok().
-    [[nodiscard]] const SymbolChord& chord() const
-    {
-        assert(ok());
-        return std::get<SymbolChord>(m_value);
-    }
-    /// Only when not ok().
-    [[nodiscard]] const SymbolError& error() const
-    {
-        assert(!ok());
-        return std::get<SymbolError>(m_value);
-    }
-
-private:
-    std::variant<SymbolChord, SymbolError> m_value;
-};
-
 /// Reads a chord symbol as musicians write it ("Ebm7b5/Bb", "F#7(#9)", "C°7", "Bbadd9", "Dm/C")
-/// by the rule written in chordtypes.h. A symbol that names one of the 54 formulas gives exactly
-/// that formula's chord.
-[[nodiscard]] SymbolReading readChordSymbol(std::string_view symbol);
+/// by the rule written in chordtypes.h, or says where and why it cannot. A symbol that names one
+/// of the 54 formulas gives exactly that formula's chord.
+[[nodiscard]] utils::Result<SymbolChord, SymbolError> readChordSymbol(std::string_view symbol);
 
 /// The error as one line: the symbol, the reason and the text from the first character that
 /// could not be read: "Cmaj7#12: no such extension at #12" ("... at the end" past the last).

@@ -444,12 +444,13 @@ int WrittenNote::pitchClass() const
     return (kNaturalPitch[static_cast<std::size_t>(letter)] + accidental + 12) % 12;
 }
 
-std::variant<SymbolParts, SymbolError> parseChordSymbol(std::string_view symbol)
+utils::Result<SymbolParts, SymbolError> parseChordSymbol(std::string_view symbol)
 {
     try {
         return Reader(symbol).read();
     } catch (const Unreadable& unreadable) {
-        return SymbolError{unreadable.position, unreadable.problem, unreadable.degree, unreadable.what()};
+        return utils::Failure{
+            SymbolError{unreadable.position, unreadable.problem, unreadable.degree, unreadable.what()}};
     }
 }
 

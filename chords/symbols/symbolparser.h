@@ -3,11 +3,11 @@
 #pragma once
 
 #include "chords/theory/chordtypes.h"
+#include "utils/result.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace tonvista::chords {
@@ -67,6 +67,6 @@ struct SymbolParts {
 };
 
 /// Reads `symbol`, or says where and why it cannot.
-[[nodiscard]] std::variant<SymbolParts, SymbolError> parseChordSymbol(std::string_view symbol);
+[[nodiscard]] utils::Result<SymbolParts, SymbolError> parseChordSymbol(std::string_view symbol);
 
 } // namespace tonvista::chords

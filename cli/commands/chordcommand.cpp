@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace tonvista::cli {
 
@@ -148,25 +149,44 @@ QString symbolError(const std::string& symbol, const chords::SymbolError& error)
         .arg(QString::fromStdString(symbol), QString::fromStdString(error.message), where);
 }
 
-// The chord of ROOT FORMULA, with the clicks a player makes in the window from its start state.
-std::optional<int> buildFromControls(ChordWorkbench& bench, const QStringList& positional,
-                                     const CliContext& context)
+// The chord that ROOT FORMULA names, as the window's controls choose it.
+struct ControlsChord {
+    RootName root;
+    int formula = 0; // row of the formula list
+};
+
+utils::Result<ControlsChord, ExitCode> readControls(const QStringList& positional, const CliContext& context)
 {
     const std::optional<RootName> root = findRoot(positional[0]);
     if (!root)
-        return context.usageError(QStringLiteral("unknown root \"%1\"; accepted: %2")
-                                      .arg(positional[0], acceptedRoots()));
+        return endWith(context.usageError(QStringLiteral("unknown root \"%1\"; accepted: %2")
+                                              .arg(positional[0], acceptedRoots())));
     const int row = chords::formulaIndex(positional[1].toStdString());
     if (row < 0)
-        return context.usageError(QStringLiteral("unknown formula \"%1\"; accepted: %2")
-                                      .arg(positional[1], acceptedFormulas()));
-    bench.chooseRoot(root->button);
-    if (root->flat)
+        return endWith(context.usageError(QStringLiteral("unknown formula \"%1\"; accepted: %2")
+                                              .arg(positional[1], acceptedFormulas())));
+    return ControlsChord{*root, row};
+}
+
+// The chord with the clicks a player makes in the window from its start state.
+void buildFromControls(ChordWorkbench& bench, const ControlsChord& chord)
+{
+    bench.chooseRoot(chord.root.button);
+    if (chord.root.flat)
         bench.chooseFlats();
     else
         bench.chooseSharps();
-    bench.chooseFormula(row);
-    return std::nullopt;
+    bench.chooseFormula(chord.formula);
+}
+
+// The chord of SYMBOL, or kExitUsage after saying why it cannot be read.
+utils::Result<chords::SymbolChord, ExitCode> readSymbol(const QString& argument, const CliContext& context)
+{
+    const std::string text = argument.toStdString();
+    utils::Result<chords::SymbolChord, chords::SymbolError> reading = chords::readChordSymbol(text);
+    if (!reading.ok())
+        return endWith(context.usageError(symbolError(text, reading.reason())));
+    return std::move(reading).value();
 }
 
 } // namespace
@@ -179,20 +199,20 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     parser.addOption(invertOption);
     const QCommandLineOption spellingOption = spellingCommandLineOption();
     parser.addOption(spellingOption);
-    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
-        return *done;
+    if (const auto parsed = parseCommandLine(parser, arguments, kHelp, context); !parsed)
+        return parsed.reason().code;
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 && positional.size() != 2)
         return context.usageError(QStringLiteral("chord takes ROOT and FORMULA, or a SYMBOL (see --help)"));
-    const std::optional<bool> byDegree = readSpelling(parser, spellingOption, context);
+    const utils::Result<bool, ExitCode> byDegree = readSpelling(parser, spellingOption, context);
     if (!byDegree)
-        return kExitUsage;
+        return byDegree.reason().code;
     std::int64_t clicks = 0;
     if (parser.isSet(invertOption)) {
         const auto value = parseIntegerOption(QStringLiteral("invert"), parser.value(invertOption), context);
         if (!value)
-            return kExitUsage;
+            return value.reason().code;
         clicks = *value;
     }
 
@@ -200,14 +220,15 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     bench.start();
     std::optional<chords::SymbolChord> symbol;
     if (positional.size() == 2) {
-        if (const auto failed = buildFromControls(bench, positional, context))
-            return *failed;
+        const utils::Result<ControlsChord, ExitCode> controls = readControls(positional, context);
+        if (!controls)
+            return controls.reason().code;
+        buildFromControls(bench, *controls);
     } else {
-        const std::string text = positional[0].toStdString();
-        const chords::SymbolReading reading = chords::readChordSymbol(text);
-        if (!reading.ok())
-            return context.usageError(symbolError(text, reading.error()));
-        symbol = reading.chord();
+        utils::Result<chords::SymbolChord, ExitCode> read = readSymbol(positional[0], context);
+        if (!read)
+            return read.reason().code;
+        symbol = std::move(read).value();
         bench.holdChord(*symbol);
     }
     chords::HarmonySpeller speller;

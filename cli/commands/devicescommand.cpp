@@ -49,8 +49,8 @@ QString outputDeviceSummary(const std::vector<OutputDevice>& devices)
 int runDevicesCommand(const QStringList& arguments, const CliContext& context)
 {
     QCommandLineParser parser;
-    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
-        return *done;
+    if (const auto parsed = parseCommandLine(parser, arguments, kHelp, context); !parsed)
+        return parsed.reason().code;
     if (!parser.positionalArguments().isEmpty())
         return context.usageError(QStringLiteral("devices takes no arguments (see --help)"));
     if (const QString missing = midigen::SoundDevices::instance().missingReason(); !missing.isEmpty())

@@ -119,12 +119,12 @@ int runFindCommand(const QStringList& arguments, const CliContext& context)
     parser.addOption(flatsOption);
     const QCommandLineOption spellingOption = spellingCommandLineOption();
     parser.addOption(spellingOption);
-    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
-        return *done;
+    if (const auto parsed = parseCommandLine(parser, arguments, kHelp, context); !parsed)
+        return parsed.reason().code;
 
-    const std::optional<bool> byDegree = readSpelling(parser, spellingOption, context);
+    const utils::Result<bool, ExitCode> byDegree = readSpelling(parser, spellingOption, context);
     if (!byDegree)
-        return kExitUsage;
+        return byDegree.reason().code;
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return context.usageError(QStringLiteral("find takes at least two notes (see --help)"));

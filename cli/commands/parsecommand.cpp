@@ -51,10 +51,10 @@ void writeEvents(JsonWriter& json, const std::vector<midigen::NoteEvent>& events
 int runParseCommand(const QStringList& arguments, const CliContext& context)
 {
     PlayCommandLine commandLine(QStringLiteral("parse"), false);
-    midigen::MidiGenProperties properties;
-    PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
-        return *done;
+    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
+    if (!parsed)
+        return parsed.reason().code;
+    const auto& [properties, request] = *parsed;
 
     const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     JsonWriter json(context.out);

@@ -156,10 +156,10 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
     const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
     commandLine.parser().addOptions({deviceOption, wavOption, midOption});
-    midigen::MidiGenProperties properties;
-    PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
-        return *done;
+    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
+    if (!parsed)
+        return parsed.reason().code;
+    const auto& [properties, request] = *parsed;
 
     const QCommandLineParser& parser = commandLine.parser();
     QString wavPath;

@@ -26,45 +26,44 @@ PlayCommandLine::PlayCommandLine(QString command, bool withNote)
     }
 }
 
-std::optional<int> PlayCommandLine::parse(const QStringList& arguments, const QString& help,
-                                          const CliContext& context, midigen::MidiGenProperties& properties,
-                                          PlayRequest& request)
+utils::Result<PlayArguments, ExitCode> PlayCommandLine::parse(const QStringList& arguments, const QString& help,
+                                                              const CliContext& context)
 {
-    if (const auto done = parseCommandLine(m_parser, arguments, help, context))
-        return done;
-    if (const auto failed = m_props.apply(m_parser, properties, context))
-        return failed;
-    return readRequest(context, request);
+    if (const auto parsed = parseCommandLine(m_parser, arguments, help, context); !parsed)
+        return utils::Failure{parsed.reason()};
+    utils::Result<midigen::MidiGenProperties, ExitCode> properties = m_props.read(m_parser, context);
+    if (!properties)
+        return utils::Failure{properties.reason()};
+    utils::Result<PlayRequest, ExitCode> request = readRequest(context);
+    if (!request)
+        return utils::Failure{request.reason()};
+    return PlayArguments{std::move(properties).value(), std::move(request).value()};
 }
 
-std::optional<int> PlayCommandLine::readRequest(const CliContext& context, PlayRequest& request) const
+utils::Result<PlayRequest, ExitCode> PlayCommandLine::readRequest(const CliContext& context) const
 {
     const QStringList positional = m_parser.positionalArguments();
     const bool hasNote = m_noteOption && m_parser.isSet(*m_noteOption);
     const QString what = m_noteOption ? QStringLiteral("a PLAYSTRING or --note N")
                                       : QStringLiteral("one PLAYSTRING");
     if (positional.size() > 1 || (positional.isEmpty() && !hasNote))
-        return context.usageError(QStringLiteral("%1 takes %2 (see --help)").arg(m_command, what));
+        return endWith(context.usageError(QStringLiteral("%1 takes %2 (see --help)").arg(m_command, what)));
     if (hasNote) {
         if (!positional.isEmpty())
-            return context.usageError(
-                QStringLiteral("%1 takes --note N or a PLAYSTRING, not both (see --help)").arg(m_command));
+            return endWith(context.usageError(
+                QStringLiteral("%1 takes --note N or a PLAYSTRING, not both (see --help)").arg(m_command)));
         const auto note = parseIntegerOption(QStringLiteral("note"), m_parser.value(*m_noteOption), context);
         if (!note)
-            return kExitUsage;
-        request.note = static_cast<std::int32_t>(*note);
-        return std::nullopt;
+            return utils::Failure{note.reason()};
+        return PlayRequest{{}, static_cast<std::int32_t>(*note)};
     }
-    if (positional.first() != QLatin1String("-")) {
-        request.playString = positional.first().toStdString();
-        return std::nullopt;
-    }
+    if (positional.first() != QLatin1String("-"))
+        return PlayRequest{positional.first().toStdString(), std::nullopt};
     // "-" alone reads the whole piece from standard input, byte for byte.
     utils::Result<std::string> input = utils::readWholeInput(context.in);
     if (!input)
-        return context.failure(QStringLiteral("read error: %1").arg(input.reason()));
-    request.playString = std::move(input).value();
-    return std::nullopt;
+        return endWith(context.failure(QStringLiteral("read error: %1").arg(input.reason())));
+    return PlayRequest{std::move(input).value(), std::nullopt};
 }
 
 } // namespace tonvista::cli

@@ -21,6 +21,14 @@ namespace tonvista::cli {
 struct PlayRequest {
     std::string playString;
     std::optional<std::int32_t> note;
+    friend bool operator==(const PlayRequest&, const PlayRequest&) = default;
+};
+
+/// A play command's PROPS and what it is asked to play.
+struct PlayArguments {
+    midigen::MidiGenProperties properties;
+    PlayRequest request;
+    friend bool operator==(const PlayArguments&, const PlayArguments&) = default;
 };
 
 /// The piece of `request` under `properties`, rendered as the component's
@@ -39,15 +47,15 @@ public:
     /// The parser, for the command's own options.
     [[nodiscard]] QCommandLineParser& parser() { return m_parser; }
 
-    /// Parses `arguments`, writes the PROPS given to `properties` and reads
-    /// the request. Returns an exit code when the command is done already: 0
-    /// after printing `help` for --help, 2 after reporting a usage error.
-    [[nodiscard]] std::optional<int> parse(const QStringList& arguments, const QString& help,
-                                           const CliContext& context, midigen::MidiGenProperties& properties,
-                                           PlayRequest& request);
+    /// Parses `arguments` and reads the PROPS given and the request. Fails
+    /// when the command is done already: with 0 after printing `help` for
+    /// --help, with 2 after reporting a usage error, with 1 after reporting
+    /// that standard input could not be read.
+    [[nodiscard]] utils::Result<PlayArguments, ExitCode> parse(const QStringList& arguments, const QString& help,
+                                                               const CliContext& context);
 
 private:
-    [[nodiscard]] std::optional<int> readRequest(const CliContext& context, PlayRequest& request) const;
+    [[nodiscard]] utils::Result<PlayRequest, ExitCode> readRequest(const CliContext& context) const;
 
     QString m_command;
     QCommandLineParser m_parser;

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tonvista::cli {
@@ -145,6 +146,281 @@ bool asksForSheet(std::string_view argument)
     return false;
 }
 
+struct SheetFile {
+    SheetFormat format;
+    QString path;
+};
+
+// How the options ask for the piece to be made.
+struct PieceOptions {
+    chords::Meter meter;
+    Style style = kStyles[0];
+    bool inversions = false;
+};
+
+// Where the options ask for the piece to go besides the JSON.
+struct OutputOptions {
+    chords::PaperSize paper = chords::PaperSize::A4;
+    std::optional<QString> title;
+    std::vector<SheetFile> sheets;
+    // The play command's --device, --mid and --wav, when the piece is played or written.
+    std::optional<QStringList> playArguments;
+};
+
+// What the options ask for, read and checked.
+struct ProgressionRequest {
+    PieceOptions piece;
+    OutputOptions outputs;
+};
+
+// The command's options on one parser, read in the order the errors are reported.
+class ProgressionCommandLine {
+public:
+    ProgressionCommandLine();
+
+    // Fails when the command is done already: after --help, or after a usage error.
+    [[nodiscard]] utils::Result<ProgressionRequest, ExitCode> parse(const QStringList& arguments,
+                                                                    const CliContext& context);
+    // The progression's text: the arguments as one, or "-" for all of standard input.
+    [[nodiscard]] utils::Result<std::string, ExitCode> readText(const CliContext& context) const;
+
+private:
+    [[nodiscard]] utils::Result<PieceOptions, ExitCode> readPieceOptions(const CliContext& context) const;
+    [[nodiscard]] utils::Result<OutputOptions, ExitCode> readOutputOptions(const CliContext& context) const;
+    [[nodiscard]] utils::Result<chords::Meter, ExitCode> readMeter(const CliContext& context) const;
+    [[nodiscard]] utils::Result<Style, ExitCode> readStyle(const CliContext& context) const;
+    [[nodiscard]] utils::Result<void, ExitCode> checkPlayOptions(const CliContext& context) const;
+    [[nodiscard]] utils::Result<chords::PaperSize, ExitCode> readPaper(const CliContext& context) const;
+    [[nodiscard]] utils::Result<void, ExitCode> checkFileNames(const CliContext& context) const;
+    [[nodiscard]] bool writesFiles() const;
+    [[nodiscard]] QStringList playArguments() const;
+
+    QCommandLineParser m_parser;
+    const QCommandLineOption m_tempo{QStringLiteral("tempo"), QStringLiteral("Tempo."), QStringLiteral("BPM")};
+    const QCommandLineOption m_meter{QStringLiteral("meter"), QStringLiteral("Meter."), QStringLiteral("N/M")};
+    const QCommandLineOption m_style{QStringLiteral("style"), QStringLiteral("Style."), QStringLiteral("S")};
+    const QCommandLineOption m_play{QStringLiteral("play"), QStringLiteral("Play it.")};
+    const QCommandLineOption m_device{QStringLiteral("device"), QStringLiteral("Device."), QStringLiteral("N")};
+    const QCommandLineOption m_mid{QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE")};
+    const QCommandLineOption m_wav{QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE")};
+    const QCommandLineOption m_paper{QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P")};
+    const QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT")};
+    const QCommandLineOption m_inversions{QStringLiteral("inversions"), QStringLiteral("Inversions.")};
+    std::vector<QCommandLineOption> m_sheets; // in the order of kSheetFormats
+};
+
+ProgressionCommandLine::ProgressionCommandLine()
+{
+    m_parser.addOptions({m_tempo, m_meter, m_style, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions});
+    for (const SheetOption& format : kSheetFormats)
+        m_sheets.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
+    for (const QCommandLineOption& option : m_sheets)
+        m_parser.addOption(option);
+    m_parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The progression."));
+}
+
+utils::Result<ProgressionRequest, ExitCode> ProgressionCommandLine::parse(const QStringList& arguments,
+                                                                          const CliContext& context)
+{
+    if (const auto parsed = parseCommandLine(m_parser, arguments, kHelp, context); !parsed)
+        return utils::Failure{parsed.reason()};
+    const utils::Result<PieceOptions, ExitCode> piece = readPieceOptions(context);
+    if (!piece)
+        return utils::Failure{piece.reason()};
+    const utils::Result<OutputOptions, ExitCode> outputs = readOutputOptions(context);
+    if (!outputs)
+        return utils::Failure{outputs.reason()};
+    return ProgressionRequest{*piece, *outputs};
+}
+
+utils::Result<PieceOptions, ExitCode> ProgressionCommandLine::readPieceOptions(const CliContext& context) const
+{
+    const utils::Result<chords::Meter, ExitCode> meter = readMeter(context);
+    if (!meter)
+        return utils::Failure{meter.reason()};
+    const utils::Result<Style, ExitCode> style = readStyle(context);
+    if (!style)
+        return utils::Failure{style.reason()};
+    return PieceOptions{*meter, *style, m_parser.isSet(m_inversions)};
+}
+
+utils::Result<OutputOptions, ExitCode> ProgressionCommandLine::readOutputOptions(const CliContext& context) const
+{
+    if (const auto checked = checkPlayOptions(context); !checked)
+        return utils::Failure{checked.reason()};
+    const utils::Result<chords::PaperSize, ExitCode> paper = readPaper(context);
+    if (!paper)
+        return utils::Failure{paper.reason()};
+    if (const auto checked = checkFileNames(context); !checked)
+        return utils::Failure{checked.reason()};
+    OutputOptions outputs{*paper, std::nullopt, {}, std::nullopt};
+    if (m_parser.isSet(m_title))
+        outputs.title = m_parser.value(m_title);
+    for (std::size_t i = 0; i < m_sheets.size(); ++i)
+        if (m_parser.isSet(m_sheets[i]))
+            outputs.sheets.push_back({kSheetFormats[i].format, m_parser.value(m_sheets[i])});
+    if (m_parser.isSet(m_play) || writesFiles())
+        outputs.playArguments = playArguments();
+    return outputs;
+}
+
+utils::Result<chords::Meter, ExitCode> ProgressionCommandLine::readMeter(const CliContext& context) const
+{
+    chords::Meter meter;
+    if (m_parser.isSet(m_tempo)) {
+        const auto tempo = parseIntegerOption(QStringLiteral("tempo"), m_parser.value(m_tempo), context,
+                                              chords::kMinTempo, chords::kMaxTempo);
+        if (!tempo)
+            return utils::Failure{tempo.reason()};
+        meter.tempo = static_cast<int>(*tempo);
+    }
+    if (m_parser.isSet(m_meter)) {
+        const auto parsed = parseMeter(m_parser.value(m_meter), meter);
+        if (!parsed)
+            return endWith(context.usageError(
+                QStringLiteral("--meter takes N/M with N from 1 to 32 and M one of 1 2 4 8 16 32, not \"%1\"")
+                    .arg(m_parser.value(m_meter))));
+        meter = *parsed;
+    }
+    return meter;
+}
+
+utils::Result<Style, ExitCode> ProgressionCommandLine::readStyle(const CliContext& context) const
+{
+    if (!m_parser.isSet(m_style))
+        return kStyles[0];
+    for (const Style& style : kStyles)
+        if (m_parser.value(m_style) == QLatin1String(style.name))
+            return style;
+    return endWith(context.usageError(QStringLiteral("--style takes block, arpeggio or root, not \"%1\"")
+                                          .arg(m_parser.value(m_style))));
+}
+
+utils::Result<void, ExitCode> ProgressionCommandLine::checkPlayOptions(const CliContext& context) const
+{
+    if (m_parser.isSet(m_play) && writesFiles())
+        return endWith(context.usageError(QStringLiteral("--play plays live; --mid and --wav write files instead (see --help)")));
+    if (m_parser.isSet(m_device) && !m_parser.isSet(m_play))
+        return endWith(context.usageError(QStringLiteral("--device chooses where --play plays (see --help)")));
+    return {};
+}
+
+utils::Result<chords::PaperSize, ExitCode> ProgressionCommandLine::readPaper(const CliContext& context) const
+{
+    if (!m_parser.isSet(m_paper))
+        return chords::PaperSize::A4;
+    const QString value = m_parser.value(m_paper);
+    if (value == QLatin1String("letter"))
+        return chords::PaperSize::Letter;
+    if (value != QLatin1String("a4"))
+        return endWith(context.usageError(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(value)));
+    return chords::PaperSize::A4;
+}
+
+utils::Result<void, ExitCode> ProgressionCommandLine::checkFileNames(const CliContext& context) const
+{
+    std::vector<const QCommandLineOption*> files;
+    for (const QCommandLineOption& option : m_sheets)
+        files.push_back(&option);
+    files.push_back(&m_mid);
+    files.push_back(&m_wav);
+    for (const QCommandLineOption* option : files)
+        if (m_parser.isSet(*option) && m_parser.value(*option).isEmpty())
+            return endWith(context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst())));
+    return {};
+}
+
+bool ProgressionCommandLine::writesFiles() const { return m_parser.isSet(m_mid) || m_parser.isSet(m_wav); }
+
+QStringList ProgressionCommandLine::playArguments() const
+{
+    QStringList play;
+    for (const QCommandLineOption* option : {&m_device, &m_mid, &m_wav})
+        if (m_parser.isSet(*option))
+            play << QStringLiteral("--") + option->names().constFirst() << m_parser.value(*option);
+    return play;
+}
+
+utils::Result<std::string, ExitCode> ProgressionCommandLine::readText(const CliContext& context) const
+{
+    const QStringList positional = m_parser.positionalArguments();
+    if (positional.isEmpty())
+        return endWith(context.usageError(QStringLiteral("progression needs the TEXT of a progression (see --help)")));
+    return positional == QStringList{QStringLiteral("-")} ? context.in.readAll().toStdString()
+                                                          : positional.join(QLatin1Char(' ')).toStdString();
+}
+
+// A progression with one voicing a chord.
+struct VoicedProgression {
+    chords::Progression progression;
+    std::vector<chords::Voicing> voicings;
+};
+
+// The progression of `text` with its chords voiced in the style asked for.
+utils::Result<VoicedProgression, ExitCode> buildPiece(const std::string& text, const PieceOptions& options,
+                                                      const CliContext& context)
+{
+    utils::Result<chords::Progression, chords::ProgressionError> reading =
+        chords::readProgression(text, options.meter);
+    if (!reading) {
+        const chords::ProgressionError& error = reading.reason();
+        // Led by the place, so that a symbol at the head of the message keeps its letters' case.
+        return endWith(context.usageError(QStringLiteral("character %1 of the progression: %2")
+                                              .arg(error.position + 1)
+                                              .arg(QString::fromStdString(error.message))));
+    }
+    VoicedProgression piece{std::move(reading).value(), {}};
+    const chords::Progression& progression = piece.progression;
+    if (options.inversions && progression.chords.size() != 1)
+        return endWith(context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size())));
+    std::vector<chords::SymbolChord> symbolChords;
+    for (const chords::ProgressionChord& chord : progression.chords)
+        symbolChords.push_back(chord.chord);
+    piece.voicings = chords::voiceChords(symbolChords, options.style.voicing);
+    return piece;
+}
+
+// The sheet of the progression, or with --inversions of its one chord and each of its inversions.
+chords::ChordSheet buildSheet(const VoicedProgression& piece, const std::string& text,
+                              const ProgressionRequest& request)
+{
+    const chords::PaperSize paper = request.outputs.paper;
+    const QString title = request.outputs.title.value_or(QString::fromStdString(text).simplified());
+    chords::ChordSheet sheet =
+        request.piece.inversions
+            ? chords::inversionsSheet(piece.progression.chords.front().chord, paper)
+            : chords::progressionSheet(piece.progression, piece.voicings, title.toStdString(), paper);
+    sheet.title = title.toStdString();
+    return sheet;
+}
+
+// One sheet file, drawn by the sheet module.
+utils::Result<void, ExitCode> writeSheet(const chords::ChordSheet& sheet, const SheetFile& file,
+                                         const CliContext& context)
+{
+    const utils::Result<SheetModule*> sheets = sheetModule();
+    if (!sheets)
+        return endWith(context.failure(sheets.reason()));
+    const utils::Result<QByteArray> bytes = (*sheets)->drawSheet(sheet, file.format);
+    if (!bytes)
+        return endWith(context.failure(bytes.reason()));
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+    const utils::Status saved = utils::saveFile(file.path, std::span(data, static_cast<std::size_t>(bytes->size())));
+    if (!saved)
+        return endWith(context.failure(utils::writeError(file.path, saved.reason())));
+    return {};
+}
+
+// Played and written by the play command itself, so the piece sounds and is saved as any other.
+int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const Style& style,
+              const CliContext& context)
+{
+    QStringList play = playArguments;
+    play << QStringLiteral("--")
+         << QString::fromStdString(chords::progressionPlayString(piece.progression, piece.voicings, style.pattern));
+    return runPlayCommand(play, context);
+}
+
 } // namespace
 
 bool needsGuiApplication(int argc, char** argv)
@@ -162,133 +438,30 @@ bool needsGuiApplication(int argc, char** argv)
 
 int runProgressionCommand(const QStringList& arguments, const CliContext& context)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption tempoOption(QStringLiteral("tempo"), QStringLiteral("Tempo."), QStringLiteral("BPM"));
-    const QCommandLineOption meterOption(QStringLiteral("meter"), QStringLiteral("Meter."), QStringLiteral("N/M"));
-    const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Style."), QStringLiteral("S"));
-    const QCommandLineOption playOption(QStringLiteral("play"), QStringLiteral("Play it."));
-    const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("Device."), QStringLiteral("N"));
-    const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
-    const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
-    const QCommandLineOption paperOption(QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P"));
-    const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT"));
-    const QCommandLineOption inversionsOption(QStringLiteral("inversions"), QStringLiteral("Inversions."));
-    parser.addOptions({tempoOption, meterOption, styleOption, playOption, deviceOption, midOption, wavOption,
-                       paperOption, titleOption, inversionsOption});
-    std::vector<QCommandLineOption> sheetOptions;
-    for (const SheetOption& format : kSheetFormats)
-        sheetOptions.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
-    for (const QCommandLineOption& option : sheetOptions)
-        parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The progression."));
-    if (const auto done = parseCommandLine(parser, arguments, kHelp, context))
-        return *done;
+    ProgressionCommandLine commandLine;
+    const utils::Result<ProgressionRequest, ExitCode> request = commandLine.parse(arguments, context);
+    if (!request)
+        return request.reason().code;
+    const utils::Result<std::string, ExitCode> text = commandLine.readText(context);
+    if (!text)
+        return text.reason().code;
+    const utils::Result<VoicedProgression, ExitCode> piece = buildPiece(*text, request->piece, context);
+    if (!piece)
+        return piece.reason().code;
 
-    chords::Meter meter;
-    if (parser.isSet(tempoOption)) {
-        const auto tempo = parseIntegerOption(QStringLiteral("tempo"), parser.value(tempoOption), context,
-                                              chords::kMinTempo, chords::kMaxTempo);
-        if (!tempo)
-            return kExitUsage;
-        meter.tempo = static_cast<int>(*tempo);
-    }
-    if (parser.isSet(meterOption)) {
-        const auto parsed = parseMeter(parser.value(meterOption), meter);
-        if (!parsed)
-            return context.usageError(
-                QStringLiteral("--meter takes N/M with N from 1 to 32 and M one of 1 2 4 8 16 32, not \"%1\"")
-                    .arg(parser.value(meterOption)));
-        meter = *parsed;
-    }
-    const Style* style = &kStyles[0];
-    if (parser.isSet(styleOption)) {
-        style = nullptr;
-        for (const Style& s : kStyles)
-            if (parser.value(styleOption) == QLatin1String(s.name))
-                style = &s;
-        if (style == nullptr)
-            return context.usageError(QStringLiteral("--style takes block, arpeggio or root, not \"%1\"")
-                                          .arg(parser.value(styleOption)));
-    }
-    const bool toFiles = parser.isSet(midOption) || parser.isSet(wavOption);
-    if (parser.isSet(playOption) && toFiles)
-        return context.usageError(QStringLiteral("--play plays live; --mid and --wav write files instead (see --help)"));
-    if (parser.isSet(deviceOption) && !parser.isSet(playOption))
-        return context.usageError(QStringLiteral("--device chooses where --play plays (see --help)"));
-
-    chords::PaperSize paper = chords::PaperSize::A4;
-    if (parser.isSet(paperOption)) {
-        const QString value = parser.value(paperOption);
-        if (value == QLatin1String("letter"))
-            paper = chords::PaperSize::Letter;
-        else if (value != QLatin1String("a4"))
-            return context.usageError(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(value));
-    }
-    for (const QCommandLineOption& option : sheetOptions)
-        if (parser.isSet(option) && parser.value(option).isEmpty())
-            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option.names().constFirst()));
-    for (const QCommandLineOption* option : {&midOption, &wavOption})
-        if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return context.usageError(QStringLiteral("progression needs the TEXT of a progression (see --help)"));
-    const std::string text = positional == QStringList{QStringLiteral("-")}
-                                 ? context.in.readAll().toStdString()
-                                 : positional.join(QLatin1Char(' ')).toStdString();
-
-    const chords::ProgressionReading reading = chords::readProgression(text, meter);
-    if (!reading) {
-        const chords::ProgressionError& error = reading.error();
-        // Led by the place, so that a symbol at the head of the message keeps its letters' case.
-        return context.usageError(QStringLiteral("character %1 of the progression: %2")
-                                      .arg(error.position + 1)
-                                      .arg(QString::fromStdString(error.message)));
-    }
-    const chords::Progression& progression = reading.progression();
-    if (parser.isSet(inversionsOption) && progression.chords.size() != 1)
-        return context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size()));
-    std::vector<chords::SymbolChord> symbolChords;
-    for (const chords::ProgressionChord& chord : progression.chords)
-        symbolChords.push_back(chord.chord);
-    const std::vector<chords::Voicing> voicings = chords::voiceChords(symbolChords, style->voicing);
     JsonWriter json(context.out);
-    writeProgression(json, progression, voicings);
+    writeProgression(json, piece->progression, piece->voicings);
     json.endLine();
-
-    const QString title = parser.isSet(titleOption) ? parser.value(titleOption)
-                                                    : QString::fromStdString(text).simplified();
-    chords::ChordSheet sheet = parser.isSet(inversionsOption)
-                                   ? chords::inversionsSheet(progression.chords.front().chord, paper)
-                                   : chords::progressionSheet(progression, voicings, title.toStdString(), paper);
-    sheet.title = title.toStdString();
-    for (std::size_t i = 0; i < sheetOptions.size(); ++i) {
-        if (!parser.isSet(sheetOptions[i]))
-            continue;
-        const utils::Result<SheetModule*> sheets = sheetModule();
-        if (!sheets)
-            return context.failure(sheets.reason());
-        const utils::Result<QByteArray> bytes = (*sheets)->drawSheet(sheet, kSheetFormats[i].format);
-        if (!bytes)
-            return context.failure(bytes.reason());
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-        const utils::Status saved =
-            utils::saveFile(parser.value(sheetOptions[i]), std::span(data, static_cast<std::size_t>(bytes->size())));
-        if (!saved)
-            return context.failure(utils::writeError(parser.value(sheetOptions[i]), saved.reason()));
+    const OutputOptions& outputs = request->outputs;
+    if (!outputs.sheets.empty()) {
+        const chords::ChordSheet sheet = buildSheet(*piece, *text, *request);
+        for (const SheetFile& file : outputs.sheets)
+            if (const auto written = writeSheet(sheet, file, context); !written)
+                return written.reason().code;
     }
-
-    if (!parser.isSet(playOption) && !toFiles)
+    if (!outputs.playArguments)
         return kExitOk;
-    // Played and written by the play command itself, so the piece sounds and is saved as any other.
-    QStringList play;
-    for (const QCommandLineOption* option : {&deviceOption, &midOption, &wavOption})
-        if (parser.isSet(*option))
-            play << QStringLiteral("--") + option->names().constFirst() << parser.value(*option);
-    play << QStringLiteral("--")
-         << QString::fromStdString(chords::progressionPlayString(progression, voicings, style->pattern));
-    return runPlayCommand(play, context);
+    return playPiece(*piece, *outputs.playArguments, request->piece.style, context);
 }
 
 } // namespace tonvista::cli

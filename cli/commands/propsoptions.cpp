@@ -90,8 +90,8 @@ std::optional<std::int64_t> parseAnyInteger(const QString& text)
     return text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? 1 : 0;
 }
 
-// The option's value, or nothing after its usage error has been reported.
-std::optional<std::int64_t> readValue(const Prop& prop, const QString& text, const CliContext& context)
+// The option's value, or kExitUsage after its usage error has been reported.
+utils::Result<std::int64_t, ExitCode> readValue(const Prop& prop, const QString& text, const CliContext& context)
 {
     const QString name = QLatin1String(prop.name);
     switch (prop.accepts) {
@@ -103,9 +103,11 @@ std::optional<std::int64_t> readValue(const Prop& prop, const QString& text, con
         break;
     }
     const std::optional<std::int64_t> value = parseAnyInteger(text);
-    if (!value)
+    if (!value) {
         context.error(QStringLiteral("--%1 takes a whole number (0 is off, any other on), not \"%2\"").arg(name, text));
-    return value;
+        return endWith(kExitUsage);
+    }
+    return *value;
 }
 
 } // namespace
@@ -119,19 +121,20 @@ PropsOptions::PropsOptions(QCommandLineParser& parser)
     }
 }
 
-std::optional<int> PropsOptions::apply(const QCommandLineParser& parser, MidiGenProperties& properties,
-                                       const CliContext& context) const
+utils::Result<MidiGenProperties, ExitCode> PropsOptions::read(const QCommandLineParser& parser,
+                                                             const CliContext& context) const
 {
+    MidiGenProperties properties;
     for (std::size_t i = 0; i < kProps.size(); ++i) {
         if (!parser.isSet(m_options[i]))
             continue;
         // The last of repeated options counts.
-        const std::optional<std::int64_t> value = readValue(kProps[i], parser.value(m_options[i]), context);
+        const utils::Result<std::int64_t, ExitCode> value = readValue(kProps[i], parser.value(m_options[i]), context);
         if (!value)
-            return kExitUsage;
+            return utils::Failure{value.reason()};
         kProps[i].write(properties, *value);
     }
-    return std::nullopt;
+    return properties;
 }
 
 QString PropsOptions::help()

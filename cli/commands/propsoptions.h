@@ -3,16 +3,12 @@
 #pragma once
 
 #include "cli/frame/clicontext.h"
+#include "midigen/core/midigenproperties.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-#include <optional>
 #include <vector>
-
-namespace tonvista::midigen {
-struct MidiGenProperties;
-}
 
 namespace tonvista::cli {
 
@@ -24,12 +20,11 @@ public:
     /// Adds the options to `parser`.
     explicit PropsOptions(QCommandLineParser& parser);
 
-    /// Writes every option given to `properties`. Returns the exit code of a
-    /// usage error, after reporting it, for a value that is not a number the
-    /// option accepts.
-    [[nodiscard]] std::optional<int> apply(const QCommandLineParser& parser,
-                                           midigen::MidiGenProperties& properties,
-                                           const CliContext& context) const;
+    /// The default properties with every option given written to them. Fails
+    /// with kExitUsage, after reporting it, for a value that is not a number
+    /// the option accepts.
+    [[nodiscard]] utils::Result<midigen::MidiGenProperties, ExitCode> read(const QCommandLineParser& parser,
+                                                                         const CliContext& context) const;
 
     /// The options' part of a command's help text.
     [[nodiscard]] static QString help();

@@ -53,10 +53,10 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
     PlayCommandLine commandLine(QStringLiteral("render"), true);
     const QCommandLineOption rawOption(QStringLiteral("raw"), QStringLiteral("Raw bytes."));
     commandLine.parser().addOption(rawOption);
-    midigen::MidiGenProperties properties;
-    PlayRequest request;
-    if (const auto done = commandLine.parse(arguments, help(), context, properties, request))
-        return *done;
+    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
+    if (!parsed)
+        return parsed.reason().code;
+    const auto& [properties, request] = *parsed;
 
     const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     if (piece.events.empty())

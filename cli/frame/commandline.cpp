@@ -6,8 +6,8 @@
 
 namespace tonvista::cli {
 
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
-                                    const QString& help, const CliContext& context)
+utils::Result<void, ExitCode> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
+                                               const QString& help, const CliContext& context)
 {
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help."));
@@ -18,12 +18,12 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
     QStringList argv = arguments;
     argv.prepend(QStringLiteral("tonvista-cli"));
     if (!parser.parse(argv))
-        return context.usageError(errorText(parser.errorText()) + QStringLiteral(" (see --help)"));
+        return endWith(context.usageError(errorText(parser.errorText()) + QStringLiteral(" (see --help)")));
     if (parser.isSet(helpOption)) {
         context.print(help);
-        return kExitOk;
+        return endWith(kExitOk);
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<std::int64_t> parseInteger(const QString& text, std::int64_t min, std::int64_t max)
@@ -37,13 +37,16 @@ std::optional<std::int64_t> parseInteger(const QString& text, std::int64_t min, 
     return value;
 }
 
-std::optional<std::int64_t> parseIntegerOption(const QString& name, const QString& text, const CliContext& context,
-                                               std::int64_t min, std::int64_t max)
+utils::Result<std::int64_t, ExitCode> parseIntegerOption(const QString& name, const QString& text,
+                                                         const CliContext& context, std::int64_t min,
+                                                         std::int64_t max)
 {
     const std::optional<std::int64_t> value = parseInteger(text, min, max);
-    if (!value)
+    if (!value) {
         context.error(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"").arg(name).arg(min).arg(max).arg(text));
-    return value;
+        return endWith(kExitUsage);
+    }
+    return *value;
 }
 
 } // namespace tonvista::cli

@@ -12,12 +12,12 @@
 
 namespace tonvista::cli {
 
-/// Parses a command's arguments (the command name not included). Returns an
-/// exit code when the command is done already: 0 after printing `help` for
-/// --help, 2 after reporting a usage error. Returns nothing to go on.
-[[nodiscard]] std::optional<int> parseCommandLine(QCommandLineParser& parser,
-                                                  const QStringList& arguments,
-                                                  const QString& help, const CliContext& context);
+/// Parses a command's arguments (the command name not included). Fails when
+/// the command is done already: with 0 after printing `help` for --help, with
+/// 2 after reporting a usage error.
+[[nodiscard]] utils::Result<void, ExitCode> parseCommandLine(QCommandLineParser& parser,
+                                                             const QStringList& arguments,
+                                                             const QString& help, const CliContext& context);
 
 /// A whole decimal integer from min to max, sign allowed, nothing else.
 [[nodiscard]] std::optional<std::int64_t> parseInteger(const QString& text, std::int64_t min,
@@ -25,9 +25,8 @@ namespace tonvista::cli {
 
 /// The value `text` of option --`name` as parseInteger reads it. When it is
 /// not such a number, reports the usage error "--NAME takes a whole number
-/// from MIN to MAX, not "TEXT"" and returns nothing: the command then ends
-/// with kExitUsage.
-[[nodiscard]] std::optional<std::int64_t> parseIntegerOption(
+/// from MIN to MAX, not "TEXT"" and fails with kExitUsage.
+[[nodiscard]] utils::Result<std::int64_t, ExitCode> parseIntegerOption(
     const QString& name, const QString& text, const CliContext& context,
     std::int64_t min = std::numeric_limits<std::int32_t>::min(),
     std::int64_t max = std::numeric_limits<std::int32_t>::max());

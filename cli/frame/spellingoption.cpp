@@ -10,8 +10,8 @@ QCommandLineOption spellingCommandLineOption()
             QStringLiteral("table")};
 }
 
-std::optional<bool> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                 const CliContext& context)
+utils::Result<bool, ExitCode> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                           const CliContext& context)
 {
     const QString value = parser.value(option);
     if (value == QLatin1String("table"))
@@ -19,7 +19,7 @@ std::optional<bool> readSpelling(const QCommandLineParser& parser, const QComman
     if (value == QLatin1String("theory"))
         return true;
     context.error(QStringLiteral("unknown spelling \"%1\"; accepted: table theory").arg(value));
-    return std::nullopt;
+    return endWith(kExitUsage);
 }
 
 } // namespace tonvista::cli

@@ -7,16 +7,15 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-#include <optional>
-
 namespace tonvista::cli {
 
 /// --spelling table|theory, as chord and find take it.
 [[nodiscard]] QCommandLineOption spellingCommandLineOption();
 
 /// Whether the tones are spelled by harmony (theory) rather than by the classic table (table,
-/// the default). An unknown value is reported as a usage error and gives nothing.
-[[nodiscard]] std::optional<bool> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                               const CliContext& context);
+/// the default). An unknown value is reported as a usage error and fails with kExitUsage.
+[[nodiscard]] utils::Result<bool, ExitCode> readSpelling(const QCommandLineParser& parser,
+                                                         const QCommandLineOption& option,
+                                                         const CliContext& context);
 
 } // namespace tonvista::cli

@@ -19,9 +19,9 @@ namespace {
 
 Progression read(const char* text)
 {
-    const ProgressionReading reading = readProgression(text);
+    const auto reading = readProgression(text);
     EXPECT_TRUE(reading.ok());
-    return reading.ok() ? reading.progression() : Progression{};
+    return reading.ok() ? reading.value() : Progression{};
 }
 
 std::vector<SymbolChord> chordsOf(const Progression& progression)
@@ -124,9 +124,9 @@ TEST(ChordSheet, OneChordsInversionsAreASheetToo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol);
-        const SymbolReading reading = readChordSymbol(c.symbol);
+        const auto reading = readChordSymbol(c.symbol);
         ASSERT_TRUE(reading.ok());
-        const ChordSheet sheet = inversionsSheet(reading.chord());
+        const ChordSheet sheet = inversionsSheet(reading.value());
         ASSERT_EQ(sheet.diagrams.size(), c.names.size());
         for (std::size_t i = 0; i < c.names.size(); ++i) {
             EXPECT_EQ(sheet.diagrams[i].name, c.names[i]);

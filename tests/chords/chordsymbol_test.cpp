@@ -27,9 +27,9 @@ std::string joined(const ToneSlots& tones, int count)
 
 SymbolChord read(const std::string& symbol)
 {
-    const SymbolReading reading = readChordSymbol(symbol);
-    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : describeSymbolError(symbol, reading.error()));
-    return reading.ok() ? reading.chord() : SymbolChord{};
+    const auto reading = readChordSymbol(symbol);
+    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : describeSymbolError(symbol, reading.reason()));
+    return reading.ok() ? reading.value() : SymbolChord{};
 }
 
 // Each symbol's tones as harmony spells them, degree by degree from the root (or from the bass
@@ -237,14 +237,14 @@ TEST(ChordSymbol, PointsAtTheFirstCharacterItCannotRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol);
-        const SymbolReading reading = readChordSymbol(c.symbol);
+        const auto reading = readChordSymbol(c.symbol);
         if (*c.error == '\0') {
             EXPECT_TRUE(reading.ok());
             continue;
         }
         ASSERT_FALSE(reading.ok());
-        EXPECT_EQ(describeSymbolError(c.symbol, reading.error()), c.error);
-        EXPECT_EQ(reading.error().position, c.position);
+        EXPECT_EQ(describeSymbolError(c.symbol, reading.reason()), c.error);
+        EXPECT_EQ(reading.reason().position, c.position);
     }
 }
 

@@ -16,9 +16,9 @@ using testing::tones;
 
 SymbolChord symbol(const char* text)
 {
-    const SymbolReading reading = readChordSymbol(text);
+    const auto reading = readChordSymbol(text);
     EXPECT_TRUE(reading.ok());
-    return reading.ok() ? reading.chord() : SymbolChord{};
+    return reading.ok() ? reading.value() : SymbolChord{};
 }
 
 TEST(HoldChord, TheControlsFollowAFormulaOfTheList)

@@ -24,11 +24,11 @@ struct Timed {
 
 std::vector<Timed> timesOf(const std::string& text, const Meter& meter = {})
 {
-    const ProgressionReading reading = readProgression(text, meter);
-    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : reading.error().message);
+    const auto reading = readProgression(text, meter);
+    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : reading.reason().message);
     std::vector<Timed> times;
     if (reading.ok())
-        for (const ProgressionChord& chord : reading.progression().chords)
+        for (const ProgressionChord& chord : reading.value().chords)
             times.push_back({chord.symbol, chord.start, chord.beats});
     return times;
 }
@@ -55,9 +55,9 @@ TEST(Progression, PlacesChordsInBarsAndHoldsRepeats)
 
 TEST(Progression, CountsTheMetersBeatsAtItsTempo)
 {
-    const ProgressionReading reading = readProgression("C | G Am", {3, 4, 120});
+    const auto reading = readProgression("C | G Am", {3, 4, 120});
     ASSERT_TRUE(reading.ok());
-    const auto& chords = reading.progression().chords;
+    const auto& chords = reading.value().chords;
     ASSERT_EQ(chords.size(), 3u);
     EXPECT_EQ(chords[0].beats, 3);
     // 50 ticks a beat at 120 beats a minute.
@@ -72,9 +72,9 @@ TEST(Progression, CountsTheMetersBeatsAtItsTempo)
 TEST(Progression, RoundsTicksAtEachStartSoLengthsAddUp)
 {
     // A beat at 90 BPM is 66 2/3 ticks.
-    const ProgressionReading reading = readProgression("C G F");
+    const auto reading = readProgression("C G F");
     ASSERT_TRUE(reading.ok());
-    const auto& chords = reading.progression().chords;
+    const auto& chords = reading.value().chords;
     EXPECT_EQ(chords[1].startTick, 267);
     EXPECT_EQ(chords[2].startTick, 533);
     EXPECT_EQ(chords[2].startTick + chords[2].ticks, 800);
@@ -85,11 +85,11 @@ TEST(Progression, RoundsTicksAtEachStartSoLengthsAddUp)
 TEST(Progression, EachChordStartsWhereTheOneBeforeEnds)
 {
     const char* text = "Gb13#11 Am/G C7b9#5/Bb Gb13#11 F#7(#9) % G7 C7b9#5/Bb Am/G C7b9#5/Bb || C7b9#5/Bb | Am/G F#7(#9)";
-    const ProgressionReading reading = readProgression(text, {3, 4, 400});
-    ASSERT_TRUE(reading.ok()) << reading.error().message;
+    const auto reading = readProgression(text, {3, 4, 400});
+    ASSERT_TRUE(reading.ok()) << reading.reason().message;
     int end = 0;
     double beats = 0;
-    for (const ProgressionChord& chord : reading.progression().chords) {
+    for (const ProgressionChord& chord : reading.value().chords) {
         EXPECT_EQ(chord.startTick, end) << chord.symbol;
         EXPECT_DOUBLE_EQ(chord.start, beats) << chord.symbol;
         end = chord.startTick + chord.ticks;
@@ -114,18 +114,18 @@ TEST(Progression, PointsAtTheSymbolThatFailed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const ProgressionReading reading = readProgression(c.text);
+        const auto reading = readProgression(c.text);
         ASSERT_FALSE(reading.ok());
-        EXPECT_EQ(reading.error().position, c.position);
-        EXPECT_EQ(reading.error().message.rfind(c.message, 0), 0u) << reading.error().message;
+        EXPECT_EQ(reading.reason().position, c.position);
+        EXPECT_EQ(reading.reason().message.rfind(c.message, 0), 0u) << reading.reason().message;
     }
 }
 
 TEST(Progression, RefusesChordsTooShortToSound)
 {
-    const ProgressionReading reading = readProgression("C D E F G A B C D E F G A B C D E F G A B C D E F G A B C D E F G A B | C", {1, 32, 400});
+    const auto reading = readProgression("C D E F G A B C D E F G A B C D E F G A B C D E F G A B C D E F G A B | C", {1, 32, 400});
     ASSERT_FALSE(reading.ok());
-    EXPECT_NE(reading.error().message.find("too short"), std::string::npos);
+    EXPECT_NE(reading.reason().message.find("too short"), std::string::npos);
 }
 
 TEST(Progression, HoldsAtMostItsLimitOfChords)
@@ -135,10 +135,10 @@ TEST(Progression, HoldsAtMostItsLimitOfChords)
         text += i % 2 == 0 ? "C " : "G ";
     EXPECT_TRUE(readProgression(text).ok());
     text += "F";
-    const ProgressionReading reading = readProgression(text);
+    const auto reading = readProgression(text);
     ASSERT_FALSE(reading.ok());
-    EXPECT_EQ(reading.error().position, text.size() - 1);
-    EXPECT_EQ(reading.error().message, "F: a progression holds at most 1024 chords");
+    EXPECT_EQ(reading.reason().position, text.size() - 1);
+    EXPECT_EQ(reading.reason().message, "F: a progression holds at most 1024 chords");
 }
 
 TEST(Progression, AcceptsMetersAndTemposInRange)

@@ -9,9 +9,9 @@ namespace {
 
 Progression read(const char* text, const Meter& meter = {4, 4, 120})
 {
-    const ProgressionReading reading = readProgression(text, meter);
+    const auto reading = readProgression(text, meter);
     EXPECT_TRUE(reading.ok());
-    return reading.ok() ? reading.progression() : Progression{};
+    return reading.ok() ? reading.value() : Progression{};
 }
 
 TEST(ProgressionPlayString, StrikesEachBlockChordAtItsStartForItsLength)

@@ -39,11 +39,11 @@ std::vector<Case> realProgressions()
 
 std::vector<SymbolChord> chordsOf(const std::string& text)
 {
-    const ProgressionReading reading = readProgression(text);
-    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : reading.error().message);
+    const auto reading = readProgression(text);
+    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : reading.reason().message);
     std::vector<SymbolChord> chords;
     if (reading.ok())
-        for (const ProgressionChord& chord : reading.progression().chords)
+        for (const ProgressionChord& chord : reading.value().chords)
             chords.push_back(chord.chord);
     return chords;
 }
