@@ -8,8 +8,8 @@
 // The arpeggio is played on the woodblock (program 115), whose sharp attack dies away within a
 // note's 200 ms, so each onset shows in one recording by a threshold; in the WAV output the onsets
 // are found exactly by rendering each note replaced by a silent stand-in.
-#include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/stream/default/linkedsounddevices.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/installedsoundfont.h"
@@ -292,7 +292,7 @@ testing::PrivatePulseAudio* livePulse()
         }
         pulse.useInThisProcess();
         qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
-        return MidiSystem::instance().probe(-1) == MidiResult::Ok;
+        return MidiOutputs::instance().probe(-1).ok();
     }();
     return started ? &pulse : nullptr;
 }
@@ -505,7 +505,7 @@ int main(int argc, char** argv)
 {
     // The tone generator plays on the system's own devices, as the programs do.
     const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
-    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    tonvista::midigen::MidiOutputs::setSource(tonvista::midigen::soundMidiOutputs);
     // Its notifications are posted events.
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

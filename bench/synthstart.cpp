@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the embedded synthesizer as the programs do at start-up and exits once it is ready: the
 // program whose run time the start-up benchmark measures.
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 
 #include <QCoreApplication>
 
@@ -11,10 +11,10 @@
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    tonvista::midigen::DefaultMidiSystem system;
+    tonvista::midigen::DefaultMidiOutputs system;
     system.startLoading();
-    if (system.probe(-1) != tonvista::midigen::MidiResult::Ok) {
-        std::fprintf(stderr, "%s\n", qPrintable(system.unavailableReason(-1)));
+    if (!system.probe(-1)) {
+        std::fprintf(stderr, "%s\n", qPrintable(system.availability(-1).reason()));
         return 1;
     }
     return 0;

@@ -4,7 +4,8 @@
 #include "cli/commands/progressioncommand.h"
 #include "cli/sheet/sheetmodule.h"
 #include "cli/frame/standardstreams.h"
-#include "midigen/stream/default/devicemidisystem.h"
+#include "midigen/stream/default/sounddevices.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[])
 {
     tonvista::cli::reserveClosedStandardStreams();
-    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    tonvista::midigen::MidiOutputs::setSource(tonvista::midigen::soundMidiOutputs);
     const auto body = [] {
         QCoreApplication::setApplicationName(QStringLiteral("tonvista-cli"));
         QFile in;

@@ -5,6 +5,7 @@
 #include "midigen/core/midigenproperties.h"
 #include "midigen/core/streambuffer.h"
 #include "midigen/core/streamevent.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -112,11 +113,14 @@ bool StreamPlayback::mayOpenStream() const
 bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> bytes)
 {
     waitUntilClosed();
-    if (MidiSystem::instance().openStream(deviceId, m_notifyWindow.get(), m_streamHandle) != MidiResult::Ok) {
-        m_streamHandle.reset();
+    m_streamHandle.reset();
+    utils::Result<std::unique_ptr<MidiStream>, MidiError> opened =
+        MidiOutputs::instance().openStream(deviceId, m_notifyWindow.get());
+    if (!opened) {
         m_buffer.clear(); // no stream will play it
         return false;
     }
+    m_streamHandle = std::move(opened).value();
     if (!processEventsUntil([this] { return m_streamOpen; })) {
         discardStream();
         m_buffer.clear();
@@ -125,10 +129,10 @@ bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> byt
     g_midiOwner.store(m_instanceNumber);
     (void)m_streamHandle->reset();
     m_streamHeader = MidiHeader{bytes};
-    const bool started = m_streamHandle->setTimeDivision(kStreamTimeDivision) == MidiResult::Ok
-        && m_streamHandle->prepareHeader(m_streamHeader) == MidiResult::Ok
-        && m_streamHandle->queue(m_streamHeader) == MidiResult::Ok
-        && m_streamHandle->restart() == MidiResult::Ok;
+    const bool started = m_streamHandle->setTimeDivision(kStreamTimeDivision).ok()
+        && m_streamHandle->prepareHeader(m_streamHeader).ok()
+        && m_streamHandle->queue(m_streamHeader).ok()
+        && m_streamHandle->restart().ok();
     if (!started)
         releaseFailedStream();
     else
@@ -189,8 +193,8 @@ void StreamPlayback::repeatPass()
 {
     if (!m_streamHandle)
         return;
-    const bool queued = m_streamHandle->queue(m_streamHeader) == MidiResult::Ok;
-    const bool restarted = queued && m_streamHandle->restart() == MidiResult::Ok;
+    const bool queued = m_streamHandle->queue(m_streamHeader).ok();
+    const bool restarted = queued && m_streamHandle->restart().ok();
     if (restarted) {
         if (m_loopsLeft > 1)
             --m_loopsLeft;
@@ -224,7 +228,7 @@ void StreamPlayback::releaseFailedStream()
     (void)m_streamHandle->stop(); // a queued buffer that did not start comes back
     (void)m_streamHandle->unprepareHeader(m_streamHeader);
     m_buffer.clear();
-    if (m_streamHandle->close() == MidiResult::Ok)
+    if (m_streamHandle->close().ok())
         waitUntilClosed();
     else
         discardStream();

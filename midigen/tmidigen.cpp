@@ -7,7 +7,7 @@
 #include "midigen/core/playnoterecords.h"
 #include "midigen/core/playstringparser.h"
 #include "midigen/core/streamrenderer.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QtDebug>
 
@@ -139,14 +139,14 @@ bool TMidiGen::SetDevice(std::int32_t device)
     // The embedded synthesizer stands beside the ports and exists whether or not any port does.
     if (device == kEmbeddedSynthesizer)
         return true;
-    return device >= 0 && device < MidiSystem::instance().outputDeviceCount();
+    return device >= 0 && device < MidiOutputs::instance().outputDeviceCount();
 }
 
 bool TMidiGen::MidiAvailable()
 {
     if (IsPlaying())
         return true;
-    return MidiSystem::instance().probe(m_deviceId) == MidiResult::Ok;
+    return MidiOutputs::instance().probe(m_deviceId).ok();
 }
 
 bool TMidiGen::Play() { return PlayNote(playNoteNumber()); }

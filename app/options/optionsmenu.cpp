@@ -68,7 +68,7 @@ void OptionsMenu::showInputState()
     m_inputMenu->menuAction()->setEnabled(m_input.keyboard().isOpen());
     // The sequencer's own reason is a technical sentence; the entry says what it means.
     m_inputMenu->menuAction()->setToolTip(
-        m_input.keyboard().unavailableReason().isEmpty()
+        m_input.keyboard().availability().ok()
             ? QString()
             : tr("MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet "
                  "te openen."));

@@ -4,7 +4,7 @@
 
 #include "app/settings/savedoptions.h"
 #include "app/widgets/statusnote.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,7 +26,7 @@ int OutputOption::device()
     if (outputPort.isEmpty())
         return kEmbeddedSynthesizer;
     // Looked up by name each time: the ports' numbers change as others come and go.
-    const int device = static_cast<int>(midigen::MidiSystem::instance().outputDeviceNames().indexOf(outputPort));
+    const int device = static_cast<int>(midigen::MidiOutputs::instance().outputDeviceNames().indexOf(outputPort));
     const QString missing = tr("De MIDI-uitvoer \"%1\" is er niet meer; de ingebouwde synthesizer speelt.")
                                 .arg(outputPort);
     if (device >= 0) {
@@ -51,7 +51,7 @@ void OutputOption::fillMenu(QMenu& menu, QActionGroup& group)
         action->setActionGroup(&group);
         connect(action, &QAction::triggered, this, [this, port] { choose(port); });
     };
-    midigen::MidiSystem& system = midigen::MidiSystem::instance();
+    midigen::MidiOutputs& system = midigen::MidiOutputs::instance();
     const QStringList ports = system.outputDeviceNames();
     // A kept port that is not there plays on the synthesizer, so that is the one checked.
     add(tr("Ingebouwde synthesizer"), QString(), system.deviceName(kEmbeddedSynthesizer),

@@ -24,9 +24,11 @@ bool MidiKeyboard::open(const QString& name)
         return true;
     utils::Result<std::unique_ptr<midigen::MidiInputPort>> opened =
         midigen::SoundDevices::instance().openMidiInput(name);
-    m_reason = opened.reason();
-    if (!opened)
+    if (!opened) {
+        m_availability = utils::Failure{opened.reason()};
         return false;
+    }
+    m_availability = {};
     m_port = std::move(opened).value();
     for (const int fd : m_port->pollDescriptors()) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -46,7 +48,7 @@ std::vector<midigen::AlsaPort> MidiKeyboard::sources() const
 utils::Status MidiKeyboard::connectSource(const midigen::AlsaPort& source)
 {
     if (!m_port)
-        return utils::Failure{m_reason};
+        return utils::Failure{m_availability.reason()};
     disconnectSource();
     utils::Status connected = m_port->connectFrom(source);
     if (connected)

@@ -36,12 +36,12 @@ public:
     MidiKeyboard(const MidiKeyboard&) = delete;
     MidiKeyboard& operator=(const MidiKeyboard&) = delete;
 
-    /// Opens the input port `name`; false, with unavailableReason(), where
-    /// there is no sequencer.
+    /// Opens the input port `name`; false, with availability() saying why,
+    /// where there is no sequencer.
     bool open(const QString& name = QStringLiteral("Tonvista"));
     [[nodiscard]] bool isOpen() const { return m_port != nullptr; }
-    /// Why the port could not be opened; empty before open() and after a success.
-    [[nodiscard]] const QString& unavailableReason() const { return m_reason; }
+    /// Ok, or why the port could not be opened; ok before open() and after a success.
+    [[nodiscard]] const utils::Status& availability() const { return m_availability; }
 
     /// The readable ports of other programs and of hardware, to connect to.
     [[nodiscard]] std::vector<midigen::AlsaPort> sources() const;
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<midigen::MidiInputPort> m_port;
     std::vector<QSocketNotifier*> m_notifiers;
     midigen::HeldNotes m_held;
-    QString m_reason;
+    utils::Status m_availability;
     std::optional<midigen::AlsaPort> m_source;
 };
 

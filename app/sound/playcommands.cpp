@@ -4,7 +4,7 @@
 
 #include "chords/theory/notetables.h"
 #include "chords/keyboard/playstrings.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/tmidigen.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ constexpr int kLoadWatchMilliseconds = 200;
 // A busy cursor for as long as a play command waits for the synthesizer to load.
 class BusyWhileLoading {
 public:
-    BusyWhileLoading() : m_busy(midigen::MidiSystem::instance().isLoading())
+    BusyWhileLoading() : m_busy(midigen::MidiOutputs::instance().isLoading())
     {
         if (!m_busy)
             return;
@@ -65,7 +65,7 @@ void PlayCommands::stop() { m_toneGenerator->Stop(); }
 void PlayCommands::watchSynthesizerLoad(std::function<int()> device)
 {
     m_device = std::move(device);
-    if (!midigen::MidiSystem::instance().isLoading()) {
+    if (!midigen::MidiOutputs::instance().isLoading()) {
         sayWhySynthesizerIsSilent();
         return;
     }
@@ -75,7 +75,7 @@ void PlayCommands::watchSynthesizerLoad(std::function<int()> device)
     m_loadWatch = new QTimer(m_toneGenerator);
     m_loadWatch->setInterval(kLoadWatchMilliseconds);
     QObject::connect(m_loadWatch, &QTimer::timeout, m_toneGenerator, [this] {
-        if (midigen::MidiSystem::instance().isLoading())
+        if (midigen::MidiOutputs::instance().isLoading())
             return;
         m_loadWatch->deleteLater();
         m_loadWatch = nullptr;
@@ -88,9 +88,9 @@ void PlayCommands::sayWhySynthesizerIsSilent()
 {
     if (!m_device || m_device() != midigen::kEmbeddedSynthesizer)
         return;
-    const QString reason = midigen::MidiSystem::instance().unavailableReason(midigen::kEmbeddedSynthesizer);
-    if (!reason.isEmpty())
-        m_soundStatus.showNoSound(reason);
+    const utils::Status available = midigen::MidiOutputs::instance().availability(midigen::kEmbeddedSynthesizer);
+    if (!available)
+        m_soundStatus.showNoSound(available.reason());
 }
 
 void PlayCommands::play(Style style, const chords::LitKeys& keys, int instrumentPosition, int device)
@@ -115,9 +115,9 @@ void PlayCommands::play(Style style, const chords::LitKeys& keys, int instrument
     }
     // A refused request (one still being prepared) is no sign of missing output; a device that
     // cannot play, or whose stream would not open, says why.
-    const QString reason = midigen::MidiSystem::instance().unavailableReason(m_toneGenerator->deviceId());
-    if (!reason.isEmpty())
-        m_soundStatus.showNoSound(reason);
+    const utils::Status available = midigen::MidiOutputs::instance().availability(m_toneGenerator->deviceId());
+    if (!available)
+        m_soundStatus.showNoSound(available.reason());
 }
 
 } // namespace tonvista::app

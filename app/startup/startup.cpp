@@ -13,7 +13,7 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/keycolorsdialog.h"
 #include "dialogs/layoutfonts.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 #include "process/stopsignals.h"
 #include "resources/resources.h"
 
@@ -97,7 +97,7 @@ int runTonvista(int argc, char** argv)
     });
     // The sound module and the synthesizer load on a worker thread while the window comes up, so
     // the first click already sounds; starting the load returns at once, so the thread ends soon.
-    std::jthread loading([] { midigen::MidiSystem::instance().startLoading(); });
+    std::jthread loading([] { midigen::MidiOutputs::instance().startLoading(); });
     TonvistaApplication::setDesktopFileName(QLatin1String(kApplicationId));
     TonvistaApplication::setStyle(new DeferredStandardIcons);
     dialogs::installFontSubstitutes();
@@ -125,7 +125,7 @@ int runTonvista(int argc, char** argv)
     // Closed while the synthesizer still loads its SoundFont: the colours are written, and nothing
     // else is left to do, so the program ends at once rather than waiting for the load to finish.
     loading.join();
-    if (midigen::MidiSystem::instance().isLoading()) {
+    if (midigen::MidiOutputs::instance().isLoading()) {
         std::fflush(nullptr);
         std::_Exit(code);
     }

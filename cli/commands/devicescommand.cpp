@@ -4,7 +4,7 @@
 
 #include "cli/frame/commandline.h"
 #include "midigen/stream/default/sounddevices.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QCommandLineParser>
 
@@ -29,7 +29,7 @@ const QString kHelp = QStringLiteral(
 
 } // namespace
 
-std::vector<OutputDevice> outputDevices(midigen::MidiSystem& system)
+std::vector<OutputDevice> outputDevices(midigen::MidiOutputs& system)
 {
     std::vector<OutputDevice> devices{{kEmbeddedSynthesizer, system.deviceName(kEmbeddedSynthesizer)}};
     const QStringList ports = system.outputDeviceNames();
@@ -53,10 +53,10 @@ int runDevicesCommand(const QStringList& arguments, const CliContext& context)
         return parsed.reason().code;
     if (!parser.positionalArguments().isEmpty())
         return context.usageError(QStringLiteral("devices takes no arguments (see --help)"));
-    if (const QString missing = midigen::SoundDevices::instance().missingReason(); !missing.isEmpty())
-        return context.failure(missing);
+    if (const utils::Status present = midigen::SoundDevices::instance().availability(); !present)
+        return context.failure(present.reason());
     QString text;
-    for (const OutputDevice& device : outputDevices(midigen::MidiSystem::instance()))
+    for (const OutputDevice& device : outputDevices(midigen::MidiOutputs::instance()))
         text += QStringLiteral("%1\t%2\n").arg(device.number).arg(device.name);
     context.print(text);
     return kExitOk;

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace tonvista::midigen {
-class MidiSystem;
+class MidiOutputs;
 }
 
 namespace tonvista::cli {
@@ -21,7 +21,7 @@ struct OutputDevice {
 };
 
 /// The devices of `system`: -1, the embedded synthesizer, then the ports 0 .. N-1.
-[[nodiscard]] std::vector<OutputDevice> outputDevices(midigen::MidiSystem& system);
+[[nodiscard]] std::vector<OutputDevice> outputDevices(midigen::MidiOutputs& system);
 
 /// The devices in one line: "-1 (NAME), 0 (NAME), ...".
 [[nodiscard]] QString outputDeviceSummary(const std::vector<OutputDevice>& devices);

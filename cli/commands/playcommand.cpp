@@ -10,7 +10,7 @@
 #include "utils/fileoutput.h"
 #include "midigen/stream/files/standardmidifile.h"
 #include "utils/temporaryfiles.h"
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/tmidigen.h"
 #include "process/stopsignals.h"
 
@@ -56,7 +56,7 @@ QString help()
 }
 
 // A device by its number, or a port by its name.
-std::optional<int> findDevice(const QString& text, midigen::MidiSystem& system)
+std::optional<int> findDevice(const QString& text, midigen::MidiOutputs& system)
 {
     if (const auto number = parseInteger(text, std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max()))
@@ -77,7 +77,7 @@ bool hasNotes(const midigen::RenderedPiece& piece)
 int unknownDevice(const QString& text, const CliContext& context)
 {
     return context.usageError(QStringLiteral("there is no MIDI output device \"%1\"; accepted: %2")
-                                  .arg(text, outputDeviceSummary(outputDevices(midigen::MidiSystem::instance()))));
+                                  .arg(text, outputDeviceSummary(outputDevices(midigen::MidiOutputs::instance()))));
 }
 
 // Both files, or neither: each is written to a temporary file, and the old files are replaced only
@@ -114,7 +114,7 @@ int writeFiles(const QString& wavPath, const QString& midPath, const midigen::Mi
 
 int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& context)
 {
-    midigen::MidiSystem& system = midigen::MidiSystem::instance();
+    midigen::MidiOutputs& system = midigen::MidiOutputs::instance();
     // The synthesizer loads and opens its audio output, a bounded wait, before the signals are
     // taken: a signal meanwhile ends the program at once, as it would without the tool.
     if (midiGen.deviceId() == midigen::kEmbeddedSynthesizer)
@@ -123,7 +123,7 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
     if (!midiGen.PlayPiece(std::move(piece))) {
         QString why;
         if (!midiGen.MidiAvailable())
-            why = system.unavailableReason(midiGen.deviceId());
+            why = system.availability(midiGen.deviceId()).reason();
         if (why.isEmpty())
             why = QStringLiteral("the MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);
@@ -140,9 +140,8 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
     }
     stopSignals.endAsSignalled();
     // A device that can no longer play has ended the piece early (a sound server that died, say).
-    const QString cutOff = system.unavailableReason(midiGen.deviceId());
-    if (!cutOff.isEmpty())
-        return context.failure(cutOff);
+    if (const utils::Status playing = system.availability(midiGen.deviceId()); !playing)
+        return context.failure(playing.reason());
     return kExitOk;
 }
 
@@ -194,7 +193,7 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
 
     if (parser.isSet(deviceOption)) {
         const QString text = parser.value(deviceOption);
-        const std::optional<int> device = findDevice(text, midigen::MidiSystem::instance());
+        const std::optional<int> device = findDevice(text, midigen::MidiOutputs::instance());
         if (!device || !midiGen.SetDevice(*device))
             return unknownDevice(text, context);
     }

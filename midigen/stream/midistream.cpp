@@ -7,33 +7,12 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <atomic>
 
 namespace tonvista::midigen {
 
 namespace {
 
 constexpr std::uint32_t kHighestTimeDivision = 0x7FFF; // bit 15 would mean SMPTE time
-
-std::atomic<MidiSystem*> installedSystem{nullptr};
-
-// What a process without an installed system has: no device at all, and a reason that says so.
-class NoMidiSystem final : public MidiSystem {
-public:
-    [[nodiscard]] int outputDeviceCount() override { return 0; }
-    [[nodiscard]] MidiResult probe(int /*deviceId*/) override { return MidiResult::BadDeviceId; }
-    [[nodiscard]] MidiResult openStream(int /*deviceId*/, QObject* /*receiver*/,
-                                        std::unique_ptr<MidiStream>& stream) override
-    {
-        stream.reset();
-        return MidiResult::BadDeviceId;
-    }
-    [[nodiscard]] QString deviceName(int /*deviceId*/) override { return {}; }
-    [[nodiscard]] QString unavailableReason(int /*deviceId*/) override
-    {
-        return QStringLiteral("This program has no MIDI output.");
-    }
-};
 
 } // namespace
 
@@ -83,97 +62,105 @@ MidiStream::~MidiStream()
 // The device is always called without m_mutex held: its threads take their own locks first and
 // then call back into this stream, which takes m_mutex.
 
-MidiResult MidiStream::setTimeDivision(std::uint32_t ticksPerQuarterNote)
+MidiStatus MidiStream::setTimeDivision(std::uint32_t ticksPerQuarterNote)
 {
+    if (MidiStatus admitted = m_output->admit(StreamRequest::SetTimeDivision); !admitted)
+        return admitted;
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     if (ticksPerQuarterNote == 0 || ticksPerQuarterNote > kHighestTimeDivision)
-        return MidiResult::InvalidParameter;
+        return utils::Failure{MidiError::InvalidParameter};
     m_division = ticksPerQuarterNote;
-    return MidiResult::Ok;
+    return {};
 }
 
-MidiResult MidiStream::reset()
+MidiStatus MidiStream::reset()
 {
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     returnQueuedBuffer(lock);
     m_output->endAllNotes();
     m_output->resetControllers();
-    return MidiResult::Ok;
+    return {};
 }
 
-MidiResult MidiStream::prepareHeader(MidiHeader& header)
+MidiStatus MidiStream::prepareHeader(MidiHeader& header)
 {
+    if (MidiStatus admitted = m_output->admit(StreamRequest::PrepareHeader); !admitted)
+        return admitted;
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     if (header.data.empty() || header.data.size() % kStreamEventSize != 0)
-        return MidiResult::InvalidParameter;
+        return utils::Failure{MidiError::InvalidParameter};
     if (std::ranges::find(m_prepared, &header) != m_prepared.end())
-        return MidiResult::Ok;
+        return {};
     m_prepared.push_back(&header);
-    return MidiResult::Ok;
+    return {};
 }
 
-MidiResult MidiStream::queue(MidiHeader& header)
+MidiStatus MidiStream::queue(MidiHeader& header)
 {
+    if (MidiStatus admitted = m_output->admit(StreamRequest::Queue); !admitted)
+        return admitted;
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     if (std::ranges::find(m_prepared, &header) == m_prepared.end())
-        return MidiResult::Unprepared;
+        return utils::Failure{MidiError::Unprepared};
     if (m_queued != nullptr)
-        return MidiResult::StillPlaying;
+        return utils::Failure{MidiError::StillPlaying};
     m_queued = &header;
     m_playing = false;
     if (!m_started)
-        return MidiResult::Ok;
+        return {};
     return startQueuedBuffer(lock);
 }
 
-MidiResult MidiStream::restart()
+MidiStatus MidiStream::restart()
 {
+    if (MidiStatus admitted = m_output->admit(StreamRequest::Restart); !admitted)
+        return admitted;
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     m_started = true;
     if (m_queued == nullptr || m_playing)
-        return MidiResult::Ok;
+        return {};
     return startQueuedBuffer(lock);
 }
 
-MidiResult MidiStream::stop()
+MidiStatus MidiStream::stop()
 {
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     m_started = false;
     returnQueuedBuffer(lock);
     m_output->endAllNotes();
-    return MidiResult::Ok;
+    return {};
 }
 
-MidiResult MidiStream::unprepareHeader(MidiHeader& header)
+MidiStatus MidiStream::unprepareHeader(MidiHeader& header)
 {
     const std::lock_guard lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     if (m_queued == &header)
-        return MidiResult::StillPlaying;
+        return utils::Failure{MidiError::StillPlaying};
     std::erase(m_prepared, &header);
-    return MidiResult::Ok;
+    return {};
 }
 
-MidiResult MidiStream::close()
+MidiStatus MidiStream::close()
 {
     std::unique_lock lock(m_mutex);
     if (m_closed)
-        return MidiResult::InvalidHandle;
+        return utils::Failure{MidiError::InvalidHandle};
     if (m_queued != nullptr)
-        return MidiResult::StillPlaying;
+        return utils::Failure{MidiError::StillPlaying};
     m_closed = true;
     ++m_pass;
     lock.unlock();
@@ -181,7 +168,7 @@ MidiResult MidiStream::close()
     m_output->endAllNotes();
     lock.lock();
     post(MidiNotification::Close);
-    return MidiResult::Ok;
+    return {};
 }
 
 bool MidiStream::hasQueuedBuffer() const
@@ -190,22 +177,22 @@ bool MidiStream::hasQueuedBuffer() const
     return m_queued != nullptr;
 }
 
-MidiResult MidiStream::startQueuedBuffer(std::unique_lock<std::mutex>& lock)
+MidiStatus MidiStream::startQueuedBuffer(std::unique_lock<std::mutex>& lock)
 {
     const auto events = decodeStreamEvents(m_queued->data);
     const std::uint64_t pass = ++m_pass;
     const std::uint32_t division = m_division;
     m_playing = true;
     lock.unlock();
-    const MidiResult result = m_output->start(events, division, *m_playback, pass);
+    MidiStatus started = m_output->start(events, division, *m_playback, pass);
     lock.lock();
-    if (result != MidiResult::Ok && m_pass == pass) {
+    if (!started && m_pass == pass) {
         // Nothing plays, so the buffer goes back to its owner without a Done, as a failed
         // midiStreamOut or midiStreamRestart leaves it.
         m_queued = nullptr;
         m_playing = false;
     }
-    return result;
+    return started;
 }
 
 void MidiStream::returnQueuedBuffer(std::unique_lock<std::mutex>& lock)
@@ -243,30 +230,6 @@ void MidiStream::passFinished(std::uint64_t pass)
 void MidiStream::post(MidiNotification notification, const MidiHeader* header)
 {
     QCoreApplication::postEvent(m_receiver, new MidiNotificationEvent(notification, header));
-}
-
-MidiSystem::~MidiSystem() = default;
-
-QStringList MidiSystem::outputDeviceNames()
-{
-    QStringList names;
-    const int count = outputDeviceCount();
-    for (int device = 0; device < count; ++device)
-        names.append(deviceName(device));
-    return names;
-}
-
-MidiSystem& MidiSystem::instance()
-{
-    if (MidiSystem* system = installedSystem.load())
-        return *system;
-    static NoMidiSystem none;
-    return none;
-}
-
-MidiSystem* MidiSystem::install(MidiSystem* system)
-{
-    return installedSystem.exchange(system);
 }
 
 } // namespace tonvista::midigen

@@ -9,14 +9,13 @@
 // midiStreamClose), with its four notifications posted as QEvents.
 //
 // Device kEmbeddedSynthesizer (-1) is the embedded synthesizer (FluidSynth),
-// devices 0 .. N-1 are the writable ALSA sequencer ports (DefaultMidiSystem,
-// which the programs install). Tests install a virtual-time system instead.
+// devices 0 .. N-1 are the writable ALSA sequencer ports (DefaultMidiOutputs, which
+// the programs reach through the sound module). Tests install virtual-time outputs instead.
 
 #include "midigen/core/streamevent.h"
+#include "utils/result.h"
 
 #include <QEvent>
-#include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -33,10 +32,10 @@ class MidiStreamOutput;
 /// The device number of the embedded synthesizer.
 inline constexpr int kEmbeddedSynthesizer = -1;
 
-/// Result of every operation; Ok is the only success.
-enum class MidiResult {
-    Ok = 0,
-    BadDeviceId,      ///< no device has this number
+/// Why a stream operation or an output failed. The codes start at 1, so that the reason a success
+/// carries (a value-initialized MidiError) is none of them.
+enum class MidiError {
+    BadDeviceId = 1,  ///< no device has this number
     NotAvailable,     ///< the device exists but cannot play now (no SoundFont, no audio output, no sequencer)
     Allocated,        ///< the device already plays a stream and takes no second one
     InvalidHandle,    ///< the stream has been closed
@@ -45,6 +44,9 @@ enum class MidiResult {
     StillPlaying,     ///< a buffer is queued: it cannot be queued again or unprepared, the stream not closed
     Failed,           ///< the device reported an error
 };
+
+/// What a stream operation gives: success, or the MidiError why not.
+using MidiStatus = utils::Result<void, MidiError>;
 
 /// The four stream notifications, in the order a played buffer produces them.
 enum class MidiNotification {
@@ -83,14 +85,14 @@ struct MidiHeader {
 /// notifications may be produced on the device's threads and are posted to the receiver in the order
 /// they happen, so they are dispatched by the receiver thread's event loop or processEvents().
 /// After close() only the destructor may be called; the receiver must outlive the stream's close().
-/// The operations are virtual so that a test double can refuse them; the devices do not override them.
+/// The device may refuse an operation before the stream does its part (MidiStreamOutput::admit()).
 class MidiStream {
 public:
-    /// Made by the devices; posts Open to the receiver.
+    /// Made by MidiOutputs::openStream() around the device's output; posts Open to the receiver.
     MidiStream(std::unique_ptr<MidiStreamOutput> output, QObject* receiver);
     /// Closes a stream that is still open, silently (no Close posted): pending playback is removed and
     /// all notes end.
-    virtual ~MidiStream();
+    ~MidiStream();
 
     MidiStream(const MidiStream&) = delete;
     MidiStream& operator=(const MidiStream&) = delete;
@@ -99,39 +101,39 @@ public:
     /// default tempo of 500,000 us per quarter note (so 50 gives a tick of 10 ms). Applies to buffers
     /// started afterwards. Ok, InvalidParameter (0, above 0x7FFF, or refused by the device),
     /// InvalidHandle. Posts nothing. Until set the division is 96.
-    [[nodiscard]] virtual MidiResult setTimeDivision(std::uint32_t ticksPerQuarterNote);
+    [[nodiscard]] MidiStatus setTimeDivision(std::uint32_t ticksPerQuarterNote);
 
     /// midiOutReset: removes what is scheduled, returns a queued buffer (posts Done for it), releases
     /// the sustain pedal, ends all sounding notes and resets all controllers on the 16 channels. The
     /// stream stays started or stopped as it was. Ok or InvalidHandle.
-    [[nodiscard]] virtual MidiResult reset();
+    [[nodiscard]] MidiStatus reset();
 
     /// midiOutPrepareHeader: Ok (also when already prepared); InvalidParameter for an empty buffer or
     /// one whose length is not a multiple of 12; Failed when the device refuses; InvalidHandle.
-    [[nodiscard]] virtual MidiResult prepareHeader(MidiHeader& header);
+    [[nodiscard]] MidiStatus prepareHeader(MidiHeader& header);
 
     /// midiStreamOut: queues the prepared buffer; one buffer at a time. A started stream plays it at
     /// once, a stopped one when restart() is called. Ok, Unprepared, StillPlaying (a buffer is queued),
     /// Failed, InvalidHandle. Done is posted when the buffer has been played or is returned.
-    [[nodiscard]] virtual MidiResult queue(MidiHeader& header);
+    [[nodiscard]] MidiStatus queue(MidiHeader& header);
 
     /// midiStreamRestart: starts the stream; a queued buffer that is not yet playing starts now, its
     /// first event at once, each further one its delta ticks after the one before. Once its
     /// callback-flagged event has been played PositionCallback is posted, once its last event has been
     /// played Done. Ok also when already started; Failed, InvalidHandle.
-    [[nodiscard]] virtual MidiResult restart();
+    [[nodiscard]] MidiStatus restart();
 
     /// midiStreamStop: stops the stream, removes what is scheduled, releases the sustain pedal and ends
     /// all notes; a queued buffer is returned (Done posted). Ok or InvalidHandle.
-    [[nodiscard]] virtual MidiResult stop();
+    [[nodiscard]] MidiStatus stop();
 
     /// midiOutUnprepareHeader: Ok (also when not prepared); StillPlaying while the buffer is queued;
     /// InvalidHandle.
-    [[nodiscard]] virtual MidiResult unprepareHeader(MidiHeader& header);
+    [[nodiscard]] MidiStatus unprepareHeader(MidiHeader& header);
 
     /// midiStreamClose: ends all notes, releases the device and posts Close. StillPlaying while a
     /// buffer is queued (nothing changes then); InvalidHandle when already closed.
-    [[nodiscard]] virtual MidiResult close();
+    [[nodiscard]] MidiStatus close();
 
     /// Whether a buffer is queued and not yet returned.
     [[nodiscard]] bool hasQueuedBuffer() const;
@@ -140,7 +142,7 @@ private:
     friend class MidiStreamPlayback;
     void positionReached(std::uint64_t pass);
     void passFinished(std::uint64_t pass);
-    [[nodiscard]] MidiResult startQueuedBuffer(std::unique_lock<std::mutex>& lock);
+    [[nodiscard]] MidiStatus startQueuedBuffer(std::unique_lock<std::mutex>& lock);
     void returnQueuedBuffer(std::unique_lock<std::mutex>& lock);
     void post(MidiNotification notification, const MidiHeader* header = nullptr);
 
@@ -156,70 +158,6 @@ private:
     bool m_closed = false;
     // Last, so it goes first: its threads may call back into the members above until it is gone.
     std::unique_ptr<MidiStreamOutput> m_output;
-};
-
-/// The MIDI system: device count, probe and stream open. One instance serves the process; tests
-/// replace it with install().
-class MidiSystem {
-public:
-    virtual ~MidiSystem();
-
-    /// midiOutGetNumDevs: the number N of devices 0 .. N-1 (the ALSA ports present now). Device -1, the
-    /// embedded synthesizer, is not counted: it exists beside them.
-    [[nodiscard]] virtual int outputDeviceCount() = 0;
-
-    /// midiOutOpen + midiOutClose without a callback: whether a stream could be opened on the device
-    /// now. Ok, BadDeviceId or NotAvailable; posts nothing. Waits for the embedded synthesizer to load;
-    /// a load that failed is tried again, at most once a second.
-    [[nodiscard]] virtual MidiResult probe(int deviceId) = 0;
-
-    /// midiStreamOpen: opens a stream on the device with its notifications posted to receiver (which
-    /// must not be null). On Ok, stream holds the open stream and Open has been posted; otherwise
-    /// stream is empty and nothing is posted: BadDeviceId, NotAvailable, Allocated (the embedded
-    /// synthesizer plays one stream at a time) or InvalidParameter (no receiver). Waits for the
-    /// embedded synthesizer to load, as probe() does.
-    [[nodiscard]] virtual MidiResult openStream(int deviceId, QObject* receiver,
-                                                std::unique_ptr<MidiStream>& stream) = 0;
-
-    /// The device's name for listings: "Embedded synthesizer (FluidSynth, FluidR3_GM.sf2)" for -1,
-    /// "client:port name" for an ALSA port; empty for a number without a device.
-    [[nodiscard]] virtual QString deviceName(int deviceId) = 0;
-
-    /// deviceName() of the devices 0 .. N-1, from one look at them, so that names and numbers agree.
-    [[nodiscard]] virtual QStringList outputDeviceNames();
-
-    /// Why probe(deviceId) fails, or why the last stream opened on the device failed to open when none
-    /// has opened on it since, as one sentence naming what to install or set; empty when it plays.
-    /// Tries no failed load of the embedded synthesizer again: it says why the last one failed.
-    [[nodiscard]] virtual QString unavailableReason(int deviceId) = 0;
-
-    /// Starts loading the embedded synthesizer on a worker thread, if not yet started; returns at once.
-    /// Programs call it at start-up so the first request does not wait.
-    virtual void startLoading() {}
-    /// Whether the embedded synthesizer is still loading, so a request now would wait for it.
-    [[nodiscard]] virtual bool isLoading() { return false; }
-    /// Starts loading if needed (a failed load again, as probe() does) and waits until the embedded
-    /// synthesizer is loaded or has failed.
-    virtual void waitUntilLoaded() {}
-
-    /// The system in use: the installed one, else one without any device. Each program's main installs
-    /// the system's own (DefaultMidiSystem); tests install theirs.
-    [[nodiscard]] static MidiSystem& instance();
-    /// Installs a system for the whole process (nullptr returns to the default) and returns the one
-    /// installed before (nullptr for the default). The caller keeps ownership.
-    static MidiSystem* install(MidiSystem* system);
-};
-
-/// Installs a system for its lifetime: `ScopedMidiSystem use(virtualSystem);` in a test.
-class ScopedMidiSystem {
-public:
-    explicit ScopedMidiSystem(MidiSystem& system) : m_previous(MidiSystem::install(&system)) {}
-    ~ScopedMidiSystem() { MidiSystem::install(m_previous); }
-    ScopedMidiSystem(const ScopedMidiSystem&) = delete;
-    ScopedMidiSystem& operator=(const ScopedMidiSystem&) = delete;
-
-private:
-    MidiSystem* m_previous;
 };
 
 } // namespace tonvista::midigen

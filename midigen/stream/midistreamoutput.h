@@ -22,6 +22,9 @@ protected:
     ~PlaybackSink() = default;
 };
 
+/// The stream operations that ask the device before the stream does its own part.
+enum class StreamRequest { SetTimeDivision, PrepareHeader, Queue, Restart };
+
 /// What a device does for an open MidiStream; MidiStream keeps the state and posts the notifications.
 class MidiStreamOutput {
 public:
@@ -31,7 +34,7 @@ public:
     /// quarter note and 500,000 us per quarter note. Calls the sink with pass after each event with
     /// the callback flag and after the last event. Ok, or Failed when nothing could be scheduled (as
     /// after the device has gone away: a stream never gets it back).
-    [[nodiscard]] virtual MidiResult start(std::span<const StreamEvent> events, std::uint32_t division,
+    [[nodiscard]] virtual MidiStatus start(std::span<const StreamEvent> events, std::uint32_t division,
                                            PlaybackSink& sink, std::uint64_t pass) = 0;
 
     /// Removes what start() scheduled. A sink call for an earlier pass that was already under way may
@@ -43,6 +46,10 @@ public:
 
     /// Resets all controllers on the 16 channels.
     virtual void resetControllers() = 0;
+
+    /// Whether the device takes the request, asked first, whatever state the stream is in: the
+    /// devices take every one; a test device refuses some to drive its caller's failure paths.
+    [[nodiscard]] virtual MidiStatus admit(StreamRequest /*request*/) { return {}; }
 };
 
 } // namespace tonvista::midigen

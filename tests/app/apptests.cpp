@@ -20,7 +20,7 @@ int runAppTests(int argc, char** argv, QSize screen)
     // Never a real sound device: a click on a play button plays through at once on a virtual one,
     // unless a test installs its own.
     midigen::VirtualMidiSystem virtualMidi(0, midigen::VirtualMidiSystem::Timing::Instant);
-    const midigen::ScopedMidiSystem use(virtualMidi);
+    const midigen::ScopedMidiOutputs use(virtualMidi);
     return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv, screen);
 }
 

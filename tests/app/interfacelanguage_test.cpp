@@ -154,7 +154,7 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
 
     // The entries made as the menus open, and the window's notes.
     midigen::VirtualMidiSystem system(1);
-    const midigen::ScopedMidiSystem use(system);
+    const midigen::ScopedMidiOutputs use(system);
     EXPECT_EQ(testing::openSubmenu(options(tonvista).menu().outputMenu()),
               QStringList({"Embedded synthesizer", "Virtual port 0"}));
     options(tonvista).menu().outputMenu()->hide();

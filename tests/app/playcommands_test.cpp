@@ -278,14 +278,14 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
     }
 }
 
-// A MIDI system still loading its synthesizer: the first probe waits for it, and reports what
+// MIDI outputs still loading their synthesizer: the first probe waits for it, and reports what
 // cursor the window showed meanwhile.
-class LoadingMidiSystem final : public midigen::MidiSystem {
+class LoadingMidiSystem final : public midigen::MidiOutputs {
 public:
-    explicit LoadingMidiSystem(midigen::MidiSystem& loaded) : m_loaded(loaded) {}
+    explicit LoadingMidiSystem(midigen::MidiOutputs& loaded) : m_loaded(loaded) {}
 
     int outputDeviceCount() override { return m_loaded.outputDeviceCount(); }
-    midigen::MidiResult probe(int deviceId) override
+    midigen::MidiStatus probe(int deviceId) override
     {
         if (m_loading) {
             const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -294,25 +294,25 @@ public:
         }
         return m_loaded.probe(deviceId);
     }
-    midigen::MidiResult openStream(int deviceId, QObject* receiver, std::unique_ptr<midigen::MidiStream>& stream) override
+    utils::Result<std::unique_ptr<midigen::MidiStreamOutput>, midigen::MidiError> openOutput(int deviceId) override
     {
-        return m_loaded.openStream(deviceId, receiver, stream);
+        return m_loaded.openOutput(deviceId);
     }
     QString deviceName(int deviceId) override { return m_loaded.deviceName(deviceId); }
-    QString unavailableReason(int deviceId) override { return m_loaded.unavailableReason(deviceId); }
+    utils::Status availability(int deviceId) override { return m_loaded.availability(deviceId); }
     bool isLoading() override { return m_loading; }
 
     std::optional<Qt::CursorShape> cursorWhileLoading;
 
 private:
-    midigen::MidiSystem& m_loaded;
+    midigen::MidiOutputs& m_loaded;
     bool m_loading = true;
 };
 
 TEST_F(PlayButtons, AClickBeforeTheSynthesizerHasLoadedWaitsUnderABusyCursor)
 {
     LoadingMidiSystem loading(m_system);
-    const midigen::ScopedMidiSystem use(loading);
+    const midigen::ScopedMidiOutputs use(loading);
     MainWindowDriver tonvista;
     const std::vector<HeardNote> heard = clickAndHear(tonvista, "Blockplaybutton");
     EXPECT_EQ(loading.cursorWhileLoading, Qt::BusyCursor);

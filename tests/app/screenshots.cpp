@@ -92,7 +92,7 @@ int main(int argc, char** argv)
                                                    : QLocale::c());
     // A device that plays, so the notes line shows only what a picture asks for.
     tonvista::midigen::VirtualMidiSystem midi(1, tonvista::midigen::VirtualMidiSystem::Timing::Instant);
-    const tonvista::midigen::ScopedMidiSystem useMidi(midi);
+    const tonvista::midigen::ScopedMidiOutputs useMidi(midi);
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =
         tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window playing through a private PulseAudio server that dies or freezes: the piece ends, the
 // next click tries the output again and says why it cannot sound, and the window goes at once.
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
@@ -20,8 +20,7 @@
 namespace tonvista::app {
 namespace {
 
-using midigen::MidiResult;
-using midigen::MidiSystem;
+using midigen::MidiOutputs;
 using testing::MainWindowDriver;
 
 // How long the window may take to notice: the output counts as lost after 2 s without sound, and
@@ -60,9 +59,9 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         pulse.useInThisProcess();
         qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
         qputenv("TONVISTA_PERIOD_SIZE", "1024");
-        MidiSystem& system = MidiSystem::instance();
+        MidiOutputs& system = MidiOutputs::instance();
         QTest::qWait(static_cast<int>(midigen::EmbeddedSynth::kRetryInterval.count())); // a failed round's retry is due
-        ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
         midigen::TMidiGen::forgetMidiOwner();
 
         auto tonvista = std::make_unique<MainWindowDriver>();
@@ -86,7 +85,7 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         tonvista->click("Arpplaybutton");
         EXPECT_FALSE(midiGen.IsPlaying());
         EXPECT_EQ(midigen::EmbeddedSynth::instance().loadAttempts(), attempts + 1);
-        const QString reason = system.unavailableReason(-1);
+        const QString reason = system.availability(-1).reason();
         EXPECT_TRUE(reason.contains(fault == SIGKILL ? QStringLiteral("could not be started")
                                                      : QStringLiteral("does not answer")))
             << reason.toStdString();

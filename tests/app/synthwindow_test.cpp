@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window playing on the embedded synthesizer: the storm of play clicks, and the window closed
 // while a piece repeats for ever.
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/playstorm.h"
@@ -22,8 +22,7 @@
 namespace tonvista::app {
 namespace {
 
-using midigen::MidiResult;
-using midigen::MidiSystem;
+using midigen::MidiOutputs;
 using testing::MainWindowDriver;
 
 class SynthWindow : public ::testing::Test {
@@ -32,9 +31,9 @@ protected:
     {
         if (!midigen::testing::soundFontInstalled())
             GTEST_SKIP() << midigen::testing::kNoSoundFont;
-        MidiSystem& system = MidiSystem::instance();
+        MidiOutputs& system = MidiOutputs::instance();
         system.startLoading();
-        ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
         // The first component to play owns the process's MIDI; each case's window is a first one.
         midigen::TMidiGen::forgetMidiOwner();
     }

@@ -3,8 +3,8 @@
 // The main of the window tests that play on the embedded synthesizer itself, through FluidSynth's file
 // audio driver: it renders at the pace of real time on a thread of its own and needs no sound server.
 #include "app/startup/tonvistaapplication.h"
-#include "midigen/stream/default/defaultmidisystem.h"
 #include "midigen/stream/default/linkedsounddevices.h"
+#include "midigen/stream/midioutputs.h"
 #include "tests/support/guitestmain.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     using tonvista::app::TonvistaApplication;
     const tonvista::midigen::ScopedSoundDevices sound(tonvista::midigen::linkedSoundDevices());
-    const tonvista::midigen::ScopedMidiSystem midi(tonvista::midigen::defaultMidiSystem());
+    tonvista::midigen::MidiOutputs::setSource(tonvista::midigen::soundMidiOutputs);
     TonvistaApplication::setErrorBoxHook([](const QString& message) {
         ADD_FAILURE() << "unexpected error box: " << message.toStdString();
     });

@@ -122,32 +122,34 @@ TEST(WindowAccess, AGarbageColourFileSaysHowToGetTheDefaultColoursBack)
     EXPECT_EQ(tonvista.form().workbench().state().blackKeyColor, chords::kDefaultBlackKeyColor);
 }
 
-// A MIDI system whose embedded synthesizer failed to load, or is still loading.
-class FailedSynthSystem final : public midigen::MidiSystem {
+// MIDI outputs whose embedded synthesizer failed to load, or is still loading.
+class FailedSynthSystem final : public midigen::MidiOutputs {
 public:
     explicit FailedSynthSystem(QString reason) : m_reason(std::move(reason)) {}
 
     int outputDeviceCount() override { return 0; }
-    midigen::MidiResult probe(int deviceId) override
+    midigen::MidiStatus probe(int deviceId) override { return utils::Failure{missing(deviceId)}; }
+    utils::Result<std::unique_ptr<midigen::MidiStreamOutput>, midigen::MidiError> openOutput(int deviceId) override
     {
-        return deviceId == midigen::kEmbeddedSynthesizer ? midigen::MidiResult::NotAvailable
-                                                         : midigen::MidiResult::BadDeviceId;
-    }
-    midigen::MidiResult openStream(int deviceId, QObject*, std::unique_ptr<midigen::MidiStream>&) override
-    {
-        return probe(deviceId);
+        return utils::Failure{missing(deviceId)};
     }
     QString deviceName(int) override { return QStringLiteral("Embedded synthesizer"); }
-    QString unavailableReason(int) override
+    utils::Status availability(int) override
     {
         EXPECT_FALSE(loading) << "asked while it loads, which would wait for the load";
-        return m_reason;
+        return utils::Failure{m_reason};
     }
     bool isLoading() override { return loading; }
 
     bool loading = false;
 
 private:
+    static midigen::MidiError missing(int deviceId)
+    {
+        return deviceId == midigen::kEmbeddedSynthesizer ? midigen::MidiError::NotAvailable
+                                                         : midigen::MidiError::BadDeviceId;
+    }
+
     QString m_reason;
 };
 
@@ -174,7 +176,7 @@ TEST(WindowNotes, SayAtStartWhyTheSynthesizerCannotPlayInWordsToActOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         FailedSynthSystem system{QString::fromUtf8(c.reason)};
-        const midigen::ScopedMidiSystem use(system);
+        const midigen::ScopedMidiOutputs use(system);
         MainWindowDriver tonvista;
         const QSize size = tonvista.form().size();
         auto* note = tonvista.control<QLabel>("Statusregel");
@@ -191,7 +193,7 @@ TEST(WindowNotes, FollowTheSynthesizersLoadAsSoonAsItFails)
 {
     FailedSynthSystem system{QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm.")};
     system.loading = true;
-    const midigen::ScopedMidiSystem use(system);
+    const midigen::ScopedMidiOutputs use(system);
     MainWindowDriver tonvista;
     auto* note = tonvista.control<QLabel>("Statusregel");
     EXPECT_TRUE(note->text().isEmpty()) << "nothing known while it loads";

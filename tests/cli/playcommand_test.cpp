@@ -194,17 +194,17 @@ TEST_F(PlayCommand, DevicesListsTheSynthesizerFirst)
     EXPECT_TRUE(runInProcess({"devices", "--help"}).out.startsWith("Usage: tonvista-cli devices"));
 }
 
-// A MIDI system that fails the test when anything asks it for anything.
-class UntouchableMidiSystem final : public midigen::MidiSystem {
+// MIDI outputs that fail the test when anything asks them for anything.
+class UntouchableMidiSystem final : public midigen::MidiOutputs {
 public:
     int outputDeviceCount() override { return touched(), 0; }
-    midigen::MidiResult probe(int) override { return touched(), midigen::MidiResult::NotAvailable; }
-    midigen::MidiResult openStream(int, QObject*, std::unique_ptr<midigen::MidiStream>&) override
+    midigen::MidiStatus probe(int) override { return touched(), utils::Failure{midigen::MidiError::NotAvailable}; }
+    utils::Result<std::unique_ptr<midigen::MidiStreamOutput>, midigen::MidiError> openOutput(int) override
     {
-        return touched(), midigen::MidiResult::NotAvailable;
+        return touched(), utils::Failure{midigen::MidiError::NotAvailable};
     }
     QString deviceName(int) override { return touched(), QString(); }
-    QString unavailableReason(int) override { return touched(), QString(); }
+    utils::Status availability(int) override { return touched(), utils::Status(); }
     void startLoading() override { touched(); }
     bool isLoading() override { return touched(), false; }
     void waitUntilLoaded() override { touched(); }
@@ -216,7 +216,7 @@ private:
 TEST(ComputingCommands, NeverAskTheMidiSystem)
 {
     UntouchableMidiSystem untouchable;
-    const midigen::ScopedMidiSystem use(untouchable);
+    const midigen::ScopedMidiOutputs use(untouchable);
     QTemporaryDir directory;
     const QStringList commands[] = {
         {"chord", "C", "maj"},

@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_directory;
 
 private:
-    midigen::ScopedMidiSystem m_use{m_system};
+    midigen::ScopedMidiOutputs m_use{m_system};
 };
 
 } // namespace tonvista::cli::testing

@@ -3,7 +3,7 @@
 #include "midigen/stream/alsa/alsaeventtranslation.h"
 #include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/support/alsareceiverprocess.h"
@@ -11,6 +11,7 @@
 #include "tests/midistream/alsadevicenumber.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/support/streamopening.h"
 #include "tests/support/waituntil.h"
 
 #include <alsa/asoundlib.h>
@@ -172,20 +173,20 @@ protected:
 // The receiving port gets the notes at their ticks.
 TEST_F(AlsaDeviceToAPort, PlaysABufferToAPortAtItsTicks)
 {
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     EXPECT_EQ(system.deviceName(deviceId), testing::seqDeviceModel() != nullptr
                                                ? QStringLiteral("Model Synth:Model Synth MIDI 1")
                                                : QStringLiteral("Tonvista test receiver:in"));
 
     testing::NotificationRecorder notifications;
     std::unique_ptr<MidiStream> stream;
-    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    ASSERT_TRUE(openStreamInto(system, deviceId, &notifications, stream).ok());
+    ASSERT_TRUE(stream->setTimeDivision(50).ok());
     const testing::StreamBytes bytes = testing::StreamBytes().noteOn(0, 60).noteOn(20, 64).noteOff(20, 60).noteOff(0, 64);
     MidiHeader header{bytes.bytes()};
-    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(stream->prepareHeader(header).ok());
+    ASSERT_TRUE(stream->queue(header).ok());
+    ASSERT_TRUE(stream->restart().ok());
 
     std::vector<std::pair<int, unsigned int>> notes; // key, tick
     while (notes.size() < 4) {
@@ -200,7 +201,7 @@ TEST_F(AlsaDeviceToAPort, PlaysABufferToAPortAtItsTicks)
     EXPECT_TRUE(testing::waitUntil([&] { return notifications.dispatched().size() >= 3; }));
     EXPECT_EQ(notifications.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
 }
 
 // A Loops 0 piece on a port whose program deletes it: the stream ends, and a request on a port
@@ -222,7 +223,7 @@ TEST_F(AlsaDeviceToAPort, ALoopingPieceEndsWhenItsPortVanishes)
     testing::ReceiverPort again;
     ASSERT_TRUE(receiver.createPort("again", again));
     // A new listing, as the window's menu or the devices command takes.
-    (void)MidiSystem::instance().outputDeviceNames();
+    (void)MidiOutputs::instance().outputDeviceNames();
     const int nextDeviceId = testing::deviceNumberOf(again);
     ASSERT_GE(nextDeviceId, 0);
     midiGen.setLoops(1);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/core/midicontrollers.h"
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/midistream/alsadevicenumber.h"
@@ -10,6 +10,7 @@
 #include "tests/midistream/streambytes.h"
 #include "tests/support/alsareceiverprocess.h"
 #include "tests/support/seqdevicemodel.h"
+#include "tests/support/streamopening.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -46,17 +47,17 @@ protected:
     // Opens a stream to device `device` and starts the header on it, at 50 ticks per quarter note.
     void startStream(int device, MidiHeader& header)
     {
-        ASSERT_EQ(system.openStream(device, &notifications, stream), MidiResult::Ok);
-        ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
-        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+        ASSERT_TRUE(openStreamInto(system, device, &notifications, stream).ok());
+        ASSERT_TRUE(stream->setTimeDivision(50).ok());
+        ASSERT_TRUE(stream->prepareHeader(header).ok());
+        ASSERT_TRUE(stream->queue(header).ok());
+        ASSERT_TRUE(stream->restart().ok());
     }
 
     testing::AlsaReceiver receiver;
     testing::ReceiverPort port;
     int deviceId = -1;
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     testing::NotificationRecorder notifications;
     std::unique_ptr<MidiStream> stream;
 };
@@ -85,7 +86,7 @@ TEST_F(AlsaPlayback, APieceOfFiveThousandEventsArrivesWholeAndEnds)
         const std::vector<MidiNotification>& seen = notifications.dispatched();
         return !seen.empty() && seen.back() == MidiNotification::Done;
     })) << "the done echo comes back";
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
 }
 
 // An overrun of the stream's input, in which the kernel drops the done echo with the rest, still
@@ -104,7 +105,7 @@ TEST_F(AlsaPlayback, APassEndsWhenAnInputOverrunDropsItsDoneEcho)
         const std::vector<MidiNotification>& seen = notifications.dispatched();
         return std::find(seen.begin(), seen.end(), MidiNotification::Done) != seen.end();
     })) << "the pass ends";
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
 }
 
 // Midi Through, which plays into nothing unless something is connected to it, comes last; ports
@@ -139,15 +140,15 @@ TEST_F(AlsaPlayback, OpensThePortItsListingNamed)
     ASSERT_NO_FATAL_FAILURE(startStream(chosen, header));
     EXPECT_TRUE(receiver.awaitNoteOn(extra, 60));
     EXPECT_TRUE(testing::waitUntil([&] { return notifications.dispatched().back() == MidiNotification::Done; }));
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
 }
 
 // The stream subscribes to its port while it is open, so that hardware ports open their device.
 TEST_F(AlsaPlayback, SubscribesToItsPortWhileOpen)
 {
-    ASSERT_EQ(system.openStream(deviceId, &notifications, stream), MidiResult::Ok);
+    ASSERT_TRUE(openStreamInto(system, deviceId, &notifications, stream).ok());
     EXPECT_TRUE(receiver.awaitSubscription(port, true));
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
     stream.reset();
     EXPECT_TRUE(receiver.awaitSubscription(port, false));
 }

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded synthesizer end to end: a private PulseAudio server with a null sink, the arpeggio
 // played through the stream layer, the sink recorded with parec, the onsets found in the recording.
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/support/privatepulseaudio.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/support/streamopening.h"
 #include "tests/support/waituntil.h"
 #include "tests/support/wavfile.h"
 
@@ -28,14 +29,14 @@ using testing::StreamBytes;
 using testing::WavFile;
 
 // Opens a stream on the synthesizer and starts the header on it at 50 ticks per quarter note.
-void startOnSynthesizer(MidiSystem& system, testing::NotificationRecorder& receiver, std::unique_ptr<MidiStream>& stream,
+void startOnSynthesizer(MidiOutputs& system, testing::NotificationRecorder& receiver, std::unique_ptr<MidiStream>& stream,
                         MidiHeader& header)
 {
-    ASSERT_EQ(system.openStream(-1, &receiver, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
-    ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-    ASSERT_EQ(stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(openStreamInto(system, -1, &receiver, stream).ok());
+    ASSERT_TRUE(stream->setTimeDivision(50).ok());
+    ASSERT_TRUE(stream->prepareHeader(header).ok());
+    ASSERT_TRUE(stream->queue(header).ok());
+    ASSERT_TRUE(stream->restart().ok());
 }
 
 TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
@@ -56,10 +57,10 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     pulse.useInThisProcess();
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
     qputenv("TONVISTA_PERIOD_SIZE", "1024");
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     system.startLoading();
     // With a SoundFont and the server running, nothing stands in the synthesizer's way.
-    ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+    ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
 
     StreamBytes bytes;
     bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
@@ -72,8 +73,8 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     EXPECT_EQ(receiver.notifications,
               (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
     QThread::msleep(700); // the last note rings out into the recording
-    ASSERT_EQ(stream->unprepareHeader(header), MidiResult::Ok);
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->unprepareHeader(header).ok());
+    ASSERT_TRUE(stream->close().ok());
     stream.reset();
 
     ASSERT_TRUE(PrivatePulseAudio::stopRecording(parec));
@@ -94,7 +95,7 @@ TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
         GTEST_SKIP() << testing::kNoSoundFont;
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
     qputenv("TONVISTA_PERIOD_SIZE", "1024");
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     for (const int fault : {SIGKILL, SIGSTOP}) {
         SCOPED_TRACE(fault);
         PrivatePulseAudio pulse;
@@ -103,7 +104,7 @@ TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
             GTEST_SKIP() << why.toStdString();
         pulse.useInThisProcess();
         QThread::msleep(EmbeddedSynth::kRetryInterval.count()); // the round before's failure may be retried
-        ASSERT_EQ(system.probe(-1), MidiResult::Ok) << system.unavailableReason(-1).toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
 
         StreamBytes bytes;
         bytes.noteOn(0, 60).noteOff(6000, 60); // a minute
@@ -118,11 +119,11 @@ TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
                                        std::chrono::seconds(30)));
         EXPECT_EQ(receiver.notifications,
                   (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
-        EXPECT_NE(stream->queue(header), MidiResult::Ok) << "no pass starts on a lost output";
-        EXPECT_TRUE(system.unavailableReason(-1).contains(QStringLiteral("stopped answering")))
-            << system.unavailableReason(-1).toStdString();
+        EXPECT_FALSE(stream->queue(header).ok()) << "no pass starts on a lost output";
+        EXPECT_TRUE(system.availability(-1).reason().contains(QStringLiteral("stopped answering")))
+            << system.availability(-1).reason().toStdString();
         (void)stream->unprepareHeader(header);
-        ASSERT_EQ(stream->close(), MidiResult::Ok);
+        ASSERT_TRUE(stream->close().ok());
         stream.reset();
     }
 }

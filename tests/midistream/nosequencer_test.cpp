@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 
 #include "tests/midistream/notificationrecorder.h"
+#include "tests/support/streamopening.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,14 @@ TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
 {
     if (listAlsaOutputPorts().ok())
         GTEST_SKIP() << "this machine has an ALSA sequencer";
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     EXPECT_EQ(system.outputDeviceCount(), 0);
-    EXPECT_EQ(system.probe(0), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.probe(0).reason(), MidiError::BadDeviceId);
     testing::NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
-    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::BadDeviceId);
+    EXPECT_EQ(openStreamInto(system, 0, &receiver, stream).reason(), MidiError::BadDeviceId);
     EXPECT_TRUE(system.deviceName(0).isEmpty());
-    EXPECT_TRUE(system.unavailableReason(0).contains(QStringLiteral("snd-seq"))) << system.unavailableReason(0).toStdString();
+    EXPECT_TRUE(system.availability(0).reason().contains(QStringLiteral("snd-seq"))) << system.availability(0).reason().toStdString();
 }
 
 } // namespace

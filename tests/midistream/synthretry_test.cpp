@@ -4,13 +4,14 @@
 // has passed, and plays when the cause has been mended meanwhile; another device plays at once. The
 // working audio driver here is FluidSynth's file driver, which needs no sound server. Each case loads
 // this process's one synthesizer, so each needs a process of its own, as CTest runs them.
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/support/playbackfixture.h"
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
+#include "tests/support/streamopening.h"
 #include "tests/support/synthsilence.h"
 #include "tests/support/waituntil.h"
 
@@ -85,12 +86,12 @@ protected:
     // A request fails as the environment stands; true when it did, once.
     bool failsFirst()
     {
-        if (m_system.probe(-1) != MidiResult::NotAvailable)
+        if (m_system.probe(-1).reason() != MidiError::NotAvailable)
             return false;
         return synth().loadAttempts() == 1;
     }
 
-    DefaultMidiSystem m_system;
+    DefaultMidiOutputs m_system;
     QString m_soundFont; // the one this system would load
 
 private:
@@ -102,18 +103,18 @@ TEST_F(SynthRetry, AnAudioDriverThatFailedIsTriedAgainWithTheSoundFontKept)
 {
     qputenv("TONVISTA_AUDIO_DRIVER", "nonexistent");
     ASSERT_TRUE(failsFirst());
-    EXPECT_TRUE(m_system.unavailableReason(-1).contains(QStringLiteral("\"nonexistent\"")));
+    EXPECT_TRUE(m_system.availability(-1).reason().contains(QStringLiteral("\"nonexistent\"")));
 
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     // The synthesizer with its SoundFont stayed loaded: a SoundFont looked for again would be missing.
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     passTheRetryInterval();
     TMidiGen midiGen;
-    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << m_system.unavailableReason(-1).toStdString();
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << m_system.availability(-1).reason().toStdString();
     EXPECT_TRUE(midiGen.IsPlaying());
     EXPECT_TRUE(playsToTheEnd(midiGen));
     EXPECT_EQ(synth().loadAttempts(), 2);
-    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+    EXPECT_TRUE(m_system.availability(-1).ok());
 }
 
 TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
@@ -121,13 +122,13 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     ASSERT_TRUE(failsFirst());
-    EXPECT_TRUE(m_system.unavailableReason(-1).contains(QString::fromLatin1(kMissingSoundFont)));
+    EXPECT_TRUE(m_system.availability(-1).reason().contains(QString::fromLatin1(kMissingSoundFont)));
 
     qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(m_soundFont));
     passTheRetryInterval();
     // The new load runs on its worker while this thread asks what it may ask meanwhile.
     std::atomic<bool> answered = false;
-    MidiResult result = MidiResult::Failed;
+    MidiStatus result = utils::Failure{MidiError::Failed};
     std::thread request([&] {
         result = m_system.probe(-1);
         answered = true;
@@ -139,8 +140,8 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
         ++questions;
     }
     request.join();
-    ASSERT_EQ(result, MidiResult::Ok) << m_system.unavailableReason(-1).toStdString();
-    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+    ASSERT_TRUE(result.ok()) << m_system.availability(-1).reason().toStdString();
+    EXPECT_TRUE(m_system.availability(-1).ok());
     EXPECT_EQ(synth().loadAttempts(), 2);
     RecordProperty("QuestionsWhileLoading", questions);
 
@@ -152,11 +153,11 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
 
 // What one play click asks of the synthesizer when it cannot play: the request, then whether MIDI is
 // available and why not.
-bool click(TMidiGen& midiGen, DefaultMidiSystem& system, QString* reason)
+bool click(TMidiGen& midiGen, DefaultMidiOutputs& system, QString* reason)
 {
     const bool played = midiGen.PlayString("C4,E4,G4");
     if (!played && !midiGen.MidiAvailable())
-        *reason = system.unavailableReason(-1);
+        *reason = system.availability(-1).reason();
     return played;
 }
 
@@ -180,7 +181,7 @@ TEST_F(SynthRetry, ARequestInsideTheIntervalDoesNotLoadAgain)
         EXPECT_TRUE(reason.contains(QString::fromLatin1(kMissingSoundFont))) << reason.toStdString();
         testing::NotificationRecorder receiver;
         std::unique_ptr<MidiStream> stream;
-        EXPECT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::NotAvailable);
+        EXPECT_EQ(openStreamInto(m_system, -1, &receiver, stream).reason(), MidiError::NotAvailable);
         m_system.waitUntilLoaded();
         EXPECT_FALSE(m_system.isLoading());
         EXPECT_TRUE(midiGen.readyForRequest());
@@ -188,33 +189,33 @@ TEST_F(SynthRetry, ARequestInsideTheIntervalDoesNotLoadAgain)
     EXPECT_EQ(synth().loadAttempts(), 1);
 
     fakeMilliseconds = EmbeddedSynth::kRetryInterval.count();
-    ASSERT_TRUE(click(midiGen, m_system, &reason)) << m_system.unavailableReason(-1).toStdString();
+    ASSERT_TRUE(click(midiGen, m_system, &reason)) << m_system.availability(-1).reason().toStdString();
     EXPECT_TRUE(playsToTheEnd(midiGen));
     EXPECT_EQ(synth().loadAttempts(), 2);
 }
 
 // Device -1 is this process's synthesizer, device 0 a port of the virtual-time device.
-class SynthBesidePort final : public MidiSystem {
+class SynthBesidePort final : public MidiOutputs {
 public:
-    explicit SynthBesidePort(MidiSystem& port) : m_port(port) {}
+    explicit SynthBesidePort(MidiOutputs& port) : m_port(port) {}
 
     int outputDeviceCount() override { return 1; }
-    MidiResult probe(int deviceId) override { return system(deviceId).probe(deviceId); }
-    MidiResult openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream) override
+    MidiStatus probe(int deviceId) override { return system(deviceId).probe(deviceId); }
+    utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> openOutput(int deviceId) override
     {
-        return system(deviceId).openStream(deviceId, receiver, stream);
+        return system(deviceId).openOutput(deviceId);
     }
     QString deviceName(int deviceId) override { return system(deviceId).deviceName(deviceId); }
-    QString unavailableReason(int deviceId) override { return system(deviceId).unavailableReason(deviceId); }
+    utils::Status availability(int deviceId) override { return system(deviceId).availability(deviceId); }
     void startLoading() override { m_synth.startLoading(); }
     bool isLoading() override { return m_synth.isLoading(); }
     void waitUntilLoaded() override { m_synth.waitUntilLoaded(); }
 
 private:
-    MidiSystem& system(int deviceId) { return deviceId == -1 ? static_cast<MidiSystem&>(m_synth) : m_port; }
+    MidiOutputs& system(int deviceId) { return deviceId == -1 ? static_cast<MidiOutputs&>(m_synth) : m_port; }
 
-    DefaultMidiSystem m_synth;
-    MidiSystem& m_port;
+    DefaultMidiOutputs m_synth;
+    MidiOutputs& m_port;
 };
 
 using SynthFailed = testing::PlaybackTest;
@@ -225,7 +226,7 @@ TEST_F(SynthFailed, TheSameComponentThenPlaysOnAPort)
         GTEST_SKIP() << "needs a process of its own";
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     SynthBesidePort devices(m_system);
-    const ScopedMidiSystem use(devices);
+    const ScopedMidiOutputs use(devices);
 
     TMidiGen midiGen;
     EXPECT_FALSE(midiGen.PlayString("C4,E4,G4"));

@@ -5,13 +5,14 @@
 // callbacks on the render thread and the stream state machine on the caller's thread all run as they
 // do live. Built for ThreadSanitizer too (build-tsan), where these are the cases that prove the
 // locking; each case loads this process's one synthesizer, as CTest runs them in processes of their own.
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
+#include "tests/support/streamopening.h"
 #include "tests/support/synthsilence.h"
 #include "tests/support/waituntil.h"
 
@@ -55,13 +56,13 @@ protected:
     bool loaded()
     {
         m_system.startLoading();
-        if (m_system.probe(-1) == MidiResult::Ok)
+        if (m_system.probe(-1).ok())
             return true;
-        ADD_FAILURE() << m_system.unavailableReason(-1).toStdString();
+        ADD_FAILURE() << m_system.availability(-1).reason().toStdString();
         return false;
     }
 
-    DefaultMidiSystem m_system;
+    DefaultMidiOutputs m_system;
 
 private:
     QTemporaryDir m_dir;
@@ -93,8 +94,8 @@ TEST_F(SynthThreads, TheCallerAsksWhileTheWorkerLoads)
         EXPECT_FALSE(m_system.deviceName(-1).isEmpty());
         ++questions;
     }
-    EXPECT_EQ(m_system.probe(-1), MidiResult::Ok) << m_system.unavailableReason(-1).toStdString();
-    EXPECT_TRUE(m_system.unavailableReason(-1).isEmpty());
+    EXPECT_TRUE(m_system.probe(-1).ok()) << m_system.availability(-1).reason().toStdString();
+    EXPECT_TRUE(m_system.availability(-1).ok());
     RecordProperty("QuestionsWhileLoading", questions);
 }
 
@@ -104,31 +105,31 @@ TEST_F(SynthThreads, EveryQueuedBufferComesBackOnceWhateverStopsIt)
         return;
     NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
-    ASSERT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok);
-    ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+    ASSERT_TRUE(openStreamInto(m_system, -1, &receiver, stream).ok());
+    ASSERT_TRUE(stream->setTimeDivision(50).ok());
     const StreamBytes bytes = notes(12);
     MidiHeader header{bytes.bytes()};
     constexpr int kRounds = 30;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+        ASSERT_TRUE(stream->prepareHeader(header).ok());
+        ASSERT_TRUE(stream->queue(header).ok());
+        ASSERT_TRUE(stream->restart().ok());
         // Cut in at a different point of the piece each round: at once, while it plays, or not at all.
         QThread::msleep(static_cast<unsigned long>(round % 7) * 20);
         if (round % 3 == 0) {
-            EXPECT_EQ(stream->stop(), MidiResult::Ok);
+            EXPECT_TRUE(stream->stop().ok());
         } else if (round % 3 == 1) {
-            EXPECT_EQ(stream->reset(), MidiResult::Ok);
+            EXPECT_TRUE(stream->reset().ok());
         }
         const std::size_t expected = static_cast<std::size_t>(round) + 1;
         ASSERT_TRUE(testing::waitUntil(
             [&receiver, expected] { return countOf(receiver.dispatched(), MidiNotification::Done) == expected; }))
             << "the buffer came back";
         EXPECT_FALSE(stream->hasQueuedBuffer());
-        ASSERT_EQ(stream->unprepareHeader(header), MidiResult::Ok);
+        ASSERT_TRUE(stream->unprepareHeader(header).ok());
     }
-    ASSERT_EQ(stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(stream->close().ok());
     ASSERT_TRUE(testing::waitUntil([&receiver] {
         const std::vector<MidiNotification>& all = receiver.dispatched();
         return !all.empty() && all.back() == MidiNotification::Close;
@@ -152,14 +153,14 @@ TEST_F(SynthThreads, AStreamDestroyedWhilePlayingLetsTheNextOneOpen)
         SCOPED_TRACE(round);
         NotificationRecorder receiver;
         std::unique_ptr<MidiStream> stream;
-        ASSERT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok);
+        ASSERT_TRUE(openStreamInto(m_system, -1, &receiver, stream).ok());
         std::unique_ptr<MidiStream> second;
-        EXPECT_EQ(m_system.openStream(-1, &receiver, second), MidiResult::Allocated);
-        ASSERT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+        EXPECT_EQ(openStreamInto(m_system, -1, &receiver, second).reason(), MidiError::Allocated);
+        ASSERT_TRUE(stream->setTimeDivision(50).ok());
         MidiHeader header{bytes.bytes()};
-        ASSERT_EQ(stream->prepareHeader(header), MidiResult::Ok);
-        ASSERT_EQ(stream->queue(header), MidiResult::Ok);
-        ASSERT_EQ(stream->restart(), MidiResult::Ok);
+        ASSERT_TRUE(stream->prepareHeader(header).ok());
+        ASSERT_TRUE(stream->queue(header).ok());
+        ASSERT_TRUE(stream->restart().ok());
         QThread::msleep(static_cast<unsigned long>(round % 5) * 15);
         // The destructor cancels what is scheduled: no callback may reach the stream after it.
         stream.reset();
@@ -190,7 +191,7 @@ TEST_F(SynthThreads, AToneGeneratorDestroyedWhileRepeatingForEverEndsItsStream)
 
         NotificationRecorder receiver;
         std::unique_ptr<MidiStream> stream;
-        EXPECT_EQ(m_system.openStream(-1, &receiver, stream), MidiResult::Ok) << "the synthesizer is free again";
+        EXPECT_TRUE(openStreamInto(m_system, -1, &receiver, stream).ok()) << "the synthesizer is free again";
         stream.reset();
         ASSERT_TRUE(testing::waitUntilSynthesizerSilent())
             << EmbeddedSynth::instance().activeVoiceCount() << " voices still sound";

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded synthesizer when it cannot play. Each case loads this process's one synthesizer, so
 // each needs a process of its own, as CTest runs them.
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/tmidigen.h"
 
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
+#include "tests/support/streamopening.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,17 +28,17 @@ bool loadedBefore = false;
 
 void expectUnavailable(const QString& mentioned)
 {
-    DefaultMidiSystem system;
+    DefaultMidiOutputs system;
     system.startLoading();
     system.waitUntilLoaded();
     EXPECT_FALSE(system.isLoading());
-    EXPECT_EQ(system.probe(-1), MidiResult::NotAvailable);
+    EXPECT_EQ(system.probe(-1).reason(), MidiError::NotAvailable);
     testing::NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
-    EXPECT_EQ(system.openStream(-1, &receiver, stream), MidiResult::NotAvailable);
+    EXPECT_EQ(openStreamInto(system, -1, &receiver, stream).reason(), MidiError::NotAvailable);
     EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(receiver.dispatched().empty());
-    const QString reason = system.unavailableReason(-1);
+    const QString reason = system.availability(-1).reason();
     EXPECT_TRUE(reason.contains(mentioned)) << reason.toStdString();
 }
 
@@ -47,7 +48,7 @@ TEST(UnavailableSynthesizer, WithoutSoundFontSaysWhichVariable)
         GTEST_SKIP() << "needs a process of its own";
     qputenv("TONVISTA_SOUNDFONT", "/nonexistent/none.sf2");
     expectUnavailable(QStringLiteral("TONVISTA_SOUNDFONT"));
-    EXPECT_EQ(DefaultMidiSystem().deviceName(-1), QStringLiteral("Embedded synthesizer (FluidSynth, no SoundFont)"));
+    EXPECT_EQ(DefaultMidiOutputs().deviceName(-1), QStringLiteral("Embedded synthesizer (FluidSynth, no SoundFont)"));
 }
 
 TEST(UnavailableSynthesizer, WithoutAudioOutputSaysWhichVariable)
@@ -120,7 +121,7 @@ TEST_P(UnavailableWithDamagedSoundFont, SaysTheFileIsNoSoundFont)
     qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(path));
 
     expectUnavailable(path);
-    const QString reason = DefaultMidiSystem().unavailableReason(-1);
+    const QString reason = DefaultMidiOutputs().availability(-1).reason();
     EXPECT_TRUE(reason.contains(QStringLiteral("could not be loaded as a SoundFont"))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QStringLiteral("TONVISTA_SOUNDFONT"))) << reason.toStdString();
     expectRequestsRefused();
@@ -180,7 +181,7 @@ TEST_F(UnavailableWithoutSoundServer, WithPulseAudioSaysToStartOne)
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
 
     expectUnavailable(QStringLiteral("\"pulseaudio\" named in TONVISTA_AUDIO_DRIVER could not be started"));
-    const QString reason = DefaultMidiSystem().unavailableReason(-1);
+    const QString reason = DefaultMidiOutputs().availability(-1).reason();
     EXPECT_TRUE(reason.contains(QStringLiteral("start a sound server"))) << reason.toStdString();
     expectRequestsRefused();
 }
@@ -198,7 +199,7 @@ TEST_F(UnavailableWithoutSoundServer, WithEveryDefaultDriverSaysToStartOne)
     qunsetenv("TONVISTA_AUDIO_DRIVER");
 
     expectUnavailable(QStringLiteral("No audio output could be opened (tried pulseaudio, alsa, jack)"));
-    const QString reason = DefaultMidiSystem().unavailableReason(-1);
+    const QString reason = DefaultMidiOutputs().availability(-1).reason();
     EXPECT_TRUE(reason.contains(QStringLiteral("start a sound server"))) << reason.toStdString();
     expectRequestsRefused();
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/streamopening.h"
 #include "tests/support/virtualmidisystem.h"
 
 #include "tests/midistream/notificationrecorder.h"
@@ -18,10 +19,10 @@ using N = MidiNotification;
 struct OpenStream {
     explicit OpenStream(VirtualMidiSystem& system, int deviceId = -1)
     {
-        EXPECT_EQ(system.openStream(deviceId, &receiver, stream), MidiResult::Ok);
-        EXPECT_EQ(stream->setTimeDivision(50), MidiResult::Ok);
+        EXPECT_TRUE(openStreamInto(system, deviceId, &receiver, stream).ok());
+        EXPECT_TRUE(stream->setTimeDivision(50).ok());
         header.data = bytes.bytes();
-        EXPECT_EQ(stream->prepareHeader(header), MidiResult::Ok);
+        EXPECT_TRUE(stream->prepareHeader(header).ok());
     }
 
     StreamBytes bytes = StreamBytes().message(0, 0xB0, 121).message(0, 0xC0, 5).noteOn(0, 48).noteOff(50, 48);
@@ -35,8 +36,8 @@ TEST(VirtualMidiSystem, PlaysEachMessageAtItsTick)
     VirtualMidiSystem system;
     OpenStream open(system);
     system.advance(7);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok());
     EXPECT_TRUE(system.messages().empty()) << "virtual time stands still until advanced";
     system.advance(49);
     EXPECT_EQ(system.messages().size(), 3U);
@@ -53,8 +54,8 @@ TEST(VirtualMidiSystem, PostsTheFourNotificationsInOrder)
     VirtualMidiSystem system;
     OpenStream open(system);
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open}));
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok());
     system.advance(0);
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}))
         << "the callback event has been played, the buffer not yet";
@@ -62,8 +63,8 @@ TEST(VirtualMidiSystem, PostsTheFourNotificationsInOrder)
     ASSERT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
     EXPECT_EQ(open.receiver.headers.back(), &open.header);
     EXPECT_FALSE(open.stream->hasQueuedBuffer());
-    ASSERT_EQ(open.stream->unprepareHeader(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->unprepareHeader(open.header).ok());
+    ASSERT_TRUE(open.stream->close().ok());
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done, N::Close}));
     EXPECT_EQ(system.openStreamCount(), 1) << "the stream object still exists";
     open.stream.reset();
@@ -74,10 +75,10 @@ TEST(VirtualMidiSystem, WaitsForRestartBeforePlayingAQueuedBuffer)
 {
     VirtualMidiSystem system;
     OpenStream open(system);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
     system.advance(100);
     EXPECT_TRUE(system.messages().empty());
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->restart().ok());
     system.runUntilIdle();
     EXPECT_EQ(system.messages().front().tick, 100U);
     EXPECT_EQ(system.messages().back().tick, 150U);
@@ -87,12 +88,12 @@ TEST(VirtualMidiSystem, RequeuedBufferPlaysAgainOnAStartedStream)
 {
     VirtualMidiSystem system;
     OpenStream open(system);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok) << "a started stream plays what is queued";
+    ASSERT_TRUE(open.stream->restart().ok());
+    ASSERT_TRUE(open.stream->queue(open.header).ok()) << "a started stream plays what is queued";
     system.runUntilIdle();
     ASSERT_EQ(open.receiver.dispatched().back(), N::Done);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok) << "restarting a started stream changes nothing";
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok()) << "restarting a started stream changes nothing";
     system.runUntilIdle();
     EXPECT_EQ(open.receiver.dispatched(),
               (std::vector{N::Open, N::PositionCallback, N::Done, N::PositionCallback, N::Done}));
@@ -105,31 +106,31 @@ TEST(VirtualMidiSystem, StopReturnsTheBufferAndEndsEveryNote)
 {
     VirtualMidiSystem system;
     OpenStream open(system);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok());
     system.advance(10);
     ASSERT_EQ(system.soundingNotes(), (std::vector<SoundingNote>{{-1, 0, 48}}));
-    ASSERT_EQ(open.stream->stop(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->stop().ok());
     EXPECT_TRUE(system.soundingNotes().empty());
     EXPECT_FALSE(system.isBusy()) << "nothing is left scheduled";
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
     EXPECT_EQ(open.receiver.headers.back(), &open.header);
     EXPECT_EQ(system.messages().back(), (RecordedMessage{-1, 10, 0x007BBF})) << "all notes off on channel 16";
 
-    ASSERT_EQ(open.stream->stop(), MidiResult::Ok) << "a stopped stream stops again";
+    ASSERT_TRUE(open.stream->stop().ok()) << "a stopped stream stops again";
     EXPECT_EQ(open.receiver.dispatched().size(), 3U) << "no second Done without a buffer";
-    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->close().ok());
 }
 
 TEST(VirtualMidiSystem, ResetReturnsTheBufferAndResetsTheControllers)
 {
     VirtualMidiSystem system;
     OpenStream open(system);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok());
     system.advance(1);
     system.clearMessages();
-    ASSERT_EQ(open.stream->reset(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->reset().ok());
     EXPECT_EQ(open.receiver.dispatched().back(), N::Done);
     ASSERT_EQ(system.messages().size(), 48U) << "sustain off, all notes off and reset all controllers on 16 channels";
     EXPECT_EQ(system.messages()[0].message, 0x0040B0U);
@@ -142,22 +143,22 @@ TEST(VirtualMidiSystem, RefusesOperationsOutOfOrder)
     VirtualMidiSystem system;
     OpenStream open(system);
     MidiHeader unprepared{open.bytes.bytes()};
-    EXPECT_EQ(open.stream->queue(unprepared), MidiResult::Unprepared);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    EXPECT_EQ(open.stream->queue(open.header), MidiResult::StillPlaying);
-    EXPECT_EQ(open.stream->unprepareHeader(open.header), MidiResult::StillPlaying);
-    EXPECT_EQ(open.stream->close(), MidiResult::StillPlaying);
-    ASSERT_EQ(open.stream->stop(), MidiResult::Ok);
-    EXPECT_EQ(open.stream->unprepareHeader(open.header), MidiResult::Ok);
-    EXPECT_EQ(open.stream->queue(open.header), MidiResult::Unprepared) << "unprepared again";
-    ASSERT_EQ(open.stream->close(), MidiResult::Ok);
+    EXPECT_EQ(open.stream->queue(unprepared).reason(), MidiError::Unprepared);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    EXPECT_EQ(open.stream->queue(open.header).reason(), MidiError::StillPlaying);
+    EXPECT_EQ(open.stream->unprepareHeader(open.header).reason(), MidiError::StillPlaying);
+    EXPECT_EQ(open.stream->close().reason(), MidiError::StillPlaying);
+    ASSERT_TRUE(open.stream->stop().ok());
+    EXPECT_TRUE(open.stream->unprepareHeader(open.header).ok());
+    EXPECT_EQ(open.stream->queue(open.header).reason(), MidiError::Unprepared) << "unprepared again";
+    ASSERT_TRUE(open.stream->close().ok());
 
-    EXPECT_EQ(open.stream->close(), MidiResult::InvalidHandle);
-    EXPECT_EQ(open.stream->restart(), MidiResult::InvalidHandle);
-    EXPECT_EQ(open.stream->stop(), MidiResult::InvalidHandle);
-    EXPECT_EQ(open.stream->reset(), MidiResult::InvalidHandle);
-    EXPECT_EQ(open.stream->setTimeDivision(50), MidiResult::InvalidHandle);
-    EXPECT_EQ(open.stream->prepareHeader(open.header), MidiResult::InvalidHandle);
+    EXPECT_EQ(open.stream->close().reason(), MidiError::InvalidHandle);
+    EXPECT_EQ(open.stream->restart().reason(), MidiError::InvalidHandle);
+    EXPECT_EQ(open.stream->stop().reason(), MidiError::InvalidHandle);
+    EXPECT_EQ(open.stream->reset().reason(), MidiError::InvalidHandle);
+    EXPECT_EQ(open.stream->setTimeDivision(50).reason(), MidiError::InvalidHandle);
+    EXPECT_EQ(open.stream->prepareHeader(open.header).reason(), MidiError::InvalidHandle);
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::Done, N::Close}));
 }
 
@@ -173,11 +174,11 @@ TEST(VirtualMidiSystem, RefusesBuffersAndDivisionsItCannotPlay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MidiHeader header{c.data};
-        EXPECT_EQ(open.stream->prepareHeader(header), MidiResult::InvalidParameter);
+        EXPECT_EQ(open.stream->prepareHeader(header).reason(), MidiError::InvalidParameter);
     }
-    EXPECT_EQ(open.stream->setTimeDivision(0), MidiResult::InvalidParameter);
-    EXPECT_EQ(open.stream->setTimeDivision(0x8000), MidiResult::InvalidParameter) << "SMPTE time is not played";
-    EXPECT_EQ(open.stream->setTimeDivision(0x7FFF), MidiResult::Ok);
+    EXPECT_EQ(open.stream->setTimeDivision(0).reason(), MidiError::InvalidParameter);
+    EXPECT_EQ(open.stream->setTimeDivision(0x8000).reason(), MidiError::InvalidParameter) << "SMPTE time is not played";
+    EXPECT_TRUE(open.stream->setTimeDivision(0x7FFF).ok());
 }
 
 TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
@@ -197,25 +198,25 @@ TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
         system.faults().*c.fault = true;
         NotificationRecorder receiver;
         std::unique_ptr<MidiStream> stream;
-        ASSERT_EQ(system.openStream(-1, &receiver, stream), MidiResult::Ok);
+        ASSERT_TRUE(openStreamInto(system, -1, &receiver, stream).ok());
         const std::vector<std::uint8_t> bytes = StreamBytes().noteOn(0, 60).noteOff(10, 60).bytes();
         MidiHeader header{bytes};
-        const MidiResult division = stream->setTimeDivision(50);
-        const MidiResult prepare = stream->prepareHeader(header);
-        const MidiResult queue = stream->queue(header);
-        const MidiResult restart = stream->restart();
-        EXPECT_EQ(division == MidiResult::Ok, c.fault != &VirtualMidiFaults::timeDivisionFails);
-        EXPECT_EQ(prepare == MidiResult::Ok, c.fault != &VirtualMidiFaults::prepareFails);
+        const MidiStatus division = stream->setTimeDivision(50);
+        const MidiStatus prepare = stream->prepareHeader(header);
+        const MidiStatus queue = stream->queue(header);
+        const MidiStatus restart = stream->restart();
+        EXPECT_EQ(division.ok(), c.fault != &VirtualMidiFaults::timeDivisionFails);
+        EXPECT_EQ(prepare.ok(), c.fault != &VirtualMidiFaults::prepareFails);
         if (c.fault == &VirtualMidiFaults::prepareFails)
-            EXPECT_EQ(queue, MidiResult::Unprepared);
+            EXPECT_EQ(queue.reason(), MidiError::Unprepared);
         else
-            EXPECT_EQ(queue == MidiResult::Ok, c.fault != &VirtualMidiFaults::queueFails);
-        EXPECT_EQ(restart == MidiResult::Ok, c.fault != &VirtualMidiFaults::restartFails);
+            EXPECT_EQ(queue.ok(), c.fault != &VirtualMidiFaults::queueFails);
+        EXPECT_EQ(restart.ok(), c.fault != &VirtualMidiFaults::restartFails);
         system.runUntilIdle();
         EXPECT_EQ(system.messages().empty(), c.fault != &VirtualMidiFaults::timeDivisionFails);
         (void)stream->stop();
         (void)stream->unprepareHeader(header);
-        EXPECT_EQ(stream->close(), MidiResult::Ok) << "a stream whose set-up failed still closes";
+        EXPECT_TRUE(stream->close().ok()) << "a stream whose set-up failed still closes";
     }
 }
 
@@ -225,17 +226,17 @@ TEST(VirtualMidiSystem, OpenAndProbeAnswerForEachDevice)
     NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
     EXPECT_EQ(system.outputDeviceCount(), 2);
-    EXPECT_EQ(system.probe(-1), MidiResult::Ok);
-    EXPECT_EQ(system.probe(1), MidiResult::Ok);
-    EXPECT_EQ(system.probe(2), MidiResult::BadDeviceId);
-    EXPECT_EQ(system.probe(-2), MidiResult::BadDeviceId);
-    EXPECT_EQ(system.openStream(2, &receiver, stream), MidiResult::BadDeviceId);
-    EXPECT_EQ(system.openStream(0, nullptr, stream), MidiResult::InvalidParameter);
-    EXPECT_FALSE(system.unavailableReason(2).isEmpty());
+    EXPECT_TRUE(system.probe(-1).ok());
+    EXPECT_TRUE(system.probe(1).ok());
+    EXPECT_EQ(system.probe(2).reason(), MidiError::BadDeviceId);
+    EXPECT_EQ(system.probe(-2).reason(), MidiError::BadDeviceId);
+    EXPECT_EQ(openStreamInto(system, 2, &receiver, stream).reason(), MidiError::BadDeviceId);
+    EXPECT_EQ(openStreamInto(system, 0, nullptr, stream).reason(), MidiError::InvalidParameter);
+    EXPECT_FALSE(system.availability(2).ok());
     system.faults().probeFails = true;
-    EXPECT_EQ(system.probe(0), MidiResult::NotAvailable);
+    EXPECT_EQ(system.probe(0).reason(), MidiError::NotAvailable);
     system.faults().openFails = true;
-    EXPECT_EQ(system.openStream(0, &receiver, stream), MidiResult::NotAvailable);
+    EXPECT_EQ(openStreamInto(system, 0, &receiver, stream).reason(), MidiError::NotAvailable);
     EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(receiver.dispatched().empty()) << "a failed open posts nothing";
     EXPECT_EQ(system.openStreamCount(), 0);
@@ -245,8 +246,8 @@ TEST(VirtualMidiSystem, InstantTimingPlaysTheBufferWhenStarted)
 {
     VirtualMidiSystem system(0, VirtualMidiSystem::Timing::Instant);
     OpenStream open(system);
-    ASSERT_EQ(open.stream->queue(open.header), MidiResult::Ok);
-    ASSERT_EQ(open.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open.stream->queue(open.header).ok());
+    ASSERT_TRUE(open.stream->restart().ok());
     EXPECT_EQ(system.now(), 50U);
     EXPECT_EQ(system.messages().size(), 4U);
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
@@ -256,8 +257,8 @@ TEST(VirtualMidiSystem, DestroyingAnOpenStreamSilencesItWithoutClose)
 {
     VirtualMidiSystem system;
     auto open = std::make_unique<OpenStream>(system);
-    ASSERT_EQ(open->stream->queue(open->header), MidiResult::Ok);
-    ASSERT_EQ(open->stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(open->stream->queue(open->header).ok());
+    ASSERT_TRUE(open->stream->restart().ok());
     system.advance(5);
     open->stream.reset();
     EXPECT_TRUE(system.soundingNotes().empty());
@@ -270,11 +271,11 @@ TEST(VirtualMidiSystem, TwoStreamsPlayTogetherInTimeOrder)
     VirtualMidiSystem system(1);
     OpenStream first(system, -1);
     OpenStream second(system, 0);
-    ASSERT_EQ(first.stream->queue(first.header), MidiResult::Ok);
-    ASSERT_EQ(first.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(first.stream->queue(first.header).ok());
+    ASSERT_TRUE(first.stream->restart().ok());
     system.advance(20);
-    ASSERT_EQ(second.stream->queue(second.header), MidiResult::Ok);
-    ASSERT_EQ(second.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(second.stream->queue(second.header).ok());
+    ASSERT_TRUE(second.stream->restart().ok());
     system.runUntilIdle();
     std::vector<std::pair<int, std::uint64_t>> order;
     for (const RecordedMessage& message : system.messages())
@@ -291,8 +292,8 @@ TEST(VirtualMidiSystem, UnpluggingADeviceEndsThePassPlayingOnIt)
     OpenStream onPort(system, 0);
     OpenStream onSynth(system, -1);
     for (OpenStream* open : {&onPort, &onSynth}) {
-        ASSERT_EQ(open->stream->queue(open->header), MidiResult::Ok);
-        ASSERT_EQ(open->stream->restart(), MidiResult::Ok);
+        ASSERT_TRUE(open->stream->queue(open->header).ok());
+        ASSERT_TRUE(open->stream->restart().ok());
     }
     system.advance(10);
     ASSERT_EQ(system.soundingNotes(), (std::vector<SoundingNote>{{-1, 0, 48}, {0, 0, 48}}));
@@ -306,12 +307,12 @@ TEST(VirtualMidiSystem, UnpluggingADeviceEndsThePassPlayingOnIt)
     EXPECT_EQ(onSynth.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}));
 
     // Its stream plays no more and what it sends is lost, but it still finishes and closes.
-    EXPECT_EQ(onPort.stream->queue(onPort.header), MidiResult::Failed) << "the started stream cannot play it";
+    EXPECT_EQ(onPort.stream->queue(onPort.header).reason(), MidiError::Failed) << "the started stream cannot play it";
     EXPECT_FALSE(onPort.stream->hasQueuedBuffer());
-    EXPECT_EQ(onPort.stream->reset(), MidiResult::Ok);
-    EXPECT_EQ(onPort.stream->stop(), MidiResult::Ok);
-    EXPECT_EQ(onPort.stream->unprepareHeader(onPort.header), MidiResult::Ok);
-    EXPECT_EQ(onPort.stream->close(), MidiResult::Ok);
+    EXPECT_TRUE(onPort.stream->reset().ok());
+    EXPECT_TRUE(onPort.stream->stop().ok());
+    EXPECT_TRUE(onPort.stream->unprepareHeader(onPort.header).ok());
+    EXPECT_TRUE(onPort.stream->close().ok());
     EXPECT_EQ(onPort.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done, N::Close}));
 
     system.runUntilIdle();
@@ -325,35 +326,35 @@ TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
 {
     VirtualMidiSystem system(2);
     OpenStream waiting(system, 1);
-    ASSERT_EQ(waiting.stream->queue(waiting.header), MidiResult::Ok) << "queued on a stream not yet started";
+    ASSERT_TRUE(waiting.stream->queue(waiting.header).ok()) << "queued on a stream not yet started";
     system.unplug(1);
     EXPECT_EQ(waiting.receiver.dispatched(), (std::vector{N::Open})) << "no pass was playing";
 
     NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
-    EXPECT_EQ(system.probe(1), MidiResult::BadDeviceId);
-    EXPECT_EQ(system.openStream(1, &receiver, stream), MidiResult::BadDeviceId);
+    EXPECT_EQ(system.probe(1).reason(), MidiError::BadDeviceId);
+    EXPECT_EQ(openStreamInto(system, 1, &receiver, stream).reason(), MidiError::BadDeviceId);
     EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(receiver.dispatched().empty());
     EXPECT_TRUE(system.deviceName(1).isEmpty());
-    EXPECT_TRUE(system.unavailableReason(1).contains(QStringLiteral("unplugged"))) << system.unavailableReason(1).toStdString();
-    EXPECT_EQ(system.probe(0), MidiResult::Ok) << "the other devices keep their numbers";
+    EXPECT_TRUE(system.availability(1).reason().contains(QStringLiteral("unplugged"))) << system.availability(1).reason().toStdString();
+    EXPECT_TRUE(system.probe(0).ok()) << "the other devices keep their numbers";
     EXPECT_EQ(system.outputDeviceCount(), 2);
 
     system.unplug(1); // again
     system.unplug(2); // no such device
     system.setDeviceCount(3);
-    EXPECT_EQ(system.probe(2), MidiResult::Ok) << "unplugging a number without a device changed nothing";
+    EXPECT_TRUE(system.probe(2).ok()) << "unplugging a number without a device changed nothing";
 
     system.plugIn(1);
-    EXPECT_EQ(system.probe(1), MidiResult::Ok);
-    EXPECT_EQ(waiting.stream->restart(), MidiResult::Failed) << "the stream that lost the device stays without it";
+    EXPECT_TRUE(system.probe(1).ok());
+    EXPECT_EQ(waiting.stream->restart().reason(), MidiError::Failed) << "the stream that lost the device stays without it";
     EXPECT_FALSE(waiting.stream->hasQueuedBuffer());
-    EXPECT_EQ(waiting.stream->close(), MidiResult::Ok);
+    EXPECT_TRUE(waiting.stream->close().ok());
 
     OpenStream again(system, 1);
-    ASSERT_EQ(again.stream->queue(again.header), MidiResult::Ok);
-    ASSERT_EQ(again.stream->restart(), MidiResult::Ok);
+    ASSERT_TRUE(again.stream->queue(again.header).ok());
+    ASSERT_TRUE(again.stream->restart().ok());
     system.runUntilIdle();
     EXPECT_EQ(again.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
     ASSERT_EQ(system.messages().size(), 4U) << "a new stream on the device plays";
@@ -361,16 +362,40 @@ TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
         EXPECT_EQ(message.deviceId, 1);
 }
 
-TEST(MidiSystem, InstalledSystemServesTheProcessUntilRemoved)
+TEST(MidiOutputs, InstalledSystemServesTheProcessUntilRemoved)
 {
     VirtualMidiSystem system(3);
-    MidiSystem& before = MidiSystem::instance();
+    MidiOutputs& before = MidiOutputs::instance();
     {
-        const ScopedMidiSystem use(system);
-        EXPECT_EQ(&MidiSystem::instance(), &system);
-        EXPECT_EQ(MidiSystem::instance().outputDeviceCount(), 3);
+        const ScopedMidiOutputs use(system);
+        EXPECT_EQ(&MidiOutputs::instance(), &system);
+        EXPECT_EQ(MidiOutputs::instance().outputDeviceCount(), 3);
     }
-    EXPECT_EQ(&MidiSystem::instance(), &before);
+    EXPECT_EQ(&MidiOutputs::instance(), &before);
+}
+
+VirtualMidiSystem sourcedSystem(2);
+
+MidiOutputs& sourced()
+{
+    return sourcedSystem;
+}
+
+TEST(MidiOutputs, SourceServesWhereNoneAreInstalled)
+{
+    VirtualMidiSystem installed(3);
+    const MidiOutputs::Source before = MidiOutputs::setSource(sourced);
+    EXPECT_EQ(&MidiOutputs::instance(), &sourcedSystem);
+    {
+        const ScopedMidiOutputs use(installed);
+        EXPECT_EQ(&MidiOutputs::instance(), &installed) << "installed outputs go before the source";
+    }
+    EXPECT_EQ(&MidiOutputs::instance(), &sourcedSystem);
+    EXPECT_EQ(MidiOutputs::setSource(nullptr), &sourced);
+    EXPECT_EQ(MidiOutputs::instance().outputDeviceCount(), 0) << "without a source, outputs without any device";
+    EXPECT_EQ(MidiOutputs::instance().probe(-1).reason(), MidiError::BadDeviceId);
+    EXPECT_FALSE(MidiOutputs::instance().availability(-1).ok());
+    MidiOutputs::setSource(before);
 }
 
 } // namespace

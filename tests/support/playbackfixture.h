@@ -56,7 +56,7 @@ protected:
     VirtualMidiSystem m_system{2};
 
 private:
-    ScopedMidiSystem m_use{m_system};
+    ScopedMidiOutputs m_use{m_system};
 };
 
 } // namespace tonvista::midigen::testing

@@ -13,34 +13,6 @@
 
 namespace tonvista::midigen {
 
-// A stream that refuses the operations the faults name, as a device refuses them, before the stream
-// itself is asked; otherwise it is the stream every device plays.
-class VirtualMidiStream final : public MidiStream {
-public:
-    VirtualMidiStream(std::unique_ptr<MidiStreamOutput> output, QObject* receiver, const VirtualMidiFaults& faults)
-        : MidiStream(std::move(output), receiver), m_faults(faults)
-    {
-    }
-
-    MidiResult setTimeDivision(std::uint32_t ticksPerQuarterNote) override
-    {
-        return m_faults.timeDivisionFails ? MidiResult::InvalidParameter
-                                          : MidiStream::setTimeDivision(ticksPerQuarterNote);
-    }
-    MidiResult prepareHeader(MidiHeader& header) override
-    {
-        return m_faults.prepareFails ? MidiResult::Failed : MidiStream::prepareHeader(header);
-    }
-    MidiResult queue(MidiHeader& header) override
-    {
-        return m_faults.queueFails ? MidiResult::Failed : MidiStream::queue(header);
-    }
-    MidiResult restart() override { return m_faults.restartFails ? MidiResult::Failed : MidiStream::restart(); }
-
-private:
-    const VirtualMidiFaults& m_faults;
-};
-
 struct VirtualMidiSystem::Schedule {
     const void* owner = nullptr;
     int deviceId = -1;
@@ -65,11 +37,11 @@ public:
     /// The device has been unplugged: nothing more reaches it through this stream.
     void loseDevice() { m_deviceLost = true; }
 
-    MidiResult start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+    MidiStatus start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                      std::uint64_t pass) override
     {
         if (m_deviceLost)
-            return MidiResult::Failed;
+            return utils::Failure{MidiError::Failed};
         m_system.m_lastDivision = division;
         auto schedule = std::make_unique<VirtualMidiSystem::Schedule>();
         schedule->owner = this;
@@ -82,13 +54,13 @@ public:
         }
         if (schedule->events.empty()) {
             sink.passFinished(pass);
-            return MidiResult::Ok;
+            return {};
         }
         const std::uint64_t end = schedule->events.back().tick;
         m_system.m_schedules.push_back(std::move(schedule));
         if (m_system.m_timing == VirtualMidiSystem::Timing::Instant)
             m_system.advance(end - m_system.m_now);
-        return MidiResult::Ok;
+        return {};
     }
 
     void cancel() override
@@ -108,6 +80,27 @@ public:
     {
         for (std::uint32_t channel = 0; channel < kChannelCount; ++channel)
             send(controlChange(channel, kResetAllControllers, 0));
+    }
+
+    // Refuses the requests the faults name, as a device refuses them, before the stream itself is
+    // asked.
+    MidiStatus admit(StreamRequest request) override
+    {
+        struct Refusal {
+            StreamRequest request;
+            bool VirtualMidiFaults::*fault;
+            MidiError error;
+        };
+        static constexpr Refusal refusals[] = {
+            {StreamRequest::SetTimeDivision, &VirtualMidiFaults::timeDivisionFails, MidiError::InvalidParameter},
+            {StreamRequest::PrepareHeader, &VirtualMidiFaults::prepareFails, MidiError::Failed},
+            {StreamRequest::Queue, &VirtualMidiFaults::queueFails, MidiError::Failed},
+            {StreamRequest::Restart, &VirtualMidiFaults::restartFails, MidiError::Failed},
+        };
+        for (const Refusal& refusal : refusals)
+            if (refusal.request == request && m_system.m_faults.*refusal.fault)
+                return utils::Failure{refusal.error};
+        return {};
     }
 
 private:
@@ -262,25 +255,22 @@ void VirtualMidiSystem::clearMessages()
     m_unplugMarks.clear();
 }
 
-MidiResult VirtualMidiSystem::probe(int deviceId)
+MidiStatus VirtualMidiSystem::probe(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
-        return MidiResult::BadDeviceId;
-    return m_faults.probeFails ? MidiResult::NotAvailable : MidiResult::Ok;
+        return utils::Failure{MidiError::BadDeviceId};
+    if (m_faults.probeFails)
+        return utils::Failure{MidiError::NotAvailable};
+    return {};
 }
 
-MidiResult VirtualMidiSystem::openStream(int deviceId, QObject* receiver, std::unique_ptr<MidiStream>& stream)
+utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> VirtualMidiSystem::openOutput(int deviceId)
 {
-    stream.reset();
-    if (receiver == nullptr)
-        return MidiResult::InvalidParameter;
     if (!exists(deviceId) || isUnplugged(deviceId))
-        return MidiResult::BadDeviceId;
+        return utils::Failure{MidiError::BadDeviceId};
     if (m_faults.openFails)
-        return MidiResult::NotAvailable;
-    stream = std::make_unique<VirtualMidiStream>(std::make_unique<VirtualStreamOutput>(*this, deviceId), receiver,
-                                                 m_faults);
-    return MidiResult::Ok;
+        return utils::Failure{MidiError::NotAvailable};
+    return std::unique_ptr<MidiStreamOutput>(std::make_unique<VirtualStreamOutput>(*this, deviceId));
 }
 
 QString VirtualMidiSystem::deviceName(int deviceId)
@@ -292,16 +282,16 @@ QString VirtualMidiSystem::deviceName(int deviceId)
     return QStringLiteral("Virtual port %1").arg(deviceId);
 }
 
-QString VirtualMidiSystem::unavailableReason(int deviceId)
+utils::Status VirtualMidiSystem::availability(int deviceId)
 {
     if (!exists(deviceId))
-        return QStringLiteral("There is no MIDI output device %1.").arg(deviceId);
+        return utils::Failure{QStringLiteral("There is no MIDI output device %1.").arg(deviceId)};
     if (isUnplugged(deviceId))
-        return QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId);
+        return utils::Failure{QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId)};
     if (m_faults.probeFails)
-        return QStringLiteral("The virtual MIDI device has been told to fail.");
+        return utils::Failure{QStringLiteral("The virtual MIDI device has been told to fail.")};
     if (m_faults.openFails)
-        return QStringLiteral("The virtual MIDI device has been told to fail to open a stream.");
+        return utils::Failure{QStringLiteral("The virtual MIDI device has been told to fail to open a stream.")};
     return {};
 }
 

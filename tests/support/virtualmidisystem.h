@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/stream/midistream.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,12 +43,12 @@ struct SoundingNote {
     friend bool operator==(const SoundingNote&, const SoundingNote&) = default;
 };
 
-/// A MIDI system that plays in virtual time: devices -1 .. deviceCount-1, every short message recorded
+/// MIDI outputs that play in virtual time: devices -1 .. deviceCount-1, every short message recorded
 /// with its tick, the notifications posted exactly as the real devices post them. Time stands still
 /// until advance() (Manual: even the events at delta 0 wait for advance(0)), or a started buffer plays
 /// through at once while it is started (Instant). A device can be unplugged while streams play on
 /// it, as an ALSA port vanishes. Single-threaded: use it on the receivers' thread. The time unit is the stream's tick, whatever its time division.
-class VirtualMidiSystem final : public MidiSystem {
+class VirtualMidiSystem final : public MidiOutputs {
 public:
     enum class Timing { Manual, Instant };
 
@@ -96,11 +96,10 @@ public:
     [[nodiscard]] std::uint32_t lastTimeDivision() const { return m_lastDivision; }
 
     [[nodiscard]] int outputDeviceCount() override { return m_deviceCount; }
-    [[nodiscard]] MidiResult probe(int deviceId) override;
-    [[nodiscard]] MidiResult openStream(int deviceId, QObject* receiver,
-                                        std::unique_ptr<MidiStream>& stream) override;
+    [[nodiscard]] MidiStatus probe(int deviceId) override;
+    [[nodiscard]] utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> openOutput(int deviceId) override;
     [[nodiscard]] QString deviceName(int deviceId) override;
-    [[nodiscard]] QString unavailableReason(int deviceId) override;
+    [[nodiscard]] utils::Status availability(int deviceId) override;
 
 private:
     friend class VirtualStreamOutput;

@@ -84,20 +84,20 @@ AlsaStreamOutput::~AlsaStreamOutput()
     ::close(m_wakeFd);
 }
 
-MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+MidiStatus AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                                    std::uint64_t pass)
 {
     const std::lock_guard lock(m_mutex);
     if (m_targetGone || !targetPresent()) {
         m_targetGone = true;
-        return MidiResult::Failed;
+        return utils::Failure{MidiError::Failed};
     }
     if (!startQueue(division))
-        return MidiResult::Failed;
+        return utils::Failure{MidiError::Failed};
     snd_seq_queue_status_t* status = nullptr;
     snd_seq_queue_status_alloca(&status);
     if (snd_seq_get_queue_status(m_sequencer, m_queue, status) < 0)
-        return MidiResult::Failed;
+        return utils::Failure{MidiError::Failed};
     const auto base = static_cast<unsigned int>(snd_seq_queue_status_get_tick_time(status));
 
     m_sink = &sink;
@@ -117,9 +117,9 @@ MidiResult AlsaStreamOutput::start(std::span<const StreamEvent> events, std::uin
     }
     m_pending.push_back(echoEvent(kDoneEcho, pass, tick));
     if (!feedPending())
-        return MidiResult::Failed;
+        return utils::Failure{MidiError::Failed};
     wake();
-    return MidiResult::Ok;
+    return {};
 }
 
 void AlsaStreamOutput::cancel()

@@ -29,7 +29,7 @@ public:
     AlsaStreamOutput(const AlsaStreamOutput&) = delete;
     AlsaStreamOutput& operator=(const AlsaStreamOutput&) = delete;
 
-    [[nodiscard]] MidiResult start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+    [[nodiscard]] MidiStatus start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                                    std::uint64_t pass) override;
     void cancel() override;
     void endAllNotes() override;

@@ -3,7 +3,7 @@
 #include "midigen/stream/default/linkedsounddevices.h"
 
 #include "midigen/input/alsainputport.h"
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/stream/files/wavrenderer.h"
 
 namespace tonvista::midigen {
@@ -27,7 +27,7 @@ private:
 
 class LinkedSoundDevices final : public SoundDevices {
 public:
-    MidiDevices& midiDevices() override { return defaultMidiDevices(); }
+    MidiOutputs& midiOutputs() override { return m_outputs; }
 
     utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes, std::uint32_t passes) override
     {
@@ -43,6 +43,9 @@ public:
     }
 
     utils::Result<std::vector<AlsaPort>> midiInputSources() override { return listAlsaInputSources(); }
+
+private:
+    DefaultMidiOutputs m_outputs;
 };
 
 } // namespace

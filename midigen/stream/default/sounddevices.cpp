@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/default/sounddevices.h"
 
-#include "midigen/stream/default/mididevices.h"
+#include "midigen/stream/midioutputs.h"
 #include "midigen/stream/midistreamoutput.h"
 #include "process/modulelibrary.h"
 
@@ -15,11 +15,11 @@ namespace {
 std::atomic<SoundDevices*> installedDevices{nullptr};
 
 // Where the module cannot be loaded: every request that needs a device fails with why.
-class UnavailableSoundDevices final : public SoundDevices, public MidiDevices {
+class UnavailableSoundDevices final : public SoundDevices, public MidiOutputs {
 public:
     explicit UnavailableSoundDevices(QString reason) : m_reason(std::move(reason)) {}
 
-    MidiDevices& midiDevices() override { return *this; }
+    MidiOutputs& midiOutputs() override { return *this; }
     utils::Status renderWav(utils::FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
                      std::uint32_t /*passes*/) override
     {
@@ -27,29 +27,30 @@ public:
     }
     utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& /*name*/) override { return utils::Failure{m_reason}; }
     utils::Result<std::vector<AlsaPort>> midiInputSources() override { return utils::Failure{m_reason}; }
-    QString missingReason() const override { return m_reason; }
+    utils::Status availability() const override { return utils::Failure{m_reason}; }
 
     int outputDeviceCount() override { return 0; }
-    MidiResult probe(int deviceId) override
+    MidiStatus probe(int deviceId) override { return utils::Failure{missing(deviceId)}; }
+    utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> openOutput(int deviceId) override
     {
-        return deviceId == kEmbeddedSynthesizer ? MidiResult::NotAvailable : MidiResult::BadDeviceId;
-    }
-    MidiResult openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output) override
-    {
-        output.reset();
-        return probe(deviceId);
+        return utils::Failure{missing(deviceId)};
     }
     QString deviceName(int deviceId) override
     {
         return deviceId == kEmbeddedSynthesizer ? QStringLiteral("Embedded synthesizer (not available)") : QString();
     }
     QStringList outputDeviceNames() override { return {}; }
-    QString unavailableReason(int /*deviceId*/) override { return m_reason; }
+    utils::Status availability(int /*deviceId*/) override { return utils::Failure{m_reason}; }
     void startLoading() override {}
     bool isLoading() override { return false; }
     void waitUntilLoaded() override {}
 
 private:
+    static MidiError missing(int deviceId)
+    {
+        return deviceId == kEmbeddedSynthesizer ? MidiError::NotAvailable : MidiError::BadDeviceId;
+    }
+
     QString m_reason;
 };
 
@@ -79,6 +80,11 @@ SoundDevices& SoundDevices::instance()
 SoundDevices* SoundDevices::install(SoundDevices* devices)
 {
     return installedDevices.exchange(devices, std::memory_order_acq_rel);
+}
+
+MidiOutputs& soundMidiOutputs()
+{
+    return SoundDevices::instance().midiOutputs();
 }
 
 } // namespace tonvista::midigen

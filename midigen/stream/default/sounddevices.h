@@ -21,7 +21,7 @@ class FileOutput;
 
 namespace tonvista::midigen {
 
-class MidiDevices;
+class MidiOutputs;
 
 /// An input port on the ALSA sequencer that keyboards connect to; AlsaInputPort's operations.
 class MidiInputPort {
@@ -43,7 +43,7 @@ public:
     virtual ~SoundDevices() = default;
 
     /// The MIDI outputs: -1 the embedded synthesizer, 0 .. N-1 the ALSA ports.
-    [[nodiscard]] virtual MidiDevices& midiDevices() = 0;
+    [[nodiscard]] virtual MidiOutputs& midiOutputs() = 0;
     /// renderWav() of midigen/stream/files/wavrenderer.h, on the system's SoundFont: into the
     /// output's staging file, which the caller puts in place.
     [[nodiscard]] virtual utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t> streamBytes,
@@ -52,8 +52,8 @@ public:
     [[nodiscard]] virtual utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& name) = 0;
     /// The readable ports that an input port can connect to, or why there are none.
     [[nodiscard]] virtual utils::Result<std::vector<AlsaPort>> midiInputSources() = 0;
-    /// Why there are no devices at all (the sound module could not be loaded); empty when there are.
-    [[nodiscard]] virtual QString missingReason() const { return {}; }
+    /// Whether there are devices at all: ok, or why not (the sound module could not be loaded).
+    [[nodiscard]] virtual utils::Status availability() const { return {}; }
 
     /// The installed devices, else the sound module's, loaded on the first call (from any thread);
     /// where the module cannot be loaded, devices that say why for every request.
@@ -74,6 +74,10 @@ public:
 private:
     SoundDevices* m_previous;
 };
+
+/// The MIDI outputs of SoundDevices::instance(), reached on each call, so that setting it as the
+/// source of MidiOutputs::instance() loads nothing: what each program's main sets.
+[[nodiscard]] MidiOutputs& soundMidiOutputs();
 
 /// The name of the sound module's one entry point: `SoundDevices* tonvista_sound_devices()`.
 inline constexpr char kSoundModuleEntry[] = "tonvista_sound_devices";

@@ -18,13 +18,13 @@ SynthStreamOutput::~SynthStreamOutput()
     m_synth.release();
 }
 
-MidiResult SynthStreamOutput::start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+MidiStatus SynthStreamOutput::start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                                     std::uint64_t pass)
 {
     {
         const std::lock_guard lock(m_mutex);
         if (m_lost)
-            return MidiResult::Failed;
+            return utils::Failure{MidiError::Failed};
         m_sink = &sink;
         m_pass = pass;
     }
@@ -32,8 +32,8 @@ MidiResult SynthStreamOutput::start(std::span<const StreamEvent> events, std::ui
     // On the next block: the current tick has begun already, and its events would sound late
     // against the grid on which all later ones fall.
     if (!scheduler.schedule(events, division, scheduler.nextBlockTick(), &sink, pass))
-        return MidiResult::Failed;
-    return MidiResult::Ok;
+        return utils::Failure{MidiError::Failed};
+    return {};
 }
 
 void SynthStreamOutput::cancel()

@@ -20,7 +20,7 @@ public:
     SynthStreamOutput(const SynthStreamOutput&) = delete;
     SynthStreamOutput& operator=(const SynthStreamOutput&) = delete;
 
-    [[nodiscard]] MidiResult start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
+    [[nodiscard]] MidiStatus start(std::span<const StreamEvent> events, std::uint32_t division, PlaybackSink& sink,
                                    std::uint64_t pass) override;
     void cancel() override;
     void endAllNotes() override;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/stream/default/defaultmidisystem.h"
+#include "midigen/stream/default/defaultmidioutputs.h"
 
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/alsa/alsastreamoutput.h"
@@ -26,7 +26,7 @@ QString noSuchDevice(int deviceId, std::size_t portCount)
 
 // The listing that device numbers refer to: the one taken for the request at hand, or a new one when
 // there is none yet.
-utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
+utils::Result<std::vector<AlsaPort>> DefaultMidiOutputs::ports()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_listed)
@@ -35,7 +35,7 @@ utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::ports()
 }
 
 // A new listing, which the device numbers of this request refer to from now on.
-utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::listPorts()
+utils::Result<std::vector<AlsaPort>> DefaultMidiOutputs::listPorts()
 {
     utils::Result<std::vector<AlsaPort>> listed = listAlsaOutputPorts();
     const std::lock_guard lock(m_mutex);
@@ -45,7 +45,7 @@ utils::Result<std::vector<AlsaPort>> DefaultMidiDevices::listPorts()
 
 // The ALSA port that device number `deviceId` (0 ..) names in the request's listing; none for any
 // other number.
-std::optional<AlsaPort> DefaultMidiDevices::portOf(int deviceId)
+std::optional<AlsaPort> DefaultMidiOutputs::portOf(int deviceId)
 {
     if (deviceId < 0)
         return std::nullopt;
@@ -55,37 +55,40 @@ std::optional<AlsaPort> DefaultMidiDevices::portOf(int deviceId)
     return std::move(listed[static_cast<std::size_t>(deviceId)]);
 }
 
-int DefaultMidiDevices::outputDeviceCount()
+int DefaultMidiOutputs::outputDeviceCount()
 {
     return static_cast<int>(ports().valueOr({}).size());
 }
 
-MidiResult DefaultMidiDevices::probe(int deviceId)
+MidiStatus DefaultMidiOutputs::probe(int deviceId)
 {
-    if (deviceId == kEmbeddedSynthesizer)
-        return EmbeddedSynth::instance().waitUntilLoaded() ? MidiResult::Ok : MidiResult::NotAvailable;
-    return portOf(deviceId) ? MidiResult::Ok : MidiResult::BadDeviceId;
+    if (deviceId == kEmbeddedSynthesizer) {
+        if (!EmbeddedSynth::instance().waitUntilLoaded())
+            return utils::Failure{MidiError::NotAvailable};
+        return {};
+    }
+    if (!portOf(deviceId))
+        return utils::Failure{MidiError::BadDeviceId};
+    return {};
 }
 
-MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output)
+utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> DefaultMidiOutputs::openOutput(int deviceId)
 {
-    output.reset();
     if (deviceId == kEmbeddedSynthesizer) {
         EmbeddedSynth& synth = EmbeddedSynth::instance();
         if (!synth.waitUntilLoaded())
-            return MidiResult::NotAvailable;
+            return utils::Failure{MidiError::NotAvailable};
         if (!synth.claim())
-            return MidiResult::Allocated;
-        output = std::make_unique<SynthStreamOutput>(synth);
-        return MidiResult::Ok;
+            return utils::Failure{MidiError::Allocated};
+        return std::unique_ptr<MidiStreamOutput>(std::make_unique<SynthStreamOutput>(synth));
     }
     const std::optional<AlsaPort> target = portOf(deviceId);
     if (!target)
-        return MidiResult::BadDeviceId;
+        return utils::Failure{MidiError::BadDeviceId};
     const AlsaPort& port = *target;
     utils::Result<std::unique_ptr<AlsaStreamOutput>> opened = AlsaStreamOutput::open(port);
     {
-        // Kept for unavailableReason(): the port itself is listed, so only the open can say why.
+        // Kept for availability(): the port itself is listed, so only the open can say why.
         const std::lock_guard lock(m_mutex);
         if (!opened) {
             m_openFailedPort = port.name;
@@ -95,12 +98,11 @@ MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStre
         }
     }
     if (!opened)
-        return MidiResult::NotAvailable;
-    output = std::move(opened).value();
-    return MidiResult::Ok;
+        return utils::Failure{MidiError::NotAvailable};
+    return std::unique_ptr<MidiStreamOutput>(std::move(opened).value());
 }
 
-QString DefaultMidiDevices::deviceName(int deviceId)
+QString DefaultMidiOutputs::deviceName(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer) {
         const QString soundFont = EmbeddedSynth::instance().soundFontName();
@@ -111,7 +113,7 @@ QString DefaultMidiDevices::deviceName(int deviceId)
     return port ? port->name : QString();
 }
 
-QStringList DefaultMidiDevices::outputDeviceNames()
+QStringList DefaultMidiOutputs::outputDeviceNames()
 {
     QStringList names;
     for (const AlsaPort& port : listPorts().valueOr({}))
@@ -119,39 +121,35 @@ QStringList DefaultMidiDevices::outputDeviceNames()
     return names;
 }
 
-QString DefaultMidiDevices::unavailableReason(int deviceId)
+utils::Status DefaultMidiOutputs::availability(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
-        return EmbeddedSynth::instance().loadStatus().reason();
+        return EmbeddedSynth::instance().loadStatus();
     const utils::Result<std::vector<AlsaPort>> listed = ports();
     if (!listed)
-        return listed.reason();
+        return utils::Failure{listed.reason()};
     if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < listed->size()) {
         const std::lock_guard lock(m_mutex);
-        return (*listed)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();
+        if ((*listed)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort)
+            return utils::Failure{m_openError};
+        return {};
     }
-    return noSuchDevice(deviceId, listed->size());
+    return utils::Failure{noSuchDevice(deviceId, listed->size())};
 }
 
-void DefaultMidiDevices::startLoading()
+void DefaultMidiOutputs::startLoading()
 {
     EmbeddedSynth::instance().startLoading();
 }
 
-bool DefaultMidiDevices::isLoading()
+bool DefaultMidiOutputs::isLoading()
 {
     return EmbeddedSynth::instance().isLoading();
 }
 
-void DefaultMidiDevices::waitUntilLoaded()
+void DefaultMidiOutputs::waitUntilLoaded()
 {
     (void)EmbeddedSynth::instance().waitUntilLoaded();
-}
-
-MidiDevices& defaultMidiDevices()
-{
-    static DefaultMidiDevices devices;
-    return devices;
 }
 
 } // namespace tonvista::midigen

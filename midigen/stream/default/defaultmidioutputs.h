@@ -3,8 +3,7 @@
 #pragma once
 
 #include "midigen/stream/alsa/alsaports.h"
-#include "midigen/stream/default/devicemidisystem.h"
-#include "midigen/stream/default/mididevices.h"
+#include "midigen/stream/midioutputs.h"
 
 #include <QString>
 
@@ -15,18 +14,19 @@
 namespace tonvista::midigen {
 
 /// The system's own MIDI outputs: device -1 the embedded synthesizer, 0 .. N-1 the ALSA ports. The
-/// sound module's; the programs reach them through defaultMidiSystem() of devicemidisystem.h. The
+/// sound module's; the programs reach them through soundMidiOutputs() of sounddevices.h, tests and
+/// benchmarks that link the sound libraries make their own. The
 /// numbers refer to the last listing of the ports, which outputDeviceNames() takes anew (as a menu or
 /// the devices command shows them) and the first use takes where none has been: the device found
 /// in a listing is the one opened, even when a port has come or gone since.
-class DefaultMidiDevices final : public MidiDevices {
+class DefaultMidiOutputs final : public MidiOutputs {
 public:
     [[nodiscard]] int outputDeviceCount() override;
-    [[nodiscard]] MidiResult probe(int deviceId) override;
-    [[nodiscard]] MidiResult openOutput(int deviceId, std::unique_ptr<MidiStreamOutput>& output) override;
+    [[nodiscard]] MidiStatus probe(int deviceId) override;
+    [[nodiscard]] utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> openOutput(int deviceId) override;
     [[nodiscard]] QString deviceName(int deviceId) override;
     [[nodiscard]] QStringList outputDeviceNames() override;
-    [[nodiscard]] QString unavailableReason(int deviceId) override;
+    [[nodiscard]] utils::Status availability(int deviceId) override;
     void startLoading() override;
     [[nodiscard]] bool isLoading() override;
     void waitUntilLoaded() override;
@@ -40,16 +40,6 @@ private:
     std::optional<utils::Result<std::vector<AlsaPort>>> m_listed; // the ports the device numbers refer to
     QString m_openFailedPort; // the port whose last stream failed to open, by name
     QString m_openError;      // and why
-};
-
-/// The process's DefaultMidiDevices.
-[[nodiscard]] MidiDevices& defaultMidiDevices();
-
-/// DefaultMidiDevices of its own as a MidiSystem, on the linked libraries: for tests and benchmarks.
-class DefaultMidiSystem final : public DeviceMidiSystem {
-private:
-    MidiDevices& devices() override { return m_devices; }
-    DefaultMidiDevices m_devices;
 };
 
 } // namespace tonvista::midigen
