@@ -3,6 +3,7 @@
 #include "app/sound/midikeyboard.h"
 
 #include "midigen/stream/default/sounddevices.h"
+#include "utils/reasontext.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -25,6 +26,7 @@ bool MidiKeyboard::open(const QString& name)
     utils::Result<std::unique_ptr<midigen::MidiInputPort>> opened =
         midigen::SoundDevices::instance().openMidiInput(name);
     m_reason = opened.reason();
+    m_reasonText = utils::reasonText(m_reason);
     if (!opened)
         return false;
     m_port = std::move(opened).value();

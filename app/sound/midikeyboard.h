@@ -41,7 +41,7 @@ public:
     bool open(const QString& name = QStringLiteral("Tonvista"));
     [[nodiscard]] bool isOpen() const { return m_port != nullptr; }
     /// Why the port could not be opened; empty before open() and after a success.
-    [[nodiscard]] const QString& unavailableReason() const { return m_reason; }
+    [[nodiscard]] const QString& unavailableReason() const { return m_reasonText; }
 
     /// The readable ports of other programs and of hardware, to connect to.
     [[nodiscard]] std::vector<midigen::AlsaPort> sources() const;
@@ -65,7 +65,8 @@ private:
     std::unique_ptr<midigen::MidiInputPort> m_port;
     std::vector<QSocketNotifier*> m_notifiers;
     midigen::HeldNotes m_held;
-    QString m_reason;
+    utils::Reason m_reason;
+    QString m_reasonText; // as worded when the open failed
     std::optional<midigen::AlsaPort> m_source;
 };
 

@@ -6,6 +6,7 @@
 #include "midigen/stream/alsa/alsastreamoutput.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/stream/synth/synthstreamoutput.h"
+#include "utils/reasontext.h"
 
 #include <optional>
 #include <utility>
@@ -89,7 +90,7 @@ MidiResult DefaultMidiDevices::openOutput(int deviceId, std::unique_ptr<MidiStre
         const std::lock_guard lock(m_mutex);
         if (!opened) {
             m_openFailedPort = port.name;
-            m_openError = opened.reason();
+            m_openError = utils::reasonText(opened.reason());
         } else if (m_openFailedPort == port.name) {
             m_openFailedPort.clear();
         }
@@ -122,10 +123,10 @@ QStringList DefaultMidiDevices::outputDeviceNames()
 QString DefaultMidiDevices::unavailableReason(int deviceId)
 {
     if (deviceId == kEmbeddedSynthesizer)
-        return EmbeddedSynth::instance().loadStatus().reason();
+        return utils::reasonText(EmbeddedSynth::instance().loadStatus().reason());
     const utils::Result<std::vector<AlsaPort>> listed = ports();
     if (!listed)
-        return listed.reason();
+        return utils::reasonText(listed.reason());
     if (deviceId >= 0 && static_cast<std::size_t>(deviceId) < listed->size()) {
         const std::lock_guard lock(m_mutex);
         return (*listed)[static_cast<std::size_t>(deviceId)].name == m_openFailedPort ? m_openError : QString();

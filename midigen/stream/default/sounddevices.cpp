@@ -5,6 +5,7 @@
 #include "midigen/stream/default/mididevices.h"
 #include "midigen/stream/midistreamoutput.h"
 #include "process/modulelibrary.h"
+#include "utils/reasontext.h"
 
 #include <atomic>
 
@@ -17,7 +18,7 @@ std::atomic<SoundDevices*> installedDevices{nullptr};
 // Where the module cannot be loaded: every request that needs a device fails with why.
 class UnavailableSoundDevices final : public SoundDevices, public MidiDevices {
 public:
-    explicit UnavailableSoundDevices(QString reason) : m_reason(std::move(reason)) {}
+    explicit UnavailableSoundDevices(utils::Reason reason) : m_reason(std::move(reason)) {}
 
     MidiDevices& midiDevices() override { return *this; }
     utils::Status renderWav(utils::FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
@@ -27,7 +28,7 @@ public:
     }
     utils::Result<std::unique_ptr<MidiInputPort>> openMidiInput(const QString& /*name*/) override { return utils::Failure{m_reason}; }
     utils::Result<std::vector<AlsaPort>> midiInputSources() override { return utils::Failure{m_reason}; }
-    QString missingReason() const override { return m_reason; }
+    QString missingReason() const override { return utils::reasonText(m_reason); }
 
     int outputDeviceCount() override { return 0; }
     MidiResult probe(int deviceId) override
@@ -44,13 +45,13 @@ public:
         return deviceId == kEmbeddedSynthesizer ? QStringLiteral("Embedded synthesizer (not available)") : QString();
     }
     QStringList outputDeviceNames() override { return {}; }
-    QString unavailableReason(int /*deviceId*/) override { return m_reason; }
+    QString unavailableReason(int /*deviceId*/) override { return utils::reasonText(m_reason); }
     void startLoading() override {}
     bool isLoading() override { return false; }
     void waitUntilLoaded() override {}
 
 private:
-    QString m_reason;
+    utils::Reason m_reason;
 };
 
 SoundDevices& loadSoundModule()
@@ -61,8 +62,7 @@ SoundDevices& loadSoundModule()
         if (SoundDevices* devices = reinterpret_cast<Entry>(module.entry)())
             return *devices;
     static UnavailableSoundDevices unavailable(
-        QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
-            .arg(module.whyMissing));
+        utils::Reason(utils::ReasonCode::SoundModuleMissing, {module.whyMissing.toStdString()}));
     return unavailable;
 }
 
