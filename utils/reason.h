@@ -19,7 +19,7 @@ enum class ReasonCode {
 
     // Files and streams.
     Errno,             ///< number: errno
-    DeviceError,       ///< text: what the device said of its failure
+    LibraryError,      ///< text: a library's own words for the failure (a Qt device's, the loader's)
     InputUnreadable,   ///< the input failed without saying why
     NoPipeReader,      ///< writing into a pipe that no program reads from
     Socket,            ///< the path names a socket
@@ -29,8 +29,9 @@ enum class ReasonCode {
     CannotWrite,       ///< text: the path; cause: why
 
     // The loadable modules.
-    SoundModuleMissing, ///< text: the loader's words
-    SheetModuleMissing, ///< text: the loader's words
+    ModuleMissing,      ///< text: the module's path
+    SoundModuleMissing, ///< cause: why the module could not be loaded
+    SheetModuleMissing, ///< cause: why the module could not be loaded
 
     // Chord sheets.
     SheetWithoutFonts,

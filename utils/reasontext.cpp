@@ -89,7 +89,7 @@ QString reasonText(const Reason& reason)
 
     case ReasonCode::Errno:
         return errnoText(number);
-    case ReasonCode::DeviceError:
+    case ReasonCode::LibraryError:
         return text;
     case ReasonCode::InputUnreadable:
         return QStringLiteral("the input cannot be read");
@@ -106,13 +106,15 @@ QString reasonText(const Reason& reason)
     case ReasonCode::CannotWrite:
         return QStringLiteral("cannot write %1: %2").arg(text, reasonText(reason.cause()));
 
+    case ReasonCode::ModuleMissing:
+        return QStringLiteral("%1 is missing").arg(text);
     case ReasonCode::SoundModuleMissing:
         return QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
-            .arg(text);
+            .arg(reasonText(reason.cause()));
     case ReasonCode::SheetModuleMissing:
         return QStringLiteral(
                    "the sheet module could not be loaded, so no chord sheet can be drawn (reinstall Tonvista): %1")
-            .arg(text);
+            .arg(reasonText(reason.cause()));
 
     case ReasonCode::SheetWithoutFonts:
         return QStringLiteral("the chord sheet cannot be drawn without Qt's fonts");

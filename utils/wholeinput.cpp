@@ -18,7 +18,7 @@ utils::Result<std::string> readWholeInput(QIODevice& in)
             const QString why = in.errorString();
             if (why.isEmpty())
                 return utils::Failure{ReasonCode::InputUnreadable};
-            return utils::Failure{Reason(ReasonCode::DeviceError, {why.toStdString()})};
+            return utils::Failure{Reason(ReasonCode::LibraryError, {why.toStdString()})};
         }
         text.resize(had + static_cast<std::size_t>(read));
         if (read == 0)

@@ -15,7 +15,7 @@ utils::Result<SheetModule*> loadSheetModule()
     if (module.entry != nullptr)
         if (SheetModule* sheets = reinterpret_cast<Entry>(module.entry)())
             return sheets;
-    return utils::Failure{utils::Reason(utils::ReasonCode::SheetModuleMissing, {module.whyMissing.toStdString()})};
+    return utils::Failure{utils::Reason(utils::ReasonCode::SheetModuleMissing, {}, module.whyMissing)};
 }
 
 } // namespace

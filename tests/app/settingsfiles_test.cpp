@@ -264,7 +264,7 @@ TEST(SettingsFileMessages, TheFileOutputsOwnReasonsSpeakTheInterfacesLanguage)
          "in " + tmp + " is geen tijdelijk bestand te maken: " + denied},
         {Reason(ReasonCode::Errno, EACCES), denied, denied}, // errno's own text
         // not one of the output's own reasons
-        {Reason(ReasonCode::DeviceError, {"it is not writable"}), "it is not writable", "it is not writable"},
+        {Reason(ReasonCode::LibraryError, {"it is not writable"}), "it is not writable", "it is not writable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english.toStdString());

@@ -62,7 +62,7 @@ SoundDevices& loadSoundModule()
         if (SoundDevices* devices = reinterpret_cast<Entry>(module.entry)())
             return *devices;
     static UnavailableSoundDevices unavailable(
-        utils::Reason(utils::ReasonCode::SoundModuleMissing, {module.whyMissing.toStdString()}));
+        utils::Reason(utils::ReasonCode::SoundModuleMissing, {}, module.whyMissing));
     return unavailable;
 }
 
