@@ -21,6 +21,9 @@ template <typename E = Reason>
 struct Failure {
     E reason;
 };
+// For compilers without the deduction of an aggregate's arguments (clang before 17).
+template <typename E>
+Failure(E) -> Failure<E>;
 
 /// A value, or the reason there is none.
 template <typename T, typename E = Reason>
