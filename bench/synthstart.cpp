@@ -3,6 +3,7 @@
 // Loads the embedded synthesizer as the programs do at start-up and exits once it is ready: the
 // program whose run time the start-up benchmark measures.
 #include "midigen/stream/default/defaultmidioutputs.h"
+#include "utils/reasontext.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     tonvista::midigen::DefaultMidiOutputs system;
     system.startLoading();
     if (!system.probe(-1)) {
-        std::fprintf(stderr, "%s\n", qPrintable(system.availability(-1).reason()));
+        std::fprintf(stderr, "%s\n", qPrintable(tonvista::utils::reasonText(system.availability(-1).reason())));
         return 1;
     }
     return 0;

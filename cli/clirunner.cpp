@@ -11,6 +11,7 @@
 #include "cli/commands/playcommand.h"
 #include "cli/commands/progressioncommand.h"
 #include "cli/commands/rendercommand.h"
+#include "utils/reasontext.h"
 
 #include <QList>
 
@@ -116,7 +117,7 @@ int runCli(const QStringList& arguments, const CliContext& context)
     OutputSink out(context.out);
     const int code = runCommand(arguments, CliContext{context.in, out, context.err});
     if (const utils::Status written = out.finish(); !written)
-        return context.failure(QStringLiteral("write error: %1").arg(written.reason()));
+        return context.failure(QStringLiteral("write error: %1").arg(utils::reasonText(written.reason())));
     return code;
 }
 

@@ -28,7 +28,9 @@ ModuleEntry loadModuleEntry(const QString& fileName, const char* entryName)
     if (library.load())
         if (const QFunctionPointer entry = library.resolve(entryName))
             return {entry, {}};
-    return {nullptr, QFileInfo::exists(path) ? library.errorString() : QStringLiteral("%1 is missing").arg(path)};
+    if (!QFileInfo::exists(path))
+        return {nullptr, utils::Reason(utils::ReasonCode::ModuleMissing, {path.toStdString()})};
+    return {nullptr, utils::Reason(utils::ReasonCode::LibraryError, {library.errorString().toStdString()})};
 }
 
 } // namespace tonvista::process

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "utils/reason.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +12,7 @@ namespace tonvista::process {
 /// A module's entry point, or why there is none.
 struct ModuleEntry {
     QFunctionPointer entry = nullptr;
-    QString whyMissing; ///< "PATH is missing", or the loader's error; empty with an entry
+    utils::Reason whyMissing; ///< the module's file is missing, or the loader's error; none with an entry
 };
 
 /// Loads the module fileName from the programs' module folder (beside the build's programs, under

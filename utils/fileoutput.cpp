@@ -26,7 +26,7 @@ constexpr int kMostSymlinks = 40;
 constexpr std::size_t kCopyBlock = 64 * 1024;
 constexpr int kNameTries = 100;
 
-QString errnoText(int error) { return qt_error_string(error); }
+Failure<Reason> errnoFailure(int error) { return Failure{Reason(ReasonCode::Errno, error)}; }
 
 QByteArray folderOf(const QByteArray& path) { return path.left(path.lastIndexOf('/') + 1); }
 
@@ -36,17 +36,17 @@ Result<QByteArray> followLinks(QByteArray path)
     for (int hop = 0; hop < kMostSymlinks; ++hop) {
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0)
-            return errno == ENOENT ? Result<QByteArray>(path) : Failure{errnoText(errno)};
+            return errno == ENOENT ? Result<QByteArray>(path) : errnoFailure(errno);
         if (!S_ISLNK(status.st_mode))
             return path;
         std::array<char, PATH_MAX> target{};
         const ssize_t length = ::readlink(path.constData(), target.data(), target.size() - 1);
         if (length < 0)
-            return Failure{errnoText(errno)};
+            return errnoFailure(errno);
         const QByteArray link(target.data(), length);
         path = link.startsWith('/') ? link : folderOf(path) + link;
     }
-    return Failure{errnoText(ELOOP)};
+    return errnoFailure(ELOOP);
 }
 
 // A new file of a name not taken: prefix and six random letters. Its mode is 0666 less the umask,
@@ -82,7 +82,7 @@ Status writeAll(int fd, const char* data, std::size_t size)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return Failure{errnoText(errno)};
+            return errnoFailure(errno);
         }
         data += written;
         size -= static_cast<std::size_t>(written);
@@ -94,7 +94,7 @@ Status closeChecked(int fd)
 {
     // Linux frees the descriptor even when close fails, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR)
-        return Failure{errnoText(errno)};
+        return errnoFailure(errno);
     return {};
 }
 
@@ -108,8 +108,8 @@ Result<int> openNode(const QByteArray& target, PipeReader pipeReader)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENXIO && pipeReader == PipeReader::Required)
-            return Failure{QString::fromLatin1(fileoutputreasons::kNoPipeReader)};
-        return Failure{errnoText(errno)};
+            return Failure{ReasonCode::NoPipeReader};
+        return errnoFailure(errno);
     }
     // Once open, writes wait for the reader as they would in any other program.
     if (pipeReader == PipeReader::Required)
@@ -122,7 +122,7 @@ Status copyInto(const QByteArray& staging, const QByteArray& target, PipeReader 
 {
     const int source = ::open(staging.constData(), O_RDONLY | O_CLOEXEC);
     if (source < 0)
-        return Failure{errnoText(errno)};
+        return errnoFailure(errno);
     Result<int> node = openNode(target, pipeReader);
     if (!node) {
         ::close(source);
@@ -135,7 +135,7 @@ Status copyInto(const QByteArray& staging, const QByteArray& target, PipeReader 
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            copied = Failure{errnoText(errno)};
+            copied = errnoFailure(errno);
         if (got <= 0)
             break;
         copied = writeAll(*node, block.data(), static_cast<std::size_t>(got));
@@ -148,11 +148,6 @@ Status copyInto(const QByteArray& staging, const QByteArray& target, PipeReader 
 }
 
 } // namespace
-
-QString writeError(const QString& path, const QString& why)
-{
-    return QStringLiteral("cannot write %1: %2").arg(path, why);
-}
 
 Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
 {
@@ -170,15 +165,15 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     struct stat status {};
     const bool exists = ::stat(target->constData(), &status) == 0;
     if (!exists && errno != ENOENT)
-        return Failure{errnoText(errno)};
+        return errnoFailure(errno);
     if (exists && S_ISDIR(status.st_mode))
-        return Failure{errnoText(EISDIR)};
+        return errnoFailure(EISDIR);
     if (exists && S_ISSOCK(status.st_mode))
-        return Failure{QString::fromLatin1(fileoutputreasons::kSocket)};
+        return Failure{ReasonCode::Socket};
     output.m_inPlace = exists && !S_ISREG(status.st_mode);
     // Said before anything is rendered for it.
     if (exists && ::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)
-        return Failure{QString::fromLatin1(fileoutputreasons::kNotWritable).arg(errnoText(errno))};
+        return Failure{Reason(ReasonCode::NotWritable, errno)};
 
     // A signal that ends the program comes only once the file is held, and so removed.
     const temporaryfiles::SignalsDeferred signalsDeferred;
@@ -186,17 +181,15 @@ Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
     if (output.m_inPlace) {
         staging = createUnique(QFile::encodeName(QDir::tempPath()) + "/tonvista-", 0600);
         if (staging.fd < 0)
-            return Failure{QString::fromLatin1(fileoutputreasons::kNoTemporaryFile)
-                               .arg(QDir::tempPath(), errnoText(staging.error))};
+            return Failure{Reason(ReasonCode::NoTemporaryFile, {QDir::tempPath().toStdString()}, staging.error)};
     } else {
         const QByteArray folder = folderOf(*target);
         const QByteArray name = target->mid(folder.size());
         staging = createUnique(folder + '.' + name + '.', std::nullopt);
         if (staging.fd < 0) {
             if (staging.error == EACCES || staging.error == EROFS || staging.error == EPERM)
-                return Failure{
-                    QString::fromLatin1(fileoutputreasons::kFolderNotWritable).arg(errnoText(staging.error))};
-            return Failure{errnoText(staging.error)};
+                return Failure{Reason(ReasonCode::FolderNotWritable, staging.error)};
+            return errnoFailure(staging.error);
         }
         // The new file is the old one's: its mode (the umask left aside) and, where allowed, owner.
         if (exists) {
@@ -250,10 +243,10 @@ void FileOutput::discard()
 Status FileOutput::write(std::span<const std::uint8_t> bytes)
 {
     if (m_staging.isEmpty())
-        return Failure{errnoText(EBADF)};
+        return errnoFailure(EBADF);
     const int fd = ::open(QFile::encodeName(m_staging).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0)
-        return Failure{errnoText(errno)};
+        return errnoFailure(errno);
     const Status written = writeAll(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const Status closed = closeChecked(fd);
     return written ? closed : written;
@@ -262,7 +255,7 @@ Status FileOutput::write(std::span<const std::uint8_t> bytes)
 Status FileOutput::commit()
 {
     if (m_staging.isEmpty())
-        return Failure{errnoText(EBADF)};
+        return errnoFailure(EBADF);
     const QByteArray staging = QFile::encodeName(m_staging);
     const QByteArray target = QFile::encodeName(m_target);
     if (m_inPlace) {
@@ -276,10 +269,10 @@ Status FileOutput::commit()
         const int error = errno;
         ::close(fd);
         if (!synced)
-            return Failure{errnoText(error)};
+            return errnoFailure(error);
     }
     if (::rename(staging.constData(), target.constData()) != 0)
-        return Failure{errnoText(errno)};
+        return errnoFailure(errno);
     m_staging.clear();
     temporaryfiles::release(std::exchange(m_slot, -1));
     return {};

@@ -8,21 +8,9 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace tonvista::utils {
-
-/// The reason given when a file could not be written: "cannot write <path>: <why>".
-[[nodiscard]] QString writeError(const QString& path, const QString& why);
-
-/// FileOutput's own reasons (the others are errno's texts), for a caller that words them in its own
-/// language: %1 is errno's text, in kNoTemporaryFile the folder and %2 errno's text.
-namespace fileoutputreasons {
-inline constexpr char kNoPipeReader[] = "no program is reading from the pipe";
-inline constexpr char kSocket[] = "it is a socket, not a file";
-inline constexpr char kNotWritable[] = "it is not writable (%1)";
-inline constexpr char kFolderNotWritable[] = "its folder is not writable (%1)";
-inline constexpr char kNoTemporaryFile[] = "no temporary file can be made in %1: %2";
-} // namespace fileoutputreasons
 
 /// What writing into a pipe does while no program reads from it.
 enum class PipeReader {
@@ -40,7 +28,7 @@ enum class PipeReader {
 /// - a directory or a socket: refused.
 /// An output dropped before commit() removes its temporary file and leaves the old file as it was;
 /// a signal that SignalsRemoveTemporaryFiles takes removes it too. Failures give the reason alone
-/// (errno's text, or why the node is refused), for the caller to say which file it was.
+/// (errno, or why the node is refused), for the caller to say which file it was.
 class FileOutput {
 public:
     [[nodiscard]] static Result<FileOutput> begin(const QString& path, PipeReader pipeReader = PipeReader::Wait);
@@ -78,6 +66,12 @@ private:
 /// Puts the outputs in place only when all are complete: those written into a device or pipe first,
 /// so a failing one leaves every file as it was, then the renames. The reason names the file.
 [[nodiscard]] Status commitAll(std::span<FileOutput* const> outputs);
+
+/// The reason given when the file at path could not be written.
+[[nodiscard]] inline Reason writeError(const QString& path, Reason why)
+{
+    return writeError(path.toStdString(), std::move(why));
+}
 
 /// Writes the bytes to path through a FileOutput; the reason alone, as FileOutput's.
 [[nodiscard]] Status saveFile(const QString& path, std::span<const std::uint8_t> bytes,

@@ -5,9 +5,10 @@
 // One way to carry a failure below the component's bool surface: a value or the reason it could not
 // be had, and Status for an act that gives no value.
 
-#include <QString>
+#include "utils/reason.h"
 
 #include <cassert>
+#include <concepts>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -16,19 +17,26 @@ namespace tonvista::utils {
 
 /// A failure on its way into a Result: `return Failure{reason};`. Wrapped, so that a Result whose
 /// value and reason have the same type still tells them apart.
-template <typename E = QString>
+template <typename E = Reason>
 struct Failure {
     E reason;
 };
+// For compilers without the deduction of an aggregate's arguments (clang before 17).
 template <typename E>
 Failure(E) -> Failure<E>;
 
 /// A value, or the reason there is none.
-template <typename T, typename E = QString>
+template <typename T, typename E = Reason>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(Failure<E> failure) : m_state(std::in_place_index<1>, std::move(failure.reason)) {}
+    /// A failure of what makes a reason: `return Failure{ReasonCode::...};`.
+    template <typename F>
+        requires(!std::same_as<F, E> && std::constructible_from<E, F>)
+    Result(Failure<F> failure) : m_state(std::in_place_index<1>, E(std::move(failure.reason)))
+    {
+    }
 
     [[nodiscard]] bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -75,6 +83,11 @@ class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
     Result(Failure<E> failure) : m_reason(std::move(failure.reason)) {}
+    template <typename F>
+        requires(!std::same_as<F, E> && std::constructible_from<E, F>)
+    Result(Failure<F> failure) : m_reason(E(std::move(failure.reason)))
+    {
+    }
 
     [[nodiscard]] bool ok() const { return !m_reason.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -15,10 +15,10 @@ utils::Result<std::string> readWholeInput(QIODevice& in)
         text.resize(had + kChunk);
         const qint64 read = in.read(text.data() + had, kChunk);
         if (read < 0) {
-            QString why = in.errorString();
+            const QString why = in.errorString();
             if (why.isEmpty())
-                why = QStringLiteral("the input cannot be read");
-            return utils::Failure{why};
+                return utils::Failure{ReasonCode::InputUnreadable};
+            return utils::Failure{Reason(ReasonCode::LibraryError, {why.toStdString()})};
         }
         text.resize(had + static_cast<std::size_t>(read));
         if (read == 0)

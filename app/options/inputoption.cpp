@@ -4,6 +4,7 @@
 
 #include "app/options/findermode.h"
 #include "app/widgets/statusnote.h"
+#include "utils/reasontext.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,7 +46,7 @@ void InputOption::fillMenu(QMenu& menu, QActionGroup& group)
         action->setActionGroup(&group);
         connect(action, &QAction::triggered, this, [this, source] {
             const utils::Status connecting = m_keyboard.connectSource(source);
-            m_note.show(connecting ? QString() : tr("MIDI-invoer: %1").arg(connecting.reason()));
+            m_note.show(connecting ? QString() : tr("MIDI-invoer: %1").arg(utils::reasonText(connecting.reason())));
         });
     }
 }

@@ -12,6 +12,7 @@
 #include "chords/qt/qimagecanvas.h"
 #include "midigen/stream/default/sounddevices.h"
 #include "utils/fileoutput.h"
+#include "utils/reasontext.h"
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/tmidigen.h"
 #include "ui_progressionwindow.h"
@@ -203,7 +204,7 @@ void ProgressionWindow::showMessage(const QString& message) { ui->messageLabel->
 bool ProgressionWindow::saveText(const QString& path)
 {
     const utils::Status saved = utils::saveFile(path, bytesOf(ui->progressionEdit->toPlainText().toUtf8()));
-    showMessage(saved ? QString() : saved.reason());
+    showMessage(utils::reasonText(saved.reason()));
     return static_cast<bool>(saved);
 }
 
@@ -226,7 +227,7 @@ bool ProgressionWindow::exportMidi(const QString& path)
         return false;
     const midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
     const utils::Status written = midigen::writeStandardMidiFile(path, piece.stream.bytes());
-    showMessage(written ? QString() : written.reason());
+    showMessage(utils::reasonText(written.reason()));
     return static_cast<bool>(written);
 }
 
@@ -238,14 +239,14 @@ bool ProgressionWindow::exportWav(const QString& path)
     // Rendered into a temporary file beside the old one, by the sound module, then put in place.
     utils::Result<utils::FileOutput> begun = utils::FileOutput::begin(path, utils::PipeReader::Required);
     if (!begun) {
-        showMessage(utils::writeError(path, begun.reason()));
+        showMessage(utils::reasonText(utils::writeError(path, begun.reason())));
         return false;
     }
     utils::FileOutput output = std::move(begun).value();
     utils::Status written = midigen::SoundDevices::instance().renderWav(output, piece.stream.bytes(), 1);
     if (written)
         written = output.commit();
-    showMessage(written ? QString() : written.reason());
+    showMessage(utils::reasonText(written.reason()));
     return static_cast<bool>(written);
 }
 
@@ -266,7 +267,7 @@ bool ProgressionWindow::exportSheet(const QString& path)
         return false;
     }
     const utils::Status saved = utils::saveFile(path, bytesOf(bytes));
-    showMessage(saved ? QString() : saved.reason());
+    showMessage(utils::reasonText(saved.reason()));
     return static_cast<bool>(saved);
 }
 

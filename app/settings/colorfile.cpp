@@ -5,7 +5,7 @@
 #include "app/settings/applicationid.h"
 #include "app/settings/colorfileformat.h"
 #include "app/settings/configfolder.h"
-#include "app/settings/fileoutputreason.h"
+#include "app/settings/interfacereason.h"
 #include "utils/fileoutput.h"
 
 #include <QCoreApplication>

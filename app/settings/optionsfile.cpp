@@ -3,7 +3,7 @@
 #include "app/settings/optionsfile.h"
 
 #include "app/settings/configfolder.h"
-#include "app/settings/fileoutputreason.h"
+#include "app/settings/interfacereason.h"
 #include "utils/fileoutput.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "app/sound/midikeyboard.h"
 
 #include "midigen/stream/default/sounddevices.h"
+#include "utils/reasontext.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

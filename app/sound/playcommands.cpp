@@ -6,6 +6,7 @@
 #include "chords/keyboard/playstrings.h"
 #include "midigen/stream/midioutputs.h"
 #include "midigen/tmidigen.h"
+#include "utils/reasontext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -90,7 +91,7 @@ void PlayCommands::sayWhySynthesizerIsSilent()
         return;
     const utils::Status available = midigen::MidiOutputs::instance().availability(midigen::kEmbeddedSynthesizer);
     if (!available)
-        m_soundStatus.showNoSound(available.reason());
+        m_soundStatus.showNoSound(utils::reasonText(available.reason()));
 }
 
 void PlayCommands::play(Style style, const chords::LitKeys& keys, int instrumentPosition, int device)
@@ -117,7 +118,7 @@ void PlayCommands::play(Style style, const chords::LitKeys& keys, int instrument
     // cannot play, or whose stream would not open, says why.
     const utils::Status available = midigen::MidiOutputs::instance().availability(m_toneGenerator->deviceId());
     if (!available)
-        m_soundStatus.showNoSound(available.reason());
+        m_soundStatus.showNoSound(utils::reasonText(available.reason()));
 }
 
 } // namespace tonvista::app

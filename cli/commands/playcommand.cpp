@@ -13,6 +13,7 @@
 #include "midigen/stream/midioutputs.h"
 #include "midigen/tmidigen.h"
 #include "process/stopsignals.h"
+#include "utils/reasontext.h"
 
 #include <QCoreApplication>
 
@@ -123,7 +124,7 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
     if (!midiGen.PlayPiece(std::move(piece))) {
         QString why;
         if (!midiGen.MidiAvailable())
-            why = system.availability(midiGen.deviceId()).reason();
+            why = utils::reasonText(system.availability(midiGen.deviceId()).reason());
         if (why.isEmpty())
             why = QStringLiteral("the MIDI output device %1 could not play the stream").arg(midiGen.deviceId());
         return context.failure(why);

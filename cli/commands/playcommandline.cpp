@@ -3,6 +3,7 @@
 #include "cli/commands/playcommandline.h"
 
 #include "cli/frame/commandline.h"
+#include "utils/reasontext.h"
 #include "utils/wholeinput.h"
 
 #include <utility>
@@ -62,7 +63,7 @@ utils::Result<PlayRequest, ExitCode> PlayCommandLine::readRequest(const CliConte
     // "-" alone reads the whole piece from standard input, byte for byte.
     utils::Result<std::string> input = utils::readWholeInput(context.in);
     if (!input)
-        return endWith(context.failure(QStringLiteral("read error: %1").arg(input.reason())));
+        return endWith(context.failure(QStringLiteral("read error: %1").arg(utils::reasonText(input.reason()))));
     return PlayRequest{std::move(input).value(), std::nullopt};
 }
 

@@ -3,6 +3,7 @@
 #include "cli/frame/clicontext.h"
 
 #include "cli/frame/errortext.h"
+#include "utils/reasontext.h"
 
 namespace tonvista::cli {
 
@@ -22,5 +23,7 @@ int CliContext::failure(const QString& message) const
     error(message);
     return kExitFailed;
 }
+
+int CliContext::failure(const utils::Reason& reason) const { return failure(utils::reasonText(reason)); }
 
 } // namespace tonvista::cli

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "utils/reason.h"
 #include "utils/result.h"
 
 #include <QIODevice>
@@ -40,6 +41,8 @@ struct CliContext {
     [[nodiscard]] int usageError(const QString& message) const;
     /// Reports a refused or failed request and returns its exit code.
     [[nodiscard]] int failure(const QString& message) const;
+    /// The same, for a request that failed for this reason.
+    [[nodiscard]] int failure(const utils::Reason& reason) const;
 };
 
 } // namespace tonvista::cli

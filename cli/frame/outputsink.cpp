@@ -42,7 +42,7 @@ qint64 OutputSink::writeData(const char* data, qint64 size)
 void OutputSink::fail()
 {
     m_failed = true;
-    m_reason = m_target.errorString();
+    m_reason = utils::Reason(utils::ReasonCode::LibraryError, {m_target.errorString().toStdString()});
 }
 
 } // namespace tonvista::cli

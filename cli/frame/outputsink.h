@@ -32,7 +32,7 @@ private:
 
     QIODevice& m_target;
     bool m_failed = false;
-    QString m_reason;
+    utils::Reason m_reason;
 };
 
 } // namespace tonvista::cli

@@ -15,9 +15,7 @@ utils::Result<SheetModule*> loadSheetModule()
     if (module.entry != nullptr)
         if (SheetModule* sheets = reinterpret_cast<Entry>(module.entry)())
             return sheets;
-    return utils::Failure{
-        QStringLiteral("the sheet module could not be loaded, so no chord sheet can be drawn (reinstall Tonvista): %1")
-            .arg(module.whyMissing)};
+    return utils::Failure{utils::Reason(utils::ReasonCode::SheetModuleMissing, {}, module.whyMissing)};
 }
 
 } // namespace

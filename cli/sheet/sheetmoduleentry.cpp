@@ -26,7 +26,7 @@ public:
     {
         // Text on a page needs Qt's fonts, which only a QGuiApplication has.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-            return utils::Failure{QStringLiteral("the chord sheet cannot be drawn without Qt's fonts")};
+            return utils::Failure{utils::ReasonCode::SheetWithoutFonts};
         switch (format) {
         case SheetFormat::Pdf:
             return chords::sheetPdf(sheet);
@@ -37,8 +37,7 @@ public:
         }
         QByteArray png = chords::sheetPng(sheet);
         if (png.isEmpty())
-            return utils::Failure{QStringLiteral("a PNG sheet holds at most %1 pages; a PDF holds any number")
-                                        .arg(chords::kMaxPngPages)};
+            return utils::Failure{utils::Reason(utils::ReasonCode::PngTooManyPages, chords::kMaxPngPages)};
         return png;
     }
 };

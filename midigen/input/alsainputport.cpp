@@ -33,12 +33,6 @@ MidiInputEvent sourceGone(std::uint16_t source) { return {MidiInputEvent::Kind::
 
 bool fromSystem(const snd_seq_event_t& event) { return event.source.client == SND_SEQ_CLIENT_SYSTEM; }
 
-QString sequencerError(const char* what, int error)
-{
-    return QStringLiteral("The ALSA sequencer refused %1 (%2).")
-        .arg(QLatin1String(what), QString::fromLocal8Bit(snd_strerror(error)));
-}
-
 } // namespace
 
 std::optional<MidiInputEvent> midiInputEventFor(const snd_seq_event_t& event)
@@ -82,7 +76,7 @@ utils::Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString&
                                                 SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0)
-        return utils::Failure{sequencerError("an input port", port)};
+        return utils::Failure{utils::Reason(utils::ReasonCode::AlsaRefusedInputPort, port)};
     // The system's announcements say when a keyboard leaves and when it comes back.
     snd_seq_connect_from(sequencer.get(), port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(std::move(sequencer), port));
@@ -207,8 +201,8 @@ utils::Status AlsaInputPort::connectFrom(const AlsaPort& source)
 {
     const int result = snd_seq_connect_from(m_sequencer.get(), m_port, source.client, source.port);
     if (result < 0 && result != -EBUSY) { // EBUSY: connected already
-        return utils::Failure{QStringLiteral("The MIDI port %1 cannot be connected (%2).")
-                           .arg(source.name, QString::fromLocal8Bit(snd_strerror(result)))};
+        return utils::Failure{
+            utils::Reason(utils::ReasonCode::MidiPortNotConnected, {source.name.toStdString()}, result)};
     }
     m_source = source;
     m_sourceConnected = true;

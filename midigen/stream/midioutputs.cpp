@@ -25,7 +25,7 @@ public:
     [[nodiscard]] QString deviceName(int /*deviceId*/) override { return {}; }
     [[nodiscard]] utils::Status availability(int /*deviceId*/) override
     {
-        return utils::Failure{QStringLiteral("This program has no MIDI output.")};
+        return utils::Failure{utils::Reason(utils::ReasonCode::NoMidiOutput)};
     }
 };
 

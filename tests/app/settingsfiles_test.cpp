@@ -4,10 +4,11 @@
 // settings files' messages in the interface's language.
 #include "app/settings/colorfile.h"
 #include "app/settings/configfolder.h"
-#include "app/settings/fileoutputreason.h"
+#include "app/settings/interfacereason.h"
 #include "app/settings/optionsfile.h"
 #include "app/options/windowoptions.h"
 #include "utils/fileoutput.h"
+#include "utils/reasontext.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/optionsdriver.h"
 #include "tests/app/scopedenglishinterface.h"
@@ -241,30 +242,36 @@ TEST(SettingsFileMessages, SpeakTheInterfacesLanguage)
 // them, as the command line shows them too.
 TEST(SettingsFileMessages, TheFileOutputsOwnReasonsSpeakTheInterfacesLanguage)
 {
-    namespace reasons = utils::fileoutputreasons;
+    using utils::Reason;
+    using utils::ReasonCode;
     const QString denied = qt_error_string(EACCES);
     // A folder of awkward characters is carried over as it is.
     const QString tmp = QStringLiteral("/tmp/50%2: (x)");
     struct Case {
-        QString reason;
+        Reason reason;
+        QString english;
         QString dutch;
     };
     const Case cases[] = {
-        {QLatin1String(reasons::kNoPipeReader), "geen programma leest uit de pipe"},
-        {QLatin1String(reasons::kSocket), "het is een socket, geen bestand"},
-        {QString::fromLatin1(reasons::kNotWritable).arg(denied), "het is niet schrijfbaar (" + denied + ")"},
-        {QString::fromLatin1(reasons::kFolderNotWritable).arg(denied),
+        {ReasonCode::NoPipeReader, "no program is reading from the pipe", "geen programma leest uit de pipe"},
+        {ReasonCode::Socket, "it is a socket, not a file", "het is een socket, geen bestand"},
+        {Reason(ReasonCode::NotWritable, EACCES), "it is not writable (" + denied + ")",
+         "het is niet schrijfbaar (" + denied + ")"},
+        {Reason(ReasonCode::FolderNotWritable, EACCES), "its folder is not writable (" + denied + ")",
          "de map ervan is niet schrijfbaar (" + denied + ")"},
-        {QString::fromLatin1(reasons::kNoTemporaryFile).arg(tmp, denied),
+        {Reason(ReasonCode::NoTemporaryFile, {tmp.toStdString()}, EACCES),
+         "no temporary file can be made in " + tmp + ": " + denied,
          "in " + tmp + " is geen tijdelijk bestand te maken: " + denied},
-        {denied, denied}, // errno's own text
-        {"it is not writable", "it is not writable"}, // not one of the output's texts
+        {Reason(ReasonCode::Errno, EACCES), denied, denied}, // errno's own text
+        // not one of the output's own reasons
+        {Reason(ReasonCode::LibraryError, {"it is not writable"}), "it is not writable", "it is not writable"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason.toStdString());
+        SCOPED_TRACE(c.english.toStdString());
+        EXPECT_EQ(utils::reasonText(c.reason), c.english);
         EXPECT_EQ(interfaceReason(c.reason), c.dutch);
         const ScopedEnglishInterface english;
-        EXPECT_EQ(interfaceReason(c.reason), c.reason);
+        EXPECT_EQ(interfaceReason(c.reason), c.english);
     }
 }
 

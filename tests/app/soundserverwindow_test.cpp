@@ -9,6 +9,7 @@
 #include "tests/support/installedsoundfont.h"
 #include "tests/support/privatepulseaudio.h"
 #include "tests/support/waituntil.h"
+#include "utils/reasontext.h"
 
 #include <QTest>
 
@@ -61,7 +62,7 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         qputenv("TONVISTA_PERIOD_SIZE", "1024");
         MidiOutputs& system = MidiOutputs::instance();
         QTest::qWait(static_cast<int>(midigen::EmbeddedSynth::kRetryInterval.count())); // a failed round's retry is due
-        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << utils::reasonText(system.availability(-1).reason()).toStdString();
         midigen::TMidiGen::forgetMidiOwner();
 
         auto tonvista = std::make_unique<MainWindowDriver>();
@@ -85,7 +86,7 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         tonvista->click("Arpplaybutton");
         EXPECT_FALSE(midiGen.IsPlaying());
         EXPECT_EQ(midigen::EmbeddedSynth::instance().loadAttempts(), attempts + 1);
-        const QString reason = system.availability(-1).reason();
+        const QString reason = utils::reasonText(system.availability(-1).reason());
         EXPECT_TRUE(reason.contains(fault == SIGKILL ? QStringLiteral("could not be started")
                                                      : QStringLiteral("does not answer")))
             << reason.toStdString();

@@ -9,6 +9,7 @@
 #include "tests/support/installedsoundfont.h"
 #include "tests/support/synthsilence.h"
 #include "tests/support/waituntil.h"
+#include "utils/reasontext.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
             GTEST_SKIP() << midigen::testing::kNoSoundFont;
         MidiOutputs& system = MidiOutputs::instance();
         system.startLoading();
-        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << utils::reasonText(system.availability(-1).reason()).toStdString();
         // The first component to play owns the process's MIDI; each case's window is a first one.
         midigen::TMidiGen::forgetMidiOwner();
     }

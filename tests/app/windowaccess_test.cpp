@@ -137,7 +137,7 @@ public:
     utils::Status availability(int) override
     {
         EXPECT_FALSE(loading) << "asked while it loads, which would wait for the load";
-        return utils::Failure{m_reason};
+        return utils::Failure{utils::Reason(utils::ReasonCode::LibraryError, {m_reason.toStdString()})};
     }
     bool isLoading() override { return loading; }
 

@@ -4,6 +4,7 @@
 // playback through FluidSynth's file audio driver and through a private PulseAudio server.
 #include "clirun.h"
 #include "soundfontfolder.h"
+#include "utils/reasontext.h"
 
 #include "midigen/core/streamevent.h"
 #include "midigen/stream/alsa/alsaports.h"
@@ -459,7 +460,7 @@ TEST(PlayProgramOnAlsa, PlaysToAPortChosenByName)
 {
     const utils::Result<std::vector<midigen::AlsaPort>> present = midigen::listAlsaOutputPorts();
     if (!present)
-        GTEST_SKIP() << present.reason().toStdString();
+        GTEST_SKIP() << utils::reasonText(present.reason()).toStdString();
     midigen::testing::AlsaReceiver receiver;
     midigen::testing::ReceiverPort port;
     ASSERT_TRUE(receiver.start(port));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/input/alsainputport.h"
+#include "utils/reasontext.h"
 
 #include <QFileInfo>
 
@@ -137,7 +138,7 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
     if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is absent)";
     const utils::Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
-    ASSERT_TRUE(opened.ok()) << opened.reason().toStdString();
+    ASSERT_TRUE(opened.ok()) << utils::reasonText(opened.reason()).toStdString();
     const std::unique_ptr<AlsaInputPort>& input = *opened;
 
     // The keyboard: a client of its own with a readable port.
@@ -150,7 +151,7 @@ TEST(AlsaInputPort, ReceivesWhatAConnectedKeyboardPlays)
     ASSERT_GE(keys, 0);
     const AlsaPort source{snd_seq_client_id(keyboard), keys, QStringLiteral("test:keys")};
     const utils::Status connected = input->connectFrom(source);
-    ASSERT_TRUE(connected.ok()) << connected.reason().toStdString();
+    ASSERT_TRUE(connected.ok()) << utils::reasonText(connected.reason()).toStdString();
 
     // This process's ports are never offered: not the input port as an output, nor the keyboard
     // made here as a source.
@@ -185,7 +186,7 @@ protected:
         if (model == nullptr)
             GTEST_SKIP() << "the kernel's keyboards cannot be played or unplugged at will";
         utils::Result<std::unique_ptr<AlsaInputPort>> opened = AlsaInputPort::open(QStringLiteral("Tonvista test"));
-        ASSERT_TRUE(opened.ok()) << opened.reason().toStdString();
+        ASSERT_TRUE(opened.ok()) << utils::reasonText(opened.reason()).toStdString();
         input = std::move(opened).value();
         for (const AlsaPort& source : listAlsaInputSources().valueOr({})) {
             if (source.client == testing::kModelKeyboardClient)

@@ -5,6 +5,7 @@
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/tmidigen.h"
+#include "utils/reasontext.h"
 
 #include "tests/support/alsareceiverprocess.h"
 #include "tests/support/seqdevicemodel.h"
@@ -143,7 +144,7 @@ TEST(AlsaDevice, AnOpenErrorNamesItsCure)
     for (const bool dutch : {false, true}) {
         installAlsaTranslation(dutch);
         for (const Case& c : cases) {
-            const QString message = alsaSequencerError(c.error, c.use);
+            const QString message = utils::reasonText(alsaSequencerError(c.error, c.use));
             SCOPED_TRACE(message.toStdString());
             EXPECT_TRUE(message.contains(QString::fromUtf8(dutch ? c.dutch : c.english)));
             EXPECT_EQ(message.contains(QStringLiteral("snd-seq")), c.moduleNamed);
@@ -159,7 +160,7 @@ protected:
     {
         const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
         if (!present)
-            GTEST_SKIP() << present.reason().toStdString();
+            GTEST_SKIP() << utils::reasonText(present.reason()).toStdString();
         ASSERT_TRUE(receiver.start(port));
         deviceId = testing::deviceNumberOf(port);
         ASSERT_GE(deviceId, 0) << "the receiving port is counted";

@@ -4,6 +4,7 @@
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/tmidigen.h"
+#include "utils/reasontext.h"
 
 #include "tests/midistream/alsadevicenumber.h"
 #include "tests/midistream/notificationrecorder.h"
@@ -28,7 +29,7 @@ protected:
     {
         const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
         if (!present)
-            GTEST_SKIP() << present.reason().toStdString();
+            GTEST_SKIP() << utils::reasonText(present.reason()).toStdString();
         if (const testing::SeqDeviceModel* model = testing::seqDeviceModel())
             model->setSpeed(64);
         ASSERT_TRUE(receiver.start(port));

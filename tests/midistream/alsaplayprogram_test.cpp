@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsaports.h"
+#include "utils/reasontext.h"
 
 #include "tests/support/alsareceiverprocess.h"
 #include "tests/support/seqdevicemodel.h"
@@ -21,7 +22,7 @@ TEST(PlayProgramOnAlsaPorts, AFiveThousandEventPieceEndsWithEveryNoteOff)
 {
     const utils::Result<std::vector<AlsaPort>> present = listAlsaOutputPorts();
     if (!present)
-        GTEST_SKIP() << present.reason().toStdString();
+        GTEST_SKIP() << utils::reasonText(present.reason()).toStdString();
     constexpr int kNotes = 2500;
     QString piece;
     for (int index = 0; index < kNotes; ++index)

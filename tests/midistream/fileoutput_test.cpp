@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils/fileoutput.h"
 #include "utils/temporaryfiles.h"
+#include "utils/reasontext.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ TEST_F(FileOutputTest, ReplacesARegularFileWholeAndKeepsALinkALink)
     for (const Case& c : {Case{"file", "file"}, Case{"link", "file"}, Case{"new", "new"}, Case{"dangling", "later"}}) {
         SCOPED_TRACE(c.name);
         const utils::Status saved = utils::saveFile(path(QLatin1String(c.name)), kNew);
-        ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
+        ASSERT_TRUE(saved.ok()) << utils::reasonText(saved.reason()).toStdString();
         EXPECT_EQ(readAll(path(QLatin1String(c.written))), QByteArray("new\n"));
     }
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("link"))).isSymLink());
@@ -142,10 +143,10 @@ TEST_F(FileOutputTest, WritesDevicesAndPipesInPlace)
                 heard = std::async(std::launch::async, [this] { return readAll(path(QStringLiteral("fifo"))); });
             const utils::Status saved = utils::saveFile(path(name), kNew);
             if (*c.failure == '\0') {
-                EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
+                EXPECT_TRUE(saved.ok()) << utils::reasonText(saved.reason()).toStdString();
             } else {
                 EXPECT_FALSE(saved.ok());
-                EXPECT_EQ(saved.reason(), QLatin1String(c.failure));
+                EXPECT_EQ(utils::reasonText(saved.reason()), QLatin1String(c.failure));
             }
             if (heard.valid()) {
                 EXPECT_EQ(heard.get(), QByteArray("new\n"));
@@ -164,7 +165,7 @@ TEST_F(FileOutputTest, APipeWithoutAReaderIsAnErrorWhenOneIsRequired)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const utils::Status saved = utils::saveFile(fifo, kNew, utils::PipeReader::Required);
     EXPECT_FALSE(saved.ok());
-    EXPECT_EQ(saved.reason(), QStringLiteral("no program is reading from the pipe"));
+    EXPECT_EQ(utils::reasonText(saved.reason()), QStringLiteral("no program is reading from the pipe"));
     EXPECT_EQ(kindOf(fifo), mode_t{S_IFIFO});
     EXPECT_EQ(entries(), "fifo tmp");
 }
@@ -195,7 +196,7 @@ TEST_F(FileOutputTest, RefusesADirectoryOrASocketAndLeavesThemAsTheyAre)
         SCOPED_TRACE(c.name);
         const utils::Status saved = utils::saveFile(path(QLatin1String(c.name)), kNew);
         EXPECT_FALSE(saved.ok());
-        EXPECT_EQ(saved.reason(), QLatin1String(c.reason));
+        EXPECT_EQ(utils::reasonText(saved.reason()), QLatin1String(c.reason));
         EXPECT_EQ(kindOf(path(QLatin1String(c.name))), c.kind);
     }
     ::close(listening);
@@ -211,7 +212,7 @@ TEST_F(FileOutputTest, NothingIsReplacedUnlessEveryOutputIsComplete)
     writeOld(path(QStringLiteral("kept.wav")));
     {
         utils::Result<utils::FileOutput> dropped = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
-        ASSERT_TRUE(dropped.ok()) << dropped.reason().toStdString();
+        ASSERT_TRUE(dropped.ok()) << utils::reasonText(dropped.reason()).toStdString();
         ASSERT_TRUE(dropped->write(kNew).ok());
         EXPECT_EQ(entryList().size(), 4) << "the temporary file beside the old one";
     }
@@ -225,7 +226,8 @@ TEST_F(FileOutputTest, NothingIsReplacedUnlessEveryOutputIsComplete)
     ASSERT_TRUE(file->write(kNew).ok() && device->write(kNew).ok());
     utils::FileOutput* const outputs[] = {&*file, &*device};
     const utils::Status committed = utils::commitAll(outputs);
-    EXPECT_EQ(committed.reason(), utils::writeError(path(QStringLiteral("full")), QStringLiteral("No space left on device")));
+    EXPECT_EQ(utils::reasonText(committed.reason()),
+              QStringLiteral("cannot write ") + path(QStringLiteral("full")) + QStringLiteral(": No space left on device"));
     EXPECT_EQ(readAll(path(QStringLiteral("kept.mid"))), kOld);
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/streamopening.h"
 #include "tests/support/waituntil.h"
 #include "tests/support/wavfile.h"
+#include "utils/reasontext.h"
 
 #include <QProcess>
 #include <QThread>
@@ -60,7 +61,7 @@ TEST(EmbeddedSynthesizer, PlaysTheArpeggioOnTheTickThroughPulseAudio)
     DefaultMidiOutputs system;
     system.startLoading();
     // With a SoundFont and the server running, nothing stands in the synthesizer's way.
-    ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
+    ASSERT_TRUE(system.probe(-1).ok()) << utils::reasonText(system.availability(-1).reason()).toStdString();
 
     StreamBytes bytes;
     bytes.message(0, 0xB0, 121).message(0, 0xC0, 0);
@@ -104,7 +105,7 @@ TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
             GTEST_SKIP() << why.toStdString();
         pulse.useInThisProcess();
         QThread::msleep(EmbeddedSynth::kRetryInterval.count()); // the round before's failure may be retried
-        ASSERT_TRUE(system.probe(-1).ok()) << system.availability(-1).reason().toStdString();
+        ASSERT_TRUE(system.probe(-1).ok()) << utils::reasonText(system.availability(-1).reason()).toStdString();
 
         StreamBytes bytes;
         bytes.noteOn(0, 60).noteOff(6000, 60); // a minute
@@ -120,8 +121,8 @@ TEST(EmbeddedSynthesizer, AStreamEndsWhenItsSoundServerDiesOrFreezes)
         EXPECT_EQ(receiver.notifications,
                   (std::vector{MidiNotification::Open, MidiNotification::PositionCallback, MidiNotification::Done}));
         EXPECT_FALSE(stream->queue(header).ok()) << "no pass starts on a lost output";
-        EXPECT_TRUE(system.availability(-1).reason().contains(QStringLiteral("stopped answering")))
-            << system.availability(-1).reason().toStdString();
+        EXPECT_TRUE(utils::reasonText(system.availability(-1).reason()).contains(QStringLiteral("stopped answering")))
+            << utils::reasonText(system.availability(-1).reason()).toStdString();
         (void)stream->unprepareHeader(header);
         ASSERT_TRUE(stream->close().ok());
         stream.reset();

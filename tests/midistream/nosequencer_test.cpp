@@ -5,6 +5,7 @@
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/support/streamopening.h"
+#include "utils/reasontext.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ TEST(AlsaDevice, WithoutSequencerCountsNoDeviceAndSaysWhy)
     std::unique_ptr<MidiStream> stream;
     EXPECT_EQ(openStreamInto(system, 0, &receiver, stream).reason(), MidiError::BadDeviceId);
     EXPECT_TRUE(system.deviceName(0).isEmpty());
-    EXPECT_TRUE(system.availability(0).reason().contains(QStringLiteral("snd-seq"))) << system.availability(0).reason().toStdString();
+    const QString why = utils::reasonText(system.availability(0).reason());
+    EXPECT_TRUE(why.contains(QStringLiteral("snd-seq"))) << why.toStdString();
 }
 
 } // namespace

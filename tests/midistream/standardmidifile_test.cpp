@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/standardmidifile.h"
+#include "utils/reasontext.h"
 
 #include "tests/support/fluidsynthplayer.h"
 #include "tests/midistream/streambytes.h"
@@ -91,7 +92,7 @@ TEST(StandardMidiFile, ReplacesAFileOnlyWhenWritten)
 
     const utils::Status unwritable = writeStandardMidiFile(directory.filePath(QStringLiteral("missing/piece.mid")), bytes.bytes());
     EXPECT_FALSE(unwritable.ok());
-    EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
+    EXPECT_TRUE(utils::reasonText(unwritable.reason()).startsWith(QStringLiteral("cannot write "))) << utils::reasonText(unwritable.reason()).toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/synth/synthconfig.h"
+#include "utils/reasontext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ TEST_F(SoundFontSearchTest, TakesTheFirstReadableFileInOrder)
         SCOPED_TRACE(c.what);
         const utils::Result<QString> choice = locateSoundFont(c.search);
         EXPECT_EQ(choice.valueOr({}), c.expected);
-        EXPECT_TRUE(choice.reason().isEmpty());
+        EXPECT_TRUE(utils::reasonText(choice.reason()).isEmpty());
     }
 }
 
@@ -57,15 +58,15 @@ TEST_F(SoundFontSearchTest, TheVariableNamesTheOnlyChoice)
     EXPECT_EQ(locateSoundFont({own, fixed, {fixed}, {}}).valueOr({}), own);
     const utils::Result<QString> unreadable = locateSoundFont({missing("typo.sf2"), fixed, {fixed}, {}});
     EXPECT_FALSE(unreadable.ok()) << "a wrong variable is reported, not passed over";
-    EXPECT_TRUE(unreadable.reason().contains(QStringLiteral("TONVISTA_SOUNDFONT")));
+    EXPECT_TRUE(utils::reasonText(unreadable.reason()).contains(QStringLiteral("TONVISTA_SOUNDFONT")));
 }
 
 TEST_F(SoundFontSearchTest, NoSoundFontNamesThePackageToInstall)
 {
     const utils::Result<QString> none = locateSoundFont({{}, missing("a.sf2"), {missing("b.sf2")}, {missing("dir")}});
     EXPECT_FALSE(none.ok());
-    EXPECT_TRUE(none.reason().contains(QStringLiteral("fluid-soundfont-gm")));
-    EXPECT_TRUE(none.reason().contains(QStringLiteral("TONVISTA_SOUNDFONT")));
+    EXPECT_TRUE(utils::reasonText(none.reason()).contains(QStringLiteral("fluid-soundfont-gm")));
+    EXPECT_TRUE(utils::reasonText(none.reason()).contains(QStringLiteral("TONVISTA_SOUNDFONT")));
 }
 
 TEST(AudioOutputConfig, DefaultsAndVariables)

@@ -14,6 +14,7 @@
 #include "tests/support/streamopening.h"
 #include "tests/support/synthsilence.h"
 #include "tests/support/waituntil.h"
+#include "utils/reasontext.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +104,14 @@ TEST_F(SynthRetry, AnAudioDriverThatFailedIsTriedAgainWithTheSoundFontKept)
 {
     qputenv("TONVISTA_AUDIO_DRIVER", "nonexistent");
     ASSERT_TRUE(failsFirst());
-    EXPECT_TRUE(m_system.availability(-1).reason().contains(QStringLiteral("\"nonexistent\"")));
+    EXPECT_TRUE(utils::reasonText(m_system.availability(-1).reason()).contains(QStringLiteral("\"nonexistent\"")));
 
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     // The synthesizer with its SoundFont stayed loaded: a SoundFont looked for again would be missing.
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     passTheRetryInterval();
     TMidiGen midiGen;
-    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << m_system.availability(-1).reason().toStdString();
+    ASSERT_TRUE(midiGen.PlayString("C4,E4,G4")) << utils::reasonText(m_system.availability(-1).reason()).toStdString();
     EXPECT_TRUE(midiGen.IsPlaying());
     EXPECT_TRUE(playsToTheEnd(midiGen));
     EXPECT_EQ(synth().loadAttempts(), 2);
@@ -122,7 +123,7 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
     qputenv("TONVISTA_AUDIO_DRIVER", "file");
     qputenv("TONVISTA_SOUNDFONT", kMissingSoundFont);
     ASSERT_TRUE(failsFirst());
-    EXPECT_TRUE(m_system.availability(-1).reason().contains(QString::fromLatin1(kMissingSoundFont)));
+    EXPECT_TRUE(utils::reasonText(m_system.availability(-1).reason()).contains(QString::fromLatin1(kMissingSoundFont)));
 
     qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(m_soundFont));
     passTheRetryInterval();
@@ -140,7 +141,7 @@ TEST_F(SynthRetry, AMissingSoundFontIsLookedForAgain)
         ++questions;
     }
     request.join();
-    ASSERT_TRUE(result.ok()) << m_system.availability(-1).reason().toStdString();
+    ASSERT_TRUE(result.ok()) << utils::reasonText(m_system.availability(-1).reason()).toStdString();
     EXPECT_TRUE(m_system.availability(-1).ok());
     EXPECT_EQ(synth().loadAttempts(), 2);
     RecordProperty("QuestionsWhileLoading", questions);
@@ -157,7 +158,7 @@ bool click(TMidiGen& midiGen, DefaultMidiOutputs& system, QString* reason)
 {
     const bool played = midiGen.PlayString("C4,E4,G4");
     if (!played && !midiGen.MidiAvailable())
-        *reason = system.availability(-1).reason();
+        *reason = utils::reasonText(system.availability(-1).reason());
     return played;
 }
 
@@ -189,7 +190,7 @@ TEST_F(SynthRetry, ARequestInsideTheIntervalDoesNotLoadAgain)
     EXPECT_EQ(synth().loadAttempts(), 1);
 
     fakeMilliseconds = EmbeddedSynth::kRetryInterval.count();
-    ASSERT_TRUE(click(midiGen, m_system, &reason)) << m_system.availability(-1).reason().toStdString();
+    ASSERT_TRUE(click(midiGen, m_system, &reason)) << utils::reasonText(m_system.availability(-1).reason()).toStdString();
     EXPECT_TRUE(playsToTheEnd(midiGen));
     EXPECT_EQ(synth().loadAttempts(), 2);
 }

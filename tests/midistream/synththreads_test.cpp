@@ -15,6 +15,7 @@
 #include "tests/support/streamopening.h"
 #include "tests/support/synthsilence.h"
 #include "tests/support/waituntil.h"
+#include "utils/reasontext.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -58,7 +59,7 @@ protected:
         m_system.startLoading();
         if (m_system.probe(-1).ok())
             return true;
-        ADD_FAILURE() << m_system.availability(-1).reason().toStdString();
+        ADD_FAILURE() << utils::reasonText(m_system.availability(-1).reason()).toStdString();
         return false;
     }
 
@@ -94,7 +95,7 @@ TEST_F(SynthThreads, TheCallerAsksWhileTheWorkerLoads)
         EXPECT_FALSE(m_system.deviceName(-1).isEmpty());
         ++questions;
     }
-    EXPECT_TRUE(m_system.probe(-1).ok()) << m_system.availability(-1).reason().toStdString();
+    EXPECT_TRUE(m_system.probe(-1).ok()) << utils::reasonText(m_system.availability(-1).reason()).toStdString();
     EXPECT_TRUE(m_system.availability(-1).ok());
     RecordProperty("QuestionsWhileLoading", questions);
 }

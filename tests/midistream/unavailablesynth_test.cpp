@@ -9,6 +9,7 @@
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/support/streamopening.h"
+#include "utils/reasontext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ void expectUnavailable(const QString& mentioned)
     EXPECT_EQ(openStreamInto(system, -1, &receiver, stream).reason(), MidiError::NotAvailable);
     EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(receiver.dispatched().empty());
-    const QString reason = system.availability(-1).reason();
+    const QString reason = utils::reasonText(system.availability(-1).reason());
     EXPECT_TRUE(reason.contains(mentioned)) << reason.toStdString();
 }
 
@@ -121,7 +122,7 @@ TEST_P(UnavailableWithDamagedSoundFont, SaysTheFileIsNoSoundFont)
     qputenv("TONVISTA_SOUNDFONT", QFile::encodeName(path));
 
     expectUnavailable(path);
-    const QString reason = DefaultMidiOutputs().availability(-1).reason();
+    const QString reason = utils::reasonText(DefaultMidiOutputs().availability(-1).reason());
     EXPECT_TRUE(reason.contains(QStringLiteral("could not be loaded as a SoundFont"))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QStringLiteral("TONVISTA_SOUNDFONT"))) << reason.toStdString();
     expectRequestsRefused();
@@ -181,7 +182,7 @@ TEST_F(UnavailableWithoutSoundServer, WithPulseAudioSaysToStartOne)
     qputenv("TONVISTA_AUDIO_DRIVER", "pulseaudio");
 
     expectUnavailable(QStringLiteral("\"pulseaudio\" named in TONVISTA_AUDIO_DRIVER could not be started"));
-    const QString reason = DefaultMidiOutputs().availability(-1).reason();
+    const QString reason = utils::reasonText(DefaultMidiOutputs().availability(-1).reason());
     EXPECT_TRUE(reason.contains(QStringLiteral("start a sound server"))) << reason.toStdString();
     expectRequestsRefused();
 }
@@ -199,7 +200,7 @@ TEST_F(UnavailableWithoutSoundServer, WithEveryDefaultDriverSaysToStartOne)
     qunsetenv("TONVISTA_AUDIO_DRIVER");
 
     expectUnavailable(QStringLiteral("No audio output could be opened (tried pulseaudio, alsa, jack)"));
-    const QString reason = DefaultMidiOutputs().availability(-1).reason();
+    const QString reason = utils::reasonText(DefaultMidiOutputs().availability(-1).reason());
     EXPECT_TRUE(reason.contains(QStringLiteral("start a sound server"))) << reason.toStdString();
     expectRequestsRefused();
 }

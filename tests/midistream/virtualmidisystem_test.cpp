@@ -5,6 +5,7 @@
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
+#include "utils/reasontext.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
     EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(receiver.dispatched().empty());
     EXPECT_TRUE(system.deviceName(1).isEmpty());
-    EXPECT_TRUE(system.availability(1).reason().contains(QStringLiteral("unplugged"))) << system.availability(1).reason().toStdString();
+    EXPECT_TRUE(utils::reasonText(system.availability(1).reason()).contains(QStringLiteral("unplugged"))) << utils::reasonText(system.availability(1).reason()).toStdString();
     EXPECT_TRUE(system.probe(0).ok()) << "the other devices keep their numbers";
     EXPECT_EQ(system.outputDeviceCount(), 2);
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/wavrenderer.h"
+#include "utils/reasontext.h"
 
 #include "tests/support/installedsoundfont.h"
 #include "tests/midistream/streambytes.h"
@@ -52,7 +53,7 @@ TEST_F(WavRenderer, WritesSixteenBitStereoOfThePassesAndOneSecond)
 {
     const QString file = path(QStringLiteral("arpeggio.wav"));
     const utils::Status result = renderWavFile(file, cMajorArpeggio().bytes(), 2);
-    ASSERT_TRUE(result.ok()) << result.reason().toStdString();
+    ASSERT_TRUE(result.ok()) << utils::reasonText(result.reason()).toStdString();
     const WavFile wav = WavFile::read(file);
     ASSERT_TRUE(wav.opened);
     EXPECT_EQ(wav.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -110,7 +111,7 @@ TEST_F(WavRenderer, RefusesAnEndlessPieceAndWritesNothing)
     const QString file = path(QStringLiteral("endless.wav"));
     const utils::Status result = renderWavFile(file, cMajorArpeggio().bytes(), 0);
     EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.reason().isEmpty());
+    EXPECT_FALSE(utils::reasonText(result.reason()).isEmpty());
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -137,7 +138,7 @@ TEST_F(WavRenderer, RefusesPiecesTooLongForAFileEvenWhereTheCountWouldWrap)
         const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(".wav"));
         const utils::Status result = renderWavFile(file, c.bytes, c.passes);
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.reason(), QStringLiteral("the piece is too long for a WAV file"));
+        EXPECT_EQ(utils::reasonText(result.reason()), QStringLiteral("the piece is too long for a WAV file"));
         EXPECT_FALSE(QFile::exists(file));
     }
 }
@@ -159,7 +160,7 @@ TEST_F(WavRenderer, AFailedRenderingKeepsTheOldFile)
 
     const utils::Status unwritable = renderWavFile(path(QStringLiteral("missing/new.wav")), cMajorArpeggio().bytes(), 1);
     EXPECT_FALSE(unwritable.ok());
-    EXPECT_TRUE(unwritable.reason().startsWith(QStringLiteral("cannot write "))) << unwritable.reason().toStdString();
+    EXPECT_TRUE(utils::reasonText(unwritable.reason()).startsWith(QStringLiteral("cannot write "))) << utils::reasonText(unwritable.reason()).toStdString();
 }
 
 } // namespace

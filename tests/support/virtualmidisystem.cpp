@@ -282,16 +282,26 @@ QString VirtualMidiSystem::deviceName(int deviceId)
     return QStringLiteral("Virtual port %1").arg(deviceId);
 }
 
+namespace {
+
+// The virtual device's own words, as a device library would give them.
+utils::Failure<utils::Reason> deviceSays(const QString& words)
+{
+    return {utils::Reason(utils::ReasonCode::LibraryError, {words.toStdString()})};
+}
+
+} // namespace
+
 utils::Status VirtualMidiSystem::availability(int deviceId)
 {
     if (!exists(deviceId))
-        return utils::Failure{QStringLiteral("There is no MIDI output device %1.").arg(deviceId)};
+        return deviceSays(QStringLiteral("There is no MIDI output device %1.").arg(deviceId));
     if (isUnplugged(deviceId))
-        return utils::Failure{QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId)};
+        return deviceSays(QStringLiteral("The virtual MIDI device %1 has been unplugged.").arg(deviceId));
     if (m_faults.probeFails)
-        return utils::Failure{QStringLiteral("The virtual MIDI device has been told to fail.")};
+        return deviceSays(QStringLiteral("The virtual MIDI device has been told to fail."));
     if (m_faults.openFails)
-        return utils::Failure{QStringLiteral("The virtual MIDI device has been told to fail to open a stream.")};
+        return deviceSays(QStringLiteral("The virtual MIDI device has been told to fail to open a stream."));
     return {};
 }
 

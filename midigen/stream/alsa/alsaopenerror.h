@@ -3,8 +3,7 @@
 #pragma once
 
 #include "midigen/stream/alsa/alsatranslation.h"
-
-#include <QString>
+#include "utils/reason.h"
 
 namespace tonvista::midigen {
 
@@ -14,10 +13,10 @@ enum class AlsaUse {
     Input,  ///< a MIDI keyboard
 };
 
-/// Why the sequencer could not be opened, from the error of its open, and what helps: the kernel
-/// module for a missing device, the group "audio" for a refused one, closing other MIDI programs
-/// when all clients are taken. In the interface's language once installAlsaTranslation() has
-/// been called for Dutch; English otherwise.
-[[nodiscard]] QString alsaSequencerError(int error, AlsaUse use = AlsaUse::Output);
+/// Why the sequencer could not be opened, from the error of its open. Its words say what helps too:
+/// the kernel module for a missing device, the group "audio" for a refused one, closing other MIDI
+/// programs when all clients are taken; in the interface's language once installAlsaTranslation()
+/// has been called for Dutch, English otherwise.
+[[nodiscard]] utils::Reason alsaSequencerError(int error, AlsaUse use = AlsaUse::Output);
 
 } // namespace tonvista::midigen

@@ -46,16 +46,16 @@ utils::Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const Al
     const int queue = port < 0 ? port : snd_seq_alloc_named_queue(sequencer, "Tonvista");
     const int wakeFd = queue < 0 ? -1 : eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (port < 0 || queue < 0 || wakeFd < 0) {
-        return utils::Failure{QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
-                           .arg(QString::fromLocal8Bit(snd_strerror(port < 0 ? port : queue < 0 ? queue : -errno)))};
+        return utils::Failure{utils::Reason(utils::ReasonCode::AlsaRefusedStreamPort,
+                                            port < 0 ? port : queue < 0 ? queue : -errno)};
     }
     // The kernel's drivers of hardware ports open the device's output only while the port is
     // subscribed to, and drop what is addressed to it otherwise: our port subscribes to the target
     // for the stream's life, as players of MIDI files do.
     if (const int connected = snd_seq_connect_to(sequencer, port, target.client, target.port); connected < 0) {
         ::close(wakeFd);
-        return utils::Failure{QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
-                           .arg(target.name, QString::fromLocal8Bit(snd_strerror(connected)))};
+        return utils::Failure{
+            utils::Reason(utils::ReasonCode::AlsaRefusedConnection, {target.name.toStdString()}, connected)};
     }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().

@@ -6,6 +6,7 @@
 #include "midigen/stream/alsa/alsastreamoutput.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/stream/synth/synthstreamoutput.h"
+#include "utils/reasontext.h"
 
 #include <optional>
 #include <utility>
@@ -15,11 +16,10 @@ namespace tonvista::midigen {
 
 namespace {
 
-QString noSuchDevice(int deviceId, std::size_t portCount)
+utils::Reason noSuchDevice(int deviceId, std::size_t portCount)
 {
-    return QStringLiteral("There is no MIDI output device %1: the devices are -1 (the embedded synthesizer)%2.")
-        .arg(deviceId)
-        .arg(portCount == 0 ? QString() : QStringLiteral(" and 0 to %1 (ALSA ports)").arg(portCount - 1));
+    return utils::Reason(utils::ReasonCode::NoSuchDevice,
+                         {portCount == 0 ? std::string() : std::to_string(portCount - 1)}, deviceId);
 }
 
 } // namespace

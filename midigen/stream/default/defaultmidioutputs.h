@@ -39,7 +39,7 @@ private:
     std::mutex m_mutex;
     std::optional<utils::Result<std::vector<AlsaPort>>> m_listed; // the ports the device numbers refer to
     QString m_openFailedPort; // the port whose last stream failed to open, by name
-    QString m_openError;      // and why
+    utils::Reason m_openError; // and why
 };
 
 } // namespace tonvista::midigen

@@ -5,6 +5,7 @@
 #include "midigen/stream/midioutputs.h"
 #include "midigen/stream/midistreamoutput.h"
 #include "process/modulelibrary.h"
+#include "utils/reasontext.h"
 
 #include <atomic>
 
@@ -17,7 +18,7 @@ std::atomic<SoundDevices*> installedDevices{nullptr};
 // Where the module cannot be loaded: every request that needs a device fails with why.
 class UnavailableSoundDevices final : public SoundDevices, public MidiOutputs {
 public:
-    explicit UnavailableSoundDevices(QString reason) : m_reason(std::move(reason)) {}
+    explicit UnavailableSoundDevices(utils::Reason reason) : m_reason(std::move(reason)) {}
 
     MidiOutputs& midiOutputs() override { return *this; }
     utils::Status renderWav(utils::FileOutput& /*output*/, std::span<const std::uint8_t> /*streamBytes*/,
@@ -51,7 +52,7 @@ private:
         return deviceId == kEmbeddedSynthesizer ? MidiError::NotAvailable : MidiError::BadDeviceId;
     }
 
-    QString m_reason;
+    utils::Reason m_reason;
 };
 
 SoundDevices& loadSoundModule()
@@ -62,8 +63,7 @@ SoundDevices& loadSoundModule()
         if (SoundDevices* devices = reinterpret_cast<Entry>(module.entry)())
             return *devices;
     static UnavailableSoundDevices unavailable(
-        QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
-            .arg(module.whyMissing));
+        utils::Reason(utils::ReasonCode::SoundModuleMissing, {}, module.whyMissing));
     return unavailable;
 }
 

@@ -59,15 +59,15 @@ utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t>
 {
     const QString& path = output.path();
     if (passes == 0)
-        return utils::Failure{QStringLiteral("Loops 0 repeats without end and cannot be rendered to a file")};
+        return utils::Failure{utils::ReasonCode::WavEndlessLoops};
     const std::vector<StreamEvent> events = decodeStreamEvents(streamBytes);
     if (events.empty())
-        return utils::Failure{QStringLiteral("there are no events to render")};
+        return utils::Failure{utils::ReasonCode::WavNoEvents};
     const std::uint64_t passTicks = passLength(events);
     passes = effectivePasses(passTicks, passes);
     const std::uint64_t frames = wavFrameCount(streamBytes, passes);
     if (frames > kLargestFrameCount)
-        return utils::Failure{QStringLiteral("the piece is too long for a WAV file")};
+        return utils::Failure{utils::ReasonCode::WavTooLong};
 
     silenceFluidSynthLog();
     const utils::Result<QString> soundFontPath = soundFont.isEmpty() ? locateSoundFont(systemSoundFontSearch()) : soundFont;
@@ -78,7 +78,7 @@ utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t>
 
     const FluidSettings settings(new_fluid_settings());
     if (!settings)
-        return utils::Failure{QStringLiteral("the FluidSynth settings could not be created")};
+        return utils::Failure{utils::ReasonCode::WavSettingsNotCreated};
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kWavSampleRate);
     fluid_settings_setstr(settings.get(), "audio.file.name", temporaryName.constData());
     fluid_settings_setstr(settings.get(), "audio.file.type", "wav");
@@ -95,10 +95,10 @@ utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t>
     {
         SynthScheduler scheduler(synth.get());
         if (!scheduler.isValid())
-            return utils::Failure{QStringLiteral("the FluidSynth sequencer could not be created")};
+            return utils::Failure{utils::ReasonCode::WavSequencerNotCreated};
         const FluidFileRenderer renderer(new_fluid_file_renderer(synth.get()));
         if (!renderer)
-            return utils::Failure{utils::writeError(path, QStringLiteral("FluidSynth's file renderer could not open it"))};
+            return utils::Failure{utils::writeError(path, utils::ReasonCode::WavRendererNotOpened)};
 
         // Each pass is scheduled a tick before it is due, so that its first events land in their own
         // block; the next pass starts on the tick of the previous one's last event.
@@ -108,7 +108,7 @@ utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t>
             while (scheduled < passes && scheduled * passTicks <= period + 1) {
                 const std::uint64_t start = sequencerTicks(scheduled * passTicks, kStreamTimeDivision);
                 if (!scheduler.schedule(events, kStreamTimeDivision, start, nullptr, scheduled))
-                    return utils::Failure{QStringLiteral("the FluidSynth sequencer refused the events")};
+                    return utils::Failure{utils::ReasonCode::WavEventsRefused};
                 ++scheduled;
             }
             written = fluid_file_renderer_process_block(renderer.get()) == FLUID_OK;
@@ -116,7 +116,7 @@ utils::Status renderWav(utils::FileOutput& output, std::span<const std::uint8_t>
         scheduler.cancel();
     }
     if (!written || !hasFrames(output.stagingPath(), frames))
-        return utils::Failure{utils::writeError(path, QStringLiteral("the file could not be written completely"))};
+        return utils::Failure{utils::writeError(path, utils::ReasonCode::WavIncomplete)};
     return {};
 }
 

@@ -134,7 +134,7 @@ void EmbeddedSynth::setLossListener(AudioLossListener* listener)
     m_lossListener = listener;
 }
 
-void EmbeddedSynth::audioOutputLost(const QString& why)
+void EmbeddedSynth::audioOutputLost(const utils::Reason& why)
 {
     const std::lock_guard lock(m_mutex);
     if (m_state == State::Loading) {
@@ -166,10 +166,10 @@ void EmbeddedSynth::load()
         m_driver.reset(); // a lost output, given up before another is opened
         {
             const std::lock_guard lock(m_mutex);
-            m_lostWhileLoading.clear();
+            m_lostWhileLoading = {};
         }
         utils::Result<std::unique_ptr<SynthAudioOutput>> driver = SynthAudioOutput::open(
-            m_synth.get(), systemAudioOutputConfig(), [this](const QString& why) { audioOutputLost(why); });
+            m_synth.get(), systemAudioOutputConfig(), [this](const utils::Reason& why) { audioOutputLost(why); });
         if (driver)
             m_driver = std::move(driver).value();
         else
@@ -177,7 +177,7 @@ void EmbeddedSynth::load()
     }
 
     const std::lock_guard lock(m_mutex);
-    if (loaded && !m_lostWhileLoading.isEmpty())
+    if (loaded && !m_lostWhileLoading.empty())
         loaded = utils::Failure{std::exchange(m_lostWhileLoading, {})};
     m_state = loaded ? State::Ready : State::Failed;
     if (!loaded)
@@ -189,11 +189,11 @@ void EmbeddedSynth::load()
 utils::Status EmbeddedSynth::loadSoundFont()
 {
     // Nothing of a failed load stays, so the next one looks for the SoundFont anew.
-    const auto fail = [this](const QString& why) {
+    const auto fail = [this](utils::Reason why) {
         m_scheduler.reset();
         m_synth.reset();
         m_settings.reset();
-        return utils::Failure{why};
+        return utils::Failure{std::move(why)};
     };
 
     const utils::Result<QString> soundFont = locateSoundFont(systemSoundFontSearch());
@@ -201,14 +201,14 @@ utils::Status EmbeddedSynth::loadSoundFont()
         return fail(soundFont.reason());
     m_settings.reset(new_fluid_settings());
     if (!m_settings)
-        return fail(QStringLiteral("The FluidSynth settings could not be created."));
+        return fail(utils::ReasonCode::SynthSettingsNotCreated);
     utils::Result<FluidSynth> synth = createLoadedSynth(m_settings.get(), *soundFont);
     if (!synth)
         return fail(synth.reason());
     m_synth = std::move(synth).value();
     m_scheduler = std::make_unique<SynthScheduler>(m_synth.get());
     if (!m_scheduler->isValid())
-        return fail(QStringLiteral("The FluidSynth sequencer could not be created."));
+        return fail(utils::ReasonCode::SynthSequencerNotCreated);
     return {};
 }
 

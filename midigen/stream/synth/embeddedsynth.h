@@ -94,14 +94,14 @@ private:
     void load();
     [[nodiscard]] utils::Status loadSoundFont();
     // On the audio output's watch thread.
-    void audioOutputLost(const QString& why);
+    void audioOutputLost(const utils::Reason& why);
 
     std::mutex m_mutex;
     std::condition_variable m_loaded;
     State m_state = State::NotStarted;
     bool m_claimed = false;
     AudioLossListener* m_lossListener = nullptr;
-    QString m_lostWhileLoading; // why the output that a running load opened was lost already
+    utils::Reason m_lostWhileLoading; // why the output that a running load opened was lost already
     utils::Status m_lastLoad; // how the last finished load went
     std::chrono::steady_clock::time_point m_failedAt;
     int m_attempts = 0;

@@ -45,12 +45,9 @@ utils::Result<FluidSynth> createLoadedSynth(fluid_settings_t* settings, const QS
 {
     FluidSynth synth(new_fluid_synth(settings));
     if (!synth)
-        return utils::Failure{QStringLiteral("The FluidSynth synthesizer could not be created.")};
+        return utils::Failure{utils::ReasonCode::SynthNotCreated};
     if (fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
-        return utils::Failure{QStringLiteral("The file %1 could not be loaded as a SoundFont (it is damaged, cut short or "
-                                      "of another kind): reinstall the package fluid-soundfont-gm, or name a whole "
-                                      "SoundFont file in TONVISTA_SOUNDFONT.")
-                           .arg(soundFont)};
+        return utils::Failure{utils::Reason(utils::ReasonCode::SoundFontNotLoaded, {soundFont.toStdString()})};
     }
     return synth;
 }

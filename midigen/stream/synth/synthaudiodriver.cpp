@@ -23,39 +23,16 @@ bool takesNoFunction(const QString& driver)
     return driver == QLatin1String("file") || driver == QLatin1String("sdl2");
 }
 
-QString chosenDriverReason(fluid_settings_t* settings, const QString& driver)
+utils::Reason chosenDriverReason(fluid_settings_t* settings, const QString& driver)
 {
     const QStringList known = fluidAudioDriverNames(settings);
     if (!known.contains(driver))
-        return QStringLiteral("The audio driver \"%1\" named in TONVISTA_AUDIO_DRIVER does not exist: name one of "
-                              "FluidSynth's audio drivers (%2), or unset it.")
-            .arg(driver, known.join(QStringLiteral(", ")));
-    return QStringLiteral("The audio driver \"%1\" named in TONVISTA_AUDIO_DRIVER could not be started: %2, or unset "
-                          "TONVISTA_AUDIO_DRIVER.")
-        .arg(driver, whatHelpsDriver(driver));
-}
-
-QString fileDriverRefused()
-{
-    return QStringLiteral(
-        "The audio driver \"file\" named in TONVISTA_AUDIO_DRIVER writes a file and sounds nowhere: to render a "
-        "piece into a WAV file use tonvista-cli play --wav FILE, or name the file that is to record what plays "
-        "in TONVISTA_AUDIO_FILE.");
+        return {utils::ReasonCode::AudioDriverUnknown,
+                {driver.toStdString(), known.join(QStringLiteral(", ")).toStdString()}};
+    return {utils::ReasonCode::AudioDriverNotStarted, {driver.toStdString()}};
 }
 
 } // namespace
-
-QString whatHelpsDriver(const QString& driver)
-{
-    if (driver == QLatin1String("pulseaudio"))
-        return QStringLiteral("start a sound server such as PulseAudio or PipeWire (package pulseaudio or "
-                              "pipewire-pulse)");
-    if (driver == QLatin1String("jack"))
-        return QStringLiteral("start the JACK server");
-    if (driver == QLatin1String("alsa"))
-        return QStringLiteral("check that a sound card is present and that no other program holds it");
-    return QStringLiteral("check what that driver needs");
-}
 
 QStringList fluidAudioDriverNames(fluid_settings_t* settings)
 {
@@ -81,7 +58,7 @@ utils::Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, con
     for (const QString& driver : config.drivers) {
         // Without a name it would write fluidsynth.wav into whatever folder the program runs in.
         if (driver == QLatin1String("file") && config.fileName.isEmpty())
-            return utils::Failure{fileDriverRefused()};
+            return utils::Failure{utils::ReasonCode::FileDriverRefused};
         // A name the setting refuses would leave the driver tried before in place.
         if (fluid_settings_setstr(settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
             continue;
@@ -94,10 +71,8 @@ utils::Result<OpenedAudioDriver> openAudioDriver(fluid_settings_t* settings, con
     }
     if (config.driverChosen)
         return utils::Failure{chosenDriverReason(settings, config.drivers.value(0))};
-    return utils::Failure{QStringLiteral("No audio output could be opened (tried %1): start a sound server such as "
-                                  "PulseAudio or PipeWire (package pulseaudio or pipewire-pulse), or name a "
-                                  "FluidSynth audio driver in TONVISTA_AUDIO_DRIVER.")
-                       .arg(config.drivers.join(QStringLiteral(", ")))};
+    return utils::Failure{
+        utils::Reason(utils::ReasonCode::NoAudioOutput, {config.drivers.join(QStringLiteral(", ")).toStdString()})};
 }
 
 } // namespace tonvista::midigen

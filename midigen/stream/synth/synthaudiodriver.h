@@ -40,7 +40,4 @@ struct OpenedAudioDriver {
                                                         const AudioOutputConfig& config,
                                                         const std::function<void(const QString&)>& trying);
 
-/// Why no sound comes from `driver`: a sound server's hint, what a card needs, or the like.
-[[nodiscard]] QString whatHelpsDriver(const QString& driver);
-
 } // namespace tonvista::midigen

@@ -43,20 +43,16 @@ void detach(Feed& feed)
     feed.synth = nullptr;
 }
 
-QString notAnswering(const QString& driver)
+utils::Reason notAnswering(const QString& driver)
 {
-    return QStringLiteral("The sound server does not answer: the audio output (%1) did not open within %2 seconds. "
-                          "Restart the sound server (PulseAudio or PipeWire).")
-        .arg(driver)
-        .arg(SynthAudioOutput::kAnswerBound.count() / 1000);
+    return {utils::ReasonCode::SoundServerSilent, {driver.toStdString()},
+            static_cast<int>(SynthAudioOutput::kAnswerBound.count() / 1000)};
 }
 
-QString stoppedAnswering(const QString& driver)
+utils::Reason stoppedAnswering(const QString& driver)
 {
-    return QStringLiteral("The sound server stopped answering: the audio output (%1) took no sound for %2 seconds. "
-                          "Start or restart the sound server (PulseAudio or PipeWire); the next request tries again.")
-        .arg(driver)
-        .arg(SynthAudioOutput::kSilenceBound.count() / 1000);
+    return {utils::ReasonCode::SoundServerStopped, {driver.toStdString()},
+            static_cast<int>(SynthAudioOutput::kSilenceBound.count() / 1000)};
 }
 
 } // namespace
@@ -116,7 +112,7 @@ utils::Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_sy
     }
     auto attempt = std::make_shared<Attempt>();
     if (!attempt->settings)
-        return utils::Failure{QStringLiteral("The FluidSynth settings could not be created.")};
+        return utils::Failure{utils::ReasonCode::SynthSettingsNotCreated};
     std::thread([attempt, synth, config] {
         utils::Result<OpenedAudioDriver> opened = openAudioDriver(
             attempt->settings.get(), {synth, &render, &attempt->feed}, config, [&attempt](const QString& driver) {
@@ -137,7 +133,7 @@ utils::Result<std::unique_ptr<SynthAudioOutput>> SynthAudioOutput::open(fluid_sy
     std::unique_lock lock(attempt->mutex);
     if (!attempt->finished.wait_for(lock, kAnswerBound, [&attempt] { return attempt->done; })) {
         attempt->abandoned = true;
-        const QString why = notAnswering(attempt->trying);
+        const utils::Reason why = notAnswering(attempt->trying);
         lock.unlock();
         const std::lock_guard unansweredLock(g_unansweredMutex);
         g_unanswered = attempt;

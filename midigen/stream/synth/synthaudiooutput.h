@@ -34,7 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kCloseBound{1000};
 
     /// Told once, on the watch's thread, when the output has been lost, and why.
-    using LostHandler = std::function<void(const QString& why)>;
+    using LostHandler = std::function<void(const utils::Reason& why)>;
 
     /// Starts the first driver of `config` that starts, playing `synth`, waiting at most kAnswerBound;
     /// when none starts, or none answers in time, why.

@@ -69,8 +69,8 @@ utils::Result<QString> locateSoundFont(const SoundFontSearch& search)
     if (!search.fromEnvironment.isEmpty()) {
         if (isReadableFile(search.fromEnvironment))
             return search.fromEnvironment;
-        return utils::Failure{QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.")
-                           .arg(search.fromEnvironment)};
+        return utils::Failure{
+            utils::Reason(utils::ReasonCode::SoundFontUnreadable, {search.fromEnvironment.toStdString()})};
     }
     QStringList candidates{search.fluidDefault};
     candidates += search.files;
@@ -82,8 +82,7 @@ utils::Result<QString> locateSoundFont(const SoundFontSearch& search)
         if (isReadableFile(candidate))
             return candidate;
     }
-    return utils::Failure{QStringLiteral("No General MIDI SoundFont was found: install the package fluid-soundfont-gm, "
-                                  "or name a SoundFont file in TONVISTA_SOUNDFONT.")};
+    return utils::Failure{utils::ReasonCode::NoSoundFont};
 }
 
 AudioOutputConfig audioOutputConfig(const QString& driver, const QString& periodSize, const QString& periods,
