@@ -3,7 +3,7 @@
 
 # The layering check: every `#include "..."` of the tree's sources stays inside the plan, the rooms of
 # the tree and the rooms each stands on. Run as a script:
-#   cmake -DSOURCE_DIR=<top of the tree> -DPLAN=<plan file> -P TonvistaLayering.cmake
+#   cmake -DSOURCE_DIR=<top of the tree> -DPLAN=<plan file> [-DQT_WIDGETS_DIR=<folder>] -P TonvistaLayering.cmake
 # The plan has one line a room, `room: rooms it stands on`; `#` begins a comment. A file belongs to the
 # room of the longest name that its folder is or lies in. It may include the files of its own room and
 # of every room its room stands on, directly or through others. An include is looked for beside the
@@ -11,17 +11,21 @@
 # header) is not the plan's business. The check fails naming each file, line and include that points
 # up (into a room that stands on the file's) or sideways (into one beside it), and fails on a file in
 # no room and on a plan that names an unknown room or goes round in a circle.
+# Two lines of the plan speak of outside headers, each naming rooms (and so the rooms in them):
+# `standard library only: rooms` whose files include no outside header but the C++ standard
+# library's, and `Qt Widgets: rooms`, the only ones whose files include Qt Widgets' headers (those
+# found in QT_WIDGETS_DIR).
 
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED SOURCE_DIR OR NOT DEFINED PLAN)
-  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -DPLAN=<plan file> -P ${CMAKE_CURRENT_LIST_FILE}")
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -DPLAN=<plan file> [-DQT_WIDGETS_DIR=<folder>] -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
 cmake_path(ABSOLUTE_PATH SOURCE_DIR NORMALIZE)
 cmake_path(ABSOLUTE_PATH PLAN NORMALIZE)
 string(REGEX REPLACE "/$" "" SOURCE_DIR "${SOURCE_DIR}")
 
-# A room's name as a variable name: chords/theory -> chords_theory.
+# A room's name as part of a variable name: chords/theory -> room_chords_theory.
 function(room_key room out)
   string(MAKE_C_IDENTIFIER "room_${room}" key)
   set(${out} "${key}" PARENT_SCOPE)
@@ -37,6 +41,14 @@ foreach(line IN LISTS plan_lines)
   string(REGEX REPLACE "#.*" "" line "${line}")
   string(STRIP "${line}" line)
   if(line STREQUAL "")
+    continue()
+  endif()
+  if(line MATCHES "^(standard library only|Qt Widgets)[ \t]*:(.*)$")
+    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" rule)
+    string(STRIP "${CMAKE_MATCH_2}" listed)
+    separate_arguments(listed UNIX_COMMAND "${listed}")
+    list(APPEND rule_${rule} ${listed})
+    set(rule_line_${rule} ${line_number})
     continue()
   endif()
   if(NOT line MATCHES "^([^: \t]+)[ \t]*:(.*)$")
@@ -57,15 +69,27 @@ foreach(line IN LISTS plan_lines)
   set(plan_line_${key} ${line_number})
 endforeach()
 
-foreach(room IN LISTS rooms)
-  room_key("${room}" key)
-  foreach(other IN LISTS below_${key})
-    if(NOT other IN_LIST rooms)
-      message("${PLAN}:${plan_line_${key}}: ${room} stands on ${other}, which the plan does not hold")
+# unplanned(listed line what): a plan error for each of the listed rooms that the plan does not hold,
+# told as "<line>: <what> <room>, which ...".
+function(unplanned listed line what)
+  foreach(room IN LISTS listed)
+    if(NOT room IN_LIST rooms)
+      message("${PLAN}:${line}: ${what} ${room}, which the plan does not hold")
       math(EXPR plan_errors "${plan_errors} + 1")
     endif()
   endforeach()
+  set(plan_errors ${plan_errors} PARENT_SCOPE)
+endfunction()
+foreach(room IN LISTS rooms)
+  room_key("${room}" key)
+  unplanned("${below_${key}}" ${plan_line_${key}} "${room} stands on")
 endforeach()
+foreach(rule standard_library_only Qt_Widgets)
+  unplanned("${rule_${rule}}" "${rule_line_${rule}}" "names")
+endforeach()
+if(rule_Qt_Widgets AND NOT DEFINED QT_WIDGETS_DIR)
+  message(FATAL_ERROR "The plan's `Qt Widgets` line needs -DQT_WIDGETS_DIR=<the folder of Qt Widgets' headers>.")
+endif()
 if(plan_errors GREATER 0)
   message(FATAL_ERROR "The plan ${PLAN} has ${plan_errors} error(s).")
 endif()
@@ -132,16 +156,42 @@ foreach(top IN LISTS tops)
 endforeach()
 list(SORT files)
 
+# in_rooms(room rooms out): whether a room is one of the rooms or lies in one of them.
+function(in_rooms room listed out)
+  set(found FALSE)
+  foreach(other IN LISTS listed)
+    if(room STREQUAL other OR room MATCHES "^${other}/")
+      set(found TRUE)
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# is_widgets_header(header out): whether <header> is one of Qt Widgets', as <QLabel> or <QtWidgets/QLabel>.
+function(is_widgets_header header out)
+  set(found FALSE)
+  if(header MATCHES "^QtWidgets/")
+    set(path "${QT_WIDGETS_DIR}/../${header}")
+  else()
+    set(path "${QT_WIDGETS_DIR}/${header}")
+  endif()
+  if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
+    set(found TRUE)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 set(faults 0)
-# fault(file include message): reports one include of a file, on the line it stands on.
-function(fault file include text)
+# fault(file included message): reports one include of a file, on the line it stands on; included is
+# the header as the file spells it, "name" or <name>.
+function(fault file included text)
   file(READ "${SOURCE_DIR}/${file}" content)
-  string(FIND "${content}" "\"${include}\"" at)
+  string(FIND "${content}" "${included}" at)
   string(SUBSTRING "${content}" 0 ${at} before)
   string(REGEX MATCHALL "\n" newlines "${before}")
   list(LENGTH newlines line)
   math(EXPR line "${line} + 1")
-  message("${file}:${line}: #include \"${include}\" ${text}")
+  message("${file}:${line}: #include ${included} ${text}")
   math(EXPR count "${faults} + 1")
   set(faults ${count} PARENT_SCOPE)
 endfunction()
@@ -171,14 +221,40 @@ foreach(file IN LISTS files)
       continue()
     endif()
     if(target_room STREQUAL "")
-      fault("${file}" "${include}" "reaches ${target}, which lies in no room of the plan")
+      fault("${file}" "\"${include}\"" "reaches ${target}, which lies in no room of the plan")
       continue()
     endif()
     room_key("${target_room}" target_key)
     if(room IN_LIST reach_${target_key})
-      fault("${file}" "${include}" "points up: ${target_room} stands on ${room}")
+      fault("${file}" "\"${include}\"" "points up: ${target_room} stands on ${room}")
     else()
-      fault("${file}" "${include}" "points sideways: ${room} does not stand on ${target_room}")
+      fault("${file}" "\"${include}\"" "points sideways: ${room} does not stand on ${target_room}")
+    endif()
+  endforeach()
+
+  # The outside headers: the standard library's alone in the toolkit-free rooms, Qt Widgets' only in
+  # the rooms of the window.
+  in_rooms("${room}" "${rule_standard_library_only}" standard_only)
+  set(widgets_allowed TRUE)
+  if(rule_Qt_Widgets)
+    in_rooms("${room}" "${rule_Qt_Widgets}" widgets_allowed)
+  endif()
+  if(standard_only OR NOT widgets_allowed)
+    file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  else()
+    set(lines "")
+  endif()
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" header "${line}")
+    # The C++ standard library's headers are the names in lower case without folder or extension.
+    if(standard_only AND NOT header MATCHES "^[a-z_]+$")
+      fault("${file}" "<${header}>" "is not the C++ standard library's, the only one ${room} uses")
+    elseif(NOT widgets_allowed)
+      is_widgets_header("${header}" widgets)
+      if(widgets)
+        list(JOIN rule_Qt_Widgets ", " where)
+        fault("${file}" "<${header}>" "is Qt Widgets', which only ${where} use")
+      endif()
     endif()
   endforeach()
 endforeach()

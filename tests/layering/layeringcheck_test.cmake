@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The layering check on small trees: one that follows its plan passes; includes that point up or
-# sideways, by a path from the top or beside the file, and a file in no room fail, each named with its
-# line; a plan in a circle or naming a room it does not hold fails.
+# sideways, by a path from the top or beside the file, outside headers where the plan keeps them out
+# and a file in no room fail, each named with its line; a plan in a circle or naming a room it does
+# not hold fails.
 #   cmake -DCHECK=<TonvistaLayering.cmake> -DWORK=<scratch folder> -P layeringcheck_test.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,11 +22,14 @@ function(tree name)
   endwhile()
 endfunction()
 
-# check(name PASS|FAIL [SAYS texts...] [NOT_SAYS texts...]): runs the check on a tree and its plan.
+# check(name PASS|FAIL [SAYS texts...] [NOT_SAYS texts...]): runs the check on a tree and its plan,
+# with the headers of a Qt Widgets of the tests' own (QLabel).
 function(check name outcome)
   cmake_parse_arguments(ARG "" "" "SAYS;NOT_SAYS" ${ARGN})
+  file(WRITE "${WORK}/qt/QtWidgets/QLabel" "")
+  file(WRITE "${WORK}/qt/QtWidgets/QtWidgets" "")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK}/${name} -DPLAN=${WORK}/${name}/plan.txt
-                          -P ${CHECK}
+                          -DQT_WIDGETS_DIR=${WORK}/qt/QtWidgets -P ${CHECK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(wrong "")
   if(outcome STREQUAL "PASS" AND NOT rc EQUAL 0)
@@ -83,6 +87,22 @@ check(circle FAIL SAYS "stands on itself")
 
 tree(unknown plan.txt "lib/low:\nlib/high: lib/low lib/nowhere\n" lib/low/low.h "")
 check(unknown FAIL SAYS "plan.txt:2: lib/high stands on lib/nowhere, which the plan does not hold")
+
+set(outside "standard library only: lib/low\nQt Widgets: lib/high\n")
+tree(outside ${good}
+  plan.txt "${plan}${outside}"
+  lib/low/standard.cpp "#include <vector>\n#include <cstdint>\n#include \"lib/low/low.h\"\n"
+  lib/low/qt.cpp "#include <vector>\n#include <QString>\n"
+  lib/high/window.cpp "#include <QLabel>\n#include <QtWidgets/QLabel>\n#include <QtWidgets>\n#include <QString>\n"
+  lib/side/window.cpp "#include <QString>\n#include <string>\n#include <QtWidgets/QLabel>\n")
+check(outside FAIL
+  SAYS "lib/low/qt.cpp:2: #include <QString> is not the C++ standard library's, the only one lib/low uses"
+       "lib/side/window.cpp:3: #include <QtWidgets/QLabel> is Qt Widgets', which only lib/high use"
+       "2 fault(s) against the plan"
+  NOT_SAYS "standard.cpp" "lib/high/window.cpp")
+
+tree(misnamed plan.txt "lib/low:\nQt Widgets: lib/nowhere\n" lib/low/low.h "")
+check(misnamed FAIL SAYS "plan.txt:2: names lib/nowhere, which the plan does not hold")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the layering check went wrong.")
