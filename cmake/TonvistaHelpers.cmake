@@ -8,7 +8,8 @@
 # what links it, so a file sees its own folder's headers and those of the libraries it links, and an
 # include of anything else is not found. The headers are linked one by one rather than the folder,
 # so that a folder's root holds none of the folders beneath it, which are rooms of their own.
-# The links follow the headers: a header added or removed reconfigures the build.
+# The links follow the headers: a header added or removed reconfigures the build. Generated headers
+# (ui_*.h) are found, as before, in the target's own autogen folder.
 
 # tonvista_include_root(folder out): the include root of a folder of the tree (relative to the top),
 # made on the first call of a configure run.
@@ -29,14 +30,13 @@ function(tonvista_include_root folder out)
   set(${out} "${root}" PARENT_SCOPE)
 endfunction()
 
-# tonvista_own_headers(target PUBLIC|PRIVATE|INTERFACE [FOLDERS folders...]): puts on the target's
-# include path the roots of the folder it is defined in, of every folder of the tree that holds one
-# of its sources, and of the folders named (relative to the top).
+# tonvista_own_headers(target PUBLIC|PRIVATE|INTERFACE): puts on the target's include path the roots
+# of the folder it is defined in and of every folder of the tree that holds one of its sources, so a
+# folder whose sources belong to a library gives it its headers too.
 function(tonvista_own_headers target scope)
-  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}"
              OUTPUT_VARIABLE own)
-  set(folders "${own}" ${ARG_FOLDERS})
+  set(folders "${own}")
   get_target_property(sources ${target} SOURCES)
   if(NOT sources)
     set(sources "")
@@ -55,6 +55,7 @@ function(tonvista_own_headers target scope)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES folders)
+  list(REMOVE_ITEM folders "" ".")
   foreach(folder IN LISTS folders)
     tonvista_include_root("${folder}" root)
     target_include_directories(${target} ${scope} "${root}")

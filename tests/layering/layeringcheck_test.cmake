@@ -11,7 +11,8 @@ cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
 
-# tree(name files...): a scratch tree; the arguments are pairs of a path and its text.
+# tree(name files...): a scratch tree; the arguments are pairs of a path and its text (a CMake list,
+# so the texts hold no semicolon).
 function(tree name)
   set(top "${WORK}/${name}")
   file(REMOVE_RECURSE "${top}")
