@@ -1,6 +1,67 @@
 # SPDX-FileCopyrightText: 2026 The Tonvista developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# Headers are included by their path from the top of the tree ("chords/theory/notetables.h"), but no
+# target sees the whole tree: each folder's headers are linked, at configure time, into an include
+# root of the folder's own in the build tree (build/include/chords_theory/chords/theory/*.h), and a
+# target puts on its include path the roots of its own folders alone. A library gives its roots to
+# what links it, so a file sees its own folder's headers and those of the libraries it links, and an
+# include of anything else is not found. The headers are linked one by one rather than the folder,
+# so that a folder's root holds none of the folders beneath it, which are rooms of their own.
+# The links follow the headers: a header added or removed reconfigures the build. Generated headers
+# (ui_*.h) are found, as before, in the target's own autogen folder.
+
+# tonvista_include_root(folder out): the include root of a folder of the tree (relative to the top),
+# made on the first call of a configure run.
+function(tonvista_include_root folder out)
+  string(MAKE_C_IDENTIFIER "${folder}" id)
+  set(root "${PROJECT_BINARY_DIR}/include/${id}")
+  get_property(made GLOBAL PROPERTY TONVISTA_INCLUDE_ROOT_${id})
+  if(NOT made)
+    set_property(GLOBAL PROPERTY TONVISTA_INCLUDE_ROOT_${id} TRUE)
+    file(REMOVE_RECURSE "${root}")
+    file(MAKE_DIRECTORY "${root}/${folder}")
+    file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+    foreach(header IN LISTS headers)
+      cmake_path(GET header FILENAME name)
+      file(CREATE_LINK "${header}" "${root}/${folder}/${name}" SYMBOLIC)
+    endforeach()
+  endif()
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# tonvista_own_headers(target PUBLIC|PRIVATE|INTERFACE): puts on the target's include path the roots
+# of the folder it is defined in and of every folder of the tree that holds one of its sources, so a
+# folder whose sources belong to a library gives it its headers too.
+function(tonvista_own_headers target scope)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}"
+             OUTPUT_VARIABLE own)
+  set(folders "${own}")
+  get_target_property(sources ${target} SOURCES)
+  if(NOT sources)
+    set(sources "")
+  endif()
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${source}" NORMALIZE generated)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${source}" NORMALIZE inside)
+    if(inside AND NOT generated)
+      cmake_path(GET source PARENT_PATH folder)
+      cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+      list(APPEND folders "${folder}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  list(REMOVE_ITEM folders "" ".")
+  foreach(folder IN LISTS folders)
+    tonvista_include_root("${folder}" root)
+    target_include_directories(${target} ${scope} "${root}")
+  endforeach()
+endfunction()
+
 # tonvista_add_library(name alias SOURCES...): a static project library with
 # the project's warnings and the alias tonvista::<alias>; position independent,
 # since the sound module is made of them too.
@@ -8,7 +69,7 @@ function(tonvista_add_library name alias)
   add_library(${name} STATIC ${ARGN})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   add_library(tonvista::${alias} ALIAS ${name})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  tonvista_own_headers(${name} PUBLIC)
   tonvista_set_warnings(${name})
 endfunction()
 
@@ -22,6 +83,7 @@ function(tonvista_add_test name)
   cmake_parse_arguments(ARG "RUN_SERIAL" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  tonvista_own_headers(${name} PRIVATE)
   tonvista_set_warnings(${name})
   # The test runs under `cmake -E env`, since the ENVIRONMENT property of
   # discovered tests cannot hold more than one variable.
@@ -61,6 +123,7 @@ function(tonvista_add_fuzzer name)
     add_test(NAME ${name}.corpus COMMAND ${name} "${ARG_CORPUS}")
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  tonvista_own_headers(${name} PRIVATE)
   tonvista_set_warnings(${name})
 endfunction()
 

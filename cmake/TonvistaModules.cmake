@@ -19,6 +19,7 @@ cmake_path(SET TONVISTA_MODULE_BUILD_DIR NORMALIZE "${PROJECT_BINARY_DIR}/cli/${
 # from outside; its copies of our libraries stay its own.
 function(tonvista_add_module target)
   add_library(${target} MODULE ${ARGN})
+  tonvista_own_headers(${target} PRIVATE)
   tonvista_set_warnings(${target})
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
