@@ -4,7 +4,7 @@
 
 #include "app/startup/tonvistaapplication.h"
 #include "tests/support/guitestmain.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ int runAppTests(int argc, char** argv, QSize screen)
     });
     // Never a real sound device: a click on a play button plays through at once on a virtual one,
     // unless a test installs its own.
-    midigen::VirtualMidiSystem virtualMidi(0, midigen::VirtualMidiSystem::Timing::Instant);
+    midigen::VirtualMidiOutputs virtualMidi(0, midigen::VirtualMidiOutputs::Timing::Instant);
     const midigen::ScopedMidiOutputs use(virtualMidi);
     return tonvista::testing::runWidgetTests<TonvistaApplication>(argc, argv, screen);
 }

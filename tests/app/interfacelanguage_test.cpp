@@ -10,7 +10,7 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/keycolorsdialog.h"
 #include "tests/app/optionsdriver.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -153,7 +153,7 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
     }
 
     // The entries made as the menus open, and the window's notes.
-    midigen::VirtualMidiSystem system(1);
+    midigen::VirtualMidiOutputs system(1);
     const midigen::ScopedMidiOutputs use(system);
     EXPECT_EQ(testing::openSubmenu(options(tonvista).menu().outputMenu()),
               QStringList({"Embedded synthesizer", "Virtual port 0"}));

@@ -10,7 +10,7 @@
 #include "app/settings/optionsfile.h"
 #include "app/sound/soundstatus.h"
 #include "tests/app/optionsdriver.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,7 +164,7 @@ QStringList everyText()
     walk.add("output/", output->actions().value(0)->text()); // the rest are the ports' own names
     output->hide();
     options(tonvista).finder().setActive(false);
-    midigen::VirtualMidiSystem gone(0);
+    midigen::VirtualMidiOutputs gone(0);
     for (const char* reason :
          {"No General MIDI SoundFont was found: install the package fluid-soundfont-gm.",
           "No audio output could be opened (tried pulseaudio, alsa, jack): start a sound server.",

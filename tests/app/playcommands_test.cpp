@@ -280,9 +280,9 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
 
 // MIDI outputs still loading their synthesizer: the first probe waits for it, and reports what
 // cursor the window showed meanwhile.
-class LoadingMidiSystem final : public midigen::MidiOutputs {
+class LoadingMidiOutputs final : public midigen::MidiOutputs {
 public:
-    explicit LoadingMidiSystem(midigen::MidiOutputs& loaded) : m_loaded(loaded) {}
+    explicit LoadingMidiOutputs(midigen::MidiOutputs& loaded) : m_loaded(loaded) {}
 
     int outputDeviceCount() override { return m_loaded.outputDeviceCount(); }
     midigen::MidiStatus probe(int deviceId) override
@@ -311,7 +311,7 @@ private:
 
 TEST_F(PlayButtons, AClickBeforeTheSynthesizerHasLoadedWaitsUnderABusyCursor)
 {
-    LoadingMidiSystem loading(m_system);
+    LoadingMidiOutputs loading(m_system);
     const midigen::ScopedMidiOutputs use(loading);
     MainWindowDriver tonvista;
     const std::vector<HeardNote> heard = clickAndHear(tonvista, "Blockplaybutton");

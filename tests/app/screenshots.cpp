@@ -19,7 +19,7 @@
 #include "resources/resources.h"
 #include "dialogs/colorpicker.h"
 #include "tests/app/mainwindowdriver.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
                                                    ? QLocale(QLocale::English)
                                                    : QLocale::c());
     // A device that plays, so the notes line shows only what a picture asks for.
-    tonvista::midigen::VirtualMidiSystem midi(1, tonvista::midigen::VirtualMidiSystem::Timing::Instant);
+    tonvista::midigen::VirtualMidiOutputs midi(1, tonvista::midigen::VirtualMidiOutputs::Timing::Instant);
     const tonvista::midigen::ScopedMidiOutputs useMidi(midi);
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =

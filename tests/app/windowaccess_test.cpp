@@ -8,7 +8,7 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,7 +6,7 @@
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +195,7 @@ TEST_F(PlayCommand, DevicesListsTheSynthesizerFirst)
 }
 
 // MIDI outputs that fail the test when anything asks them for anything.
-class UntouchableMidiSystem final : public midigen::MidiOutputs {
+class UntouchableMidiOutputs final : public midigen::MidiOutputs {
 public:
     int outputDeviceCount() override { return touched(), 0; }
     midigen::MidiStatus probe(int) override { return touched(), utils::Failure{midigen::MidiError::NotAvailable}; }
@@ -213,9 +213,9 @@ private:
     static void touched() { ADD_FAILURE() << "the MIDI system was asked"; }
 };
 
-TEST(ComputingCommands, NeverAskTheMidiSystem)
+TEST(ComputingCommands, NeverAskTheMidiOutputs)
 {
-    UntouchableMidiSystem untouchable;
+    UntouchableMidiOutputs untouchable;
     const midigen::ScopedMidiOutputs use(untouchable);
     QTemporaryDir directory;
     const QStringList commands[] = {

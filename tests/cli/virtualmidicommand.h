@@ -6,7 +6,7 @@
 
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +37,7 @@ protected:
     }
     [[nodiscard]] QString path(const char* name) const { return m_directory.filePath(QLatin1String(name)); }
 
-    midigen::VirtualMidiSystem m_system{2, midigen::VirtualMidiSystem::Timing::Instant};
+    midigen::VirtualMidiOutputs m_system{2, midigen::VirtualMidiOutputs::Timing::Instant};
     QTemporaryDir m_directory;
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ protected:
 
     [[nodiscard]] std::vector<HeardNote> notes() const { return heardNotes(m_system.messages()); }
 
-    VirtualMidiSystem m_system{2};
+    VirtualMidiOutputs m_system{2};
 
 private:
     ScopedMidiOutputs m_use{m_system};

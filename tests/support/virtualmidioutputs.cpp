@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include "midigen/core/midicontrollers.h"
 #include "midigen/stream/midistreamoutput.h"
@@ -13,7 +13,7 @@
 
 namespace tonvista::midigen {
 
-struct VirtualMidiSystem::Schedule {
+struct VirtualMidiOutputs::Schedule {
     const void* owner = nullptr;
     int deviceId = -1;
     std::vector<TimedStreamEvent> events; // ticks in virtual time
@@ -24,7 +24,7 @@ struct VirtualMidiSystem::Schedule {
 
 class VirtualStreamOutput final : public MidiStreamOutput {
 public:
-    VirtualStreamOutput(VirtualMidiSystem& system, int deviceId) : m_system(system), m_deviceId(deviceId)
+    VirtualStreamOutput(VirtualMidiOutputs& system, int deviceId) : m_system(system), m_deviceId(deviceId)
     {
         m_system.m_outputs.push_back(this);
     }
@@ -43,7 +43,7 @@ public:
         if (m_deviceLost)
             return utils::Failure{MidiError::Failed};
         m_system.m_lastDivision = division;
-        auto schedule = std::make_unique<VirtualMidiSystem::Schedule>();
+        auto schedule = std::make_unique<VirtualMidiOutputs::Schedule>();
         schedule->owner = this;
         schedule->deviceId = m_deviceId;
         schedule->sink = &sink;
@@ -58,7 +58,7 @@ public:
         }
         const std::uint64_t end = schedule->events.back().tick;
         m_system.m_schedules.push_back(std::move(schedule));
-        if (m_system.m_timing == VirtualMidiSystem::Timing::Instant)
+        if (m_system.m_timing == VirtualMidiOutputs::Timing::Instant)
             m_system.advance(end - m_system.m_now);
         return {};
     }
@@ -110,26 +110,26 @@ private:
             m_system.record(m_deviceId, message);
     }
 
-    VirtualMidiSystem& m_system;
+    VirtualMidiOutputs& m_system;
     int m_deviceId;
     bool m_deviceLost = false;
 };
 
-VirtualMidiSystem::VirtualMidiSystem(int deviceCount, Timing timing)
+VirtualMidiOutputs::VirtualMidiOutputs(int deviceCount, Timing timing)
     : m_timing(timing), m_deviceCount(deviceCount)
 {
 }
 
-VirtualMidiSystem::~VirtualMidiSystem() = default;
+VirtualMidiOutputs::~VirtualMidiOutputs() = default;
 
-void VirtualMidiSystem::advance(std::uint64_t ticks)
+void VirtualMidiOutputs::advance(std::uint64_t ticks)
 {
     const std::uint64_t until = m_now + ticks;
     playDue(until);
     m_now = until;
 }
 
-std::uint64_t VirtualMidiSystem::runUntilIdle()
+std::uint64_t VirtualMidiOutputs::runUntilIdle()
 {
     const std::uint64_t start = m_now;
     while (isBusy()) {
@@ -141,14 +141,14 @@ std::uint64_t VirtualMidiSystem::runUntilIdle()
     return m_now - start;
 }
 
-bool VirtualMidiSystem::isBusy() const
+bool VirtualMidiOutputs::isBusy() const
 {
     return !m_schedules.empty();
 }
 
 // Plays the due events one at a time, earliest first; between streams with events on the same tick,
 // the stream started first plays first. A sink call can only post, so the schedules stay put.
-void VirtualMidiSystem::playDue(std::uint64_t until)
+void VirtualMidiOutputs::playDue(std::uint64_t until)
 {
     for (;;) {
         Schedule* earliest = nullptr;
@@ -204,7 +204,7 @@ void followNotes(std::set<NoteKey>& sounding, const RecordedMessage& recorded)
 
 } // namespace
 
-std::vector<SoundingNote> VirtualMidiSystem::soundingNotes() const
+std::vector<SoundingNote> VirtualMidiOutputs::soundingNotes() const
 {
     std::set<NoteKey> sounding;
     std::size_t mark = 0;
@@ -223,7 +223,7 @@ std::vector<SoundingNote> VirtualMidiSystem::soundingNotes() const
     return notes;
 }
 
-void VirtualMidiSystem::unplug(int deviceId)
+void VirtualMidiOutputs::unplug(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
         return;
@@ -244,18 +244,18 @@ void VirtualMidiSystem::unplug(int deviceId)
         sink->passFinished(pass);
 }
 
-void VirtualMidiSystem::plugIn(int deviceId)
+void VirtualMidiOutputs::plugIn(int deviceId)
 {
     std::erase(m_unplugged, deviceId);
 }
 
-void VirtualMidiSystem::clearMessages()
+void VirtualMidiOutputs::clearMessages()
 {
     m_messages.clear();
     m_unplugMarks.clear();
 }
 
-MidiStatus VirtualMidiSystem::probe(int deviceId)
+MidiStatus VirtualMidiOutputs::probe(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
         return utils::Failure{MidiError::BadDeviceId};
@@ -264,7 +264,7 @@ MidiStatus VirtualMidiSystem::probe(int deviceId)
     return {};
 }
 
-utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> VirtualMidiSystem::openOutput(int deviceId)
+utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> VirtualMidiOutputs::openOutput(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
         return utils::Failure{MidiError::BadDeviceId};
@@ -273,7 +273,7 @@ utils::Result<std::unique_ptr<MidiStreamOutput>, MidiError> VirtualMidiSystem::o
     return std::unique_ptr<MidiStreamOutput>(std::make_unique<VirtualStreamOutput>(*this, deviceId));
 }
 
-QString VirtualMidiSystem::deviceName(int deviceId)
+QString VirtualMidiOutputs::deviceName(int deviceId)
 {
     if (!exists(deviceId) || isUnplugged(deviceId))
         return {};
@@ -292,7 +292,7 @@ utils::Failure<utils::Reason> deviceSays(const QString& words)
 
 } // namespace
 
-utils::Status VirtualMidiSystem::availability(int deviceId)
+utils::Status VirtualMidiOutputs::availability(int deviceId)
 {
     if (!exists(deviceId))
         return deviceSays(QStringLiteral("There is no MIDI output device %1.").arg(deviceId));
@@ -305,23 +305,23 @@ utils::Status VirtualMidiSystem::availability(int deviceId)
     return {};
 }
 
-bool VirtualMidiSystem::exists(int deviceId) const
+bool VirtualMidiOutputs::exists(int deviceId) const
 {
     return deviceId >= -1 && deviceId < m_deviceCount;
 }
 
-bool VirtualMidiSystem::isUnplugged(int deviceId) const
+bool VirtualMidiOutputs::isUnplugged(int deviceId) const
 {
     return std::ranges::find(m_unplugged, deviceId) != m_unplugged.end();
 }
 
-void VirtualMidiSystem::record(int deviceId, std::uint32_t message)
+void VirtualMidiOutputs::record(int deviceId, std::uint32_t message)
 {
     m_messages.push_back({deviceId, m_now, message});
     followNotes(m_sounding, m_messages.back());
 }
 
-void VirtualMidiSystem::streamClosed(const VirtualStreamOutput& output)
+void VirtualMidiOutputs::streamClosed(const VirtualStreamOutput& output)
 {
     std::erase(m_outputs, &output);
     ++m_closedStreams;

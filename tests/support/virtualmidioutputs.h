@@ -34,7 +34,7 @@ struct RecordedMessage {
     friend bool operator==(const RecordedMessage&, const RecordedMessage&) = default;
 };
 
-/// A sounding note found by VirtualMidiSystem::soundingNotes().
+/// A sounding note found by VirtualMidiOutputs::soundingNotes().
 struct SoundingNote {
     int deviceId = -1;
     int channel = 0;
@@ -48,12 +48,12 @@ struct SoundingNote {
 /// until advance() (Manual: even the events at delta 0 wait for advance(0)), or a started buffer plays
 /// through at once while it is started (Instant). A device can be unplugged while streams play on
 /// it, as an ALSA port vanishes. Single-threaded: use it on the receivers' thread. The time unit is the stream's tick, whatever its time division.
-class VirtualMidiSystem final : public MidiOutputs {
+class VirtualMidiOutputs final : public MidiOutputs {
 public:
     enum class Timing { Manual, Instant };
 
-    explicit VirtualMidiSystem(int deviceCount = 1, Timing timing = Timing::Manual);
-    ~VirtualMidiSystem() override;
+    explicit VirtualMidiOutputs(int deviceCount = 1, Timing timing = Timing::Manual);
+    ~VirtualMidiOutputs() override;
 
     /// The faults in force; change them at any time.
     [[nodiscard]] VirtualMidiFaults& faults() { return m_faults; }

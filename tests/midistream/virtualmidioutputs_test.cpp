@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/streamopening.h"
-#include "tests/support/virtualmidisystem.h"
+#include "tests/support/virtualmidioutputs.h"
 
 #include "tests/midistream/notificationrecorder.h"
 #include "tests/midistream/streambytes.h"
@@ -18,7 +18,7 @@ using N = MidiNotification;
 
 // A stream on the virtual device with one buffer prepared: C4 for 50 ticks after a program change.
 struct OpenStream {
-    explicit OpenStream(VirtualMidiSystem& system, int deviceId = -1)
+    explicit OpenStream(VirtualMidiOutputs& system, int deviceId = -1)
     {
         EXPECT_TRUE(openStreamInto(system, deviceId, &receiver, stream).ok());
         EXPECT_TRUE(stream->setTimeDivision(50).ok());
@@ -32,9 +32,9 @@ struct OpenStream {
     MidiHeader header;
 };
 
-TEST(VirtualMidiSystem, PlaysEachMessageAtItsTick)
+TEST(VirtualMidiOutputs, PlaysEachMessageAtItsTick)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     system.advance(7);
     ASSERT_TRUE(open.stream->queue(open.header).ok());
@@ -50,9 +50,9 @@ TEST(VirtualMidiSystem, PlaysEachMessageAtItsTick)
     EXPECT_TRUE(system.soundingNotes().empty());
 }
 
-TEST(VirtualMidiSystem, PostsTheFourNotificationsInOrder)
+TEST(VirtualMidiOutputs, PostsTheFourNotificationsInOrder)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open}));
     ASSERT_TRUE(open.stream->queue(open.header).ok());
@@ -72,9 +72,9 @@ TEST(VirtualMidiSystem, PostsTheFourNotificationsInOrder)
     EXPECT_EQ(system.openStreamCount(), 0);
 }
 
-TEST(VirtualMidiSystem, WaitsForRestartBeforePlayingAQueuedBuffer)
+TEST(VirtualMidiOutputs, WaitsForRestartBeforePlayingAQueuedBuffer)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     ASSERT_TRUE(open.stream->queue(open.header).ok());
     system.advance(100);
@@ -85,9 +85,9 @@ TEST(VirtualMidiSystem, WaitsForRestartBeforePlayingAQueuedBuffer)
     EXPECT_EQ(system.messages().back().tick, 150U);
 }
 
-TEST(VirtualMidiSystem, RequeuedBufferPlaysAgainOnAStartedStream)
+TEST(VirtualMidiOutputs, RequeuedBufferPlaysAgainOnAStartedStream)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     ASSERT_TRUE(open.stream->restart().ok());
     ASSERT_TRUE(open.stream->queue(open.header).ok()) << "a started stream plays what is queued";
@@ -103,9 +103,9 @@ TEST(VirtualMidiSystem, RequeuedBufferPlaysAgainOnAStartedStream)
     EXPECT_EQ(system.messages()[7].tick, 100U);
 }
 
-TEST(VirtualMidiSystem, StopReturnsTheBufferAndEndsEveryNote)
+TEST(VirtualMidiOutputs, StopReturnsTheBufferAndEndsEveryNote)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     ASSERT_TRUE(open.stream->queue(open.header).ok());
     ASSERT_TRUE(open.stream->restart().ok());
@@ -123,9 +123,9 @@ TEST(VirtualMidiSystem, StopReturnsTheBufferAndEndsEveryNote)
     ASSERT_TRUE(open.stream->close().ok());
 }
 
-TEST(VirtualMidiSystem, ResetReturnsTheBufferAndResetsTheControllers)
+TEST(VirtualMidiOutputs, ResetReturnsTheBufferAndResetsTheControllers)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     ASSERT_TRUE(open.stream->queue(open.header).ok());
     ASSERT_TRUE(open.stream->restart().ok());
@@ -139,9 +139,9 @@ TEST(VirtualMidiSystem, ResetReturnsTheBufferAndResetsTheControllers)
     EXPECT_EQ(system.messages()[47].message, 0x0079BFU);
 }
 
-TEST(VirtualMidiSystem, RefusesOperationsOutOfOrder)
+TEST(VirtualMidiOutputs, RefusesOperationsOutOfOrder)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     MidiHeader unprepared{open.bytes.bytes()};
     EXPECT_EQ(open.stream->queue(unprepared).reason(), MidiError::Unprepared);
@@ -163,9 +163,9 @@ TEST(VirtualMidiSystem, RefusesOperationsOutOfOrder)
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::Done, N::Close}));
 }
 
-TEST(VirtualMidiSystem, RefusesBuffersAndDivisionsItCannotPlay)
+TEST(VirtualMidiOutputs, RefusesBuffersAndDivisionsItCannotPlay)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     OpenStream open(system);
     const std::vector<std::uint8_t> thirteen(13, 0);
     struct Case {
@@ -182,7 +182,7 @@ TEST(VirtualMidiSystem, RefusesBuffersAndDivisionsItCannotPlay)
     EXPECT_TRUE(open.stream->setTimeDivision(0x7FFF).ok());
 }
 
-TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
+TEST(VirtualMidiOutputs, InjectedFaultsFailTheirOperationOnly)
 {
     struct Case {
         const char* what;
@@ -195,7 +195,7 @@ TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VirtualMidiSystem system;
+        VirtualMidiOutputs system;
         system.faults().*c.fault = true;
         NotificationRecorder receiver;
         std::unique_ptr<MidiStream> stream;
@@ -221,9 +221,9 @@ TEST(VirtualMidiSystem, InjectedFaultsFailTheirOperationOnly)
     }
 }
 
-TEST(VirtualMidiSystem, OpenAndProbeAnswerForEachDevice)
+TEST(VirtualMidiOutputs, OpenAndProbeAnswerForEachDevice)
 {
-    VirtualMidiSystem system(2);
+    VirtualMidiOutputs system(2);
     NotificationRecorder receiver;
     std::unique_ptr<MidiStream> stream;
     EXPECT_EQ(system.outputDeviceCount(), 2);
@@ -243,9 +243,9 @@ TEST(VirtualMidiSystem, OpenAndProbeAnswerForEachDevice)
     EXPECT_EQ(system.openStreamCount(), 0);
 }
 
-TEST(VirtualMidiSystem, InstantTimingPlaysTheBufferWhenStarted)
+TEST(VirtualMidiOutputs, InstantTimingPlaysTheBufferWhenStarted)
 {
-    VirtualMidiSystem system(0, VirtualMidiSystem::Timing::Instant);
+    VirtualMidiOutputs system(0, VirtualMidiOutputs::Timing::Instant);
     OpenStream open(system);
     ASSERT_TRUE(open.stream->queue(open.header).ok());
     ASSERT_TRUE(open.stream->restart().ok());
@@ -254,9 +254,9 @@ TEST(VirtualMidiSystem, InstantTimingPlaysTheBufferWhenStarted)
     EXPECT_EQ(open.receiver.dispatched(), (std::vector{N::Open, N::PositionCallback, N::Done}));
 }
 
-TEST(VirtualMidiSystem, DestroyingAnOpenStreamSilencesItWithoutClose)
+TEST(VirtualMidiOutputs, DestroyingAnOpenStreamSilencesItWithoutClose)
 {
-    VirtualMidiSystem system;
+    VirtualMidiOutputs system;
     auto open = std::make_unique<OpenStream>(system);
     ASSERT_TRUE(open->stream->queue(open->header).ok());
     ASSERT_TRUE(open->stream->restart().ok());
@@ -267,9 +267,9 @@ TEST(VirtualMidiSystem, DestroyingAnOpenStreamSilencesItWithoutClose)
     EXPECT_EQ(open->receiver.dispatched(), (std::vector{N::Open, N::PositionCallback}));
 }
 
-TEST(VirtualMidiSystem, TwoStreamsPlayTogetherInTimeOrder)
+TEST(VirtualMidiOutputs, TwoStreamsPlayTogetherInTimeOrder)
 {
-    VirtualMidiSystem system(1);
+    VirtualMidiOutputs system(1);
     OpenStream first(system, -1);
     OpenStream second(system, 0);
     ASSERT_TRUE(first.stream->queue(first.header).ok());
@@ -287,9 +287,9 @@ TEST(VirtualMidiSystem, TwoStreamsPlayTogetherInTimeOrder)
 }
 
 // A device that vanishes ends what plays on it, as a vanished ALSA port does; the others play on.
-TEST(VirtualMidiSystem, UnpluggingADeviceEndsThePassPlayingOnIt)
+TEST(VirtualMidiOutputs, UnpluggingADeviceEndsThePassPlayingOnIt)
 {
-    VirtualMidiSystem system(1);
+    VirtualMidiOutputs system(1);
     OpenStream onPort(system, 0);
     OpenStream onSynth(system, -1);
     for (OpenStream* open : {&onPort, &onSynth}) {
@@ -323,9 +323,9 @@ TEST(VirtualMidiSystem, UnpluggingADeviceEndsThePassPlayingOnIt)
     EXPECT_TRUE(system.soundingNotes().empty());
 }
 
-TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
+TEST(VirtualMidiOutputs, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
 {
-    VirtualMidiSystem system(2);
+    VirtualMidiOutputs system(2);
     OpenStream waiting(system, 1);
     ASSERT_TRUE(waiting.stream->queue(waiting.header).ok()) << "queued on a stream not yet started";
     system.unplug(1);
@@ -365,7 +365,7 @@ TEST(VirtualMidiSystem, AnUnpluggedDeviceTakesNoStreamUntilPluggedInAgain)
 
 TEST(MidiOutputs, InstalledSystemServesTheProcessUntilRemoved)
 {
-    VirtualMidiSystem system(3);
+    VirtualMidiOutputs system(3);
     MidiOutputs& before = MidiOutputs::instance();
     {
         const ScopedMidiOutputs use(system);
@@ -375,7 +375,7 @@ TEST(MidiOutputs, InstalledSystemServesTheProcessUntilRemoved)
     EXPECT_EQ(&MidiOutputs::instance(), &before);
 }
 
-VirtualMidiSystem sourcedSystem(2);
+VirtualMidiOutputs sourcedSystem(2);
 
 MidiOutputs& sourced()
 {
@@ -384,7 +384,7 @@ MidiOutputs& sourced()
 
 TEST(MidiOutputs, SourceServesWhereNoneAreInstalled)
 {
-    VirtualMidiSystem installed(3);
+    VirtualMidiOutputs installed(3);
     const MidiOutputs::Source before = MidiOutputs::setSource(sourced);
     EXPECT_EQ(&MidiOutputs::instance(), &sourcedSystem);
     {
