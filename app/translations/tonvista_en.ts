@@ -365,6 +365,13 @@
     </message>
 </context>
 <context>
+    <name>tonvista::app::MainWindow</name>
+    <message>
+        <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
+        <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
+    </message>
+</context>
+<context>
     <name>tonvista::app::OptionsFile</name>
     <message>
         <source>de map %1 is niet te maken</source>
@@ -650,13 +657,6 @@
     <message>
         <source>Fout in het akkoordsymbool</source>
         <translation>Error in the chord symbol</translation>
-    </message>
-</context>
-<context>
-    <name>tonvista::app::MainWindow</name>
-    <message>
-        <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
-        <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
     </message>
 </context>
 <context>
