@@ -20,6 +20,9 @@ template <typename E = QString>
 struct Failure {
     E reason;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename E>
+Failure(E) -> Failure<E>;
 
 /// A value, or the reason there is none.
 template <typename T, typename E = QString>
