@@ -9,7 +9,7 @@
 
 namespace tonvista::dialogs {
 
-TInfoform::TInfoform(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , ui(std::make_unique<Ui::Infoform>())
 {
@@ -20,14 +20,14 @@ TInfoform::TInfoform(QWidget* parent)
     setFixedSize(size());
     setWindowIcon(resources::programIcon());
     fitLabelsToText(this);
-    connect(ui->Button1, &QPushButton::clicked, this, &TInfoform::Button1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
 }
 
-TInfoform::~TInfoform() = default;
+AboutDialog::~AboutDialog() = default;
 
-void TInfoform::showEvent(QShowEvent* event)
+void AboutDialog::showEvent(QShowEvent* event)
 {
-    FormActivate();
+    showVersion();
     centreOverParent();
     // Drawn at the screen's resolution, so the icon stays sharp when scaled.
     const QSize iconSize = ui->Image1->size();
@@ -36,7 +36,7 @@ void TInfoform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TInfoform::centreOverParent()
+void AboutDialog::centreOverParent()
 {
     if (const QWidget* owner = parentWidget()) {
         const QRect over = owner->window()->frameGeometry();
@@ -44,7 +44,7 @@ void TInfoform::centreOverParent()
     }
 }
 
-void TInfoform::FormActivate()
+void AboutDialog::showVersion()
 {
     ui->Label1->setText(QStringLiteral("Tonvista ") +
                         QString::fromUtf8(chords::versiontext.data(),
@@ -52,6 +52,6 @@ void TInfoform::FormActivate()
     ui->Label1->adjustSize();
 }
 
-void TInfoform::Button1Click() { accept(); }
+void AboutDialog::onCloseClicked() { accept(); }
 
 } // namespace tonvista::dialogs

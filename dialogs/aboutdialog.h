@@ -14,16 +14,16 @@ namespace tonvista::dialogs {
 
 /// The info box: program name and version, the program icon and a credit
 /// line, without a title bar; "Ok" closes it.
-class TInfoform : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TInfoform(QWidget* parent = nullptr);
-    ~TInfoform() override;
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
 public slots:
-    void FormActivate();
-    void Button1Click();
+    void showVersion();
+    void onCloseClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,13 +15,13 @@ constexpr QPoint kScreenPlace(280, 240);
 
 } // namespace
 
-Tcolorform::Tcolorform(chords::ChordWorkbench& workbench, std::function<void()> tekenkeyboard,
+KeyColorsDialog::KeyColorsDialog(chords::ChordWorkbench& workbench, std::function<void()> redrawKeyboard,
                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::colorform>())
     , m_workbench(workbench)
-    , m_tekenkeyboard(std::move(tekenkeyboard))
+    , m_redrawKeyboard(std::move(redrawKeyboard))
 {
     {
         const LayoutFontsWhileBuilding fonts;
@@ -33,72 +33,72 @@ Tcolorform::Tcolorform(chords::ChordWorkbench& workbench, std::function<void()> 
     ui->Shape12->setColor(chords::kBlack);
     ui->Shape3->setColor(0x0000FF); // red until the first showing loads it
 
-    connect(ui->whitebox, &ColorShape::mouseReleased, this, &Tcolorform::whiteboxMouseUp);
-    connect(ui->blackbox, &ColorShape::mouseReleased, this, &Tcolorform::blackboxMouseUp);
-    connect(ui->Shape3, &ColorShape::mouseReleased, this, &Tcolorform::Shape3MouseUp);
-    connect(ui->Shape12, &ColorShape::mouseReleased, this, &Tcolorform::Shape3MouseUp);
-    connect(ui->okbutton, &QPushButton::clicked, this, &Tcolorform::okbuttonClick);
-    connect(ui->standaardbutton, &QPushButton::clicked, this, &Tcolorform::standaardbuttonClick);
-    connect(ui->Button2, &QPushButton::clicked, this, &Tcolorform::Button2Click);
-    connect(ui->undobutton, &QPushButton::clicked, this, &Tcolorform::undobuttonClick);
+    connect(ui->whitebox, &ColorShape::mouseReleased, this, &KeyColorsDialog::onWhiteSwatchClicked);
+    connect(ui->blackbox, &ColorShape::mouseReleased, this, &KeyColorsDialog::onBlackSwatchClicked);
+    connect(ui->Shape3, &ColorShape::mouseReleased, this, &KeyColorsDialog::onLitBlackKeyClicked);
+    connect(ui->Shape12, &ColorShape::mouseReleased, this, &KeyColorsDialog::onLitBlackKeyClicked);
+    connect(ui->okbutton, &QPushButton::clicked, this, &KeyColorsDialog::onApplyClicked);
+    connect(ui->standaardbutton, &QPushButton::clicked, this, &KeyColorsDialog::onDefaultColorsClicked);
+    connect(ui->Button2, &QPushButton::clicked, this, &KeyColorsDialog::onCancelClicked);
+    connect(ui->undobutton, &QPushButton::clicked, this, &KeyColorsDialog::onUndoClicked);
 }
 
-Tcolorform::~Tcolorform() = default;
+KeyColorsDialog::~KeyColorsDialog() = default;
 
-void Tcolorform::setColorPicker(ColorPicker picker) { m_picker = std::move(picker); }
+void KeyColorsDialog::setColorPicker(ColorPicker picker) { m_picker = std::move(picker); }
 
-void Tcolorform::showEvent(QShowEvent* event)
+void KeyColorsDialog::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
         move(kScreenPlace);
     }
-    FormActivate();
+    showStoredColors();
     QDialog::showEvent(event);
 }
 
-void Tcolorform::showWhite(chords::Color color)
+void KeyColorsDialog::showWhite(chords::Color color)
 {
     ui->Shape1->setColor(color);
     ui->Shape11->setColor(color);
     ui->whitebox->setColor(color);
 }
 
-void Tcolorform::showBlack(chords::Color color)
+void KeyColorsDialog::showBlack(chords::Color color)
 {
     ui->Shape3->setColor(color);
     ui->blackbox->setColor(color);
 }
 
-void Tcolorform::loadSwatches()
+void KeyColorsDialog::loadSwatches()
 {
-    showWhite(m_workbench.state().whitekeycolor);
-    showBlack(m_workbench.state().blackkeycolor);
+    showWhite(m_workbench.state().whiteKeyColor);
+    showBlack(m_workbench.state().blackKeyColor);
 }
 
-void Tcolorform::FormActivate() { loadSwatches(); }
+void KeyColorsDialog::showStoredColors() { loadSwatches(); }
 
-void Tcolorform::undobuttonClick() { loadSwatches(); }
+void KeyColorsDialog::onUndoClicked() { loadSwatches(); }
 
-void Tcolorform::standaardbuttonClick()
+void KeyColorsDialog::onDefaultColorsClicked()
 {
     showWhite(chords::kDefaultWhiteKeyColor);
     showBlack(chords::kDefaultBlackKeyColor);
 }
 
-void Tcolorform::whiteboxMouseUp()
+void KeyColorsDialog::onWhiteSwatchClicked()
 {
     if (const auto picked = m_picker(ui->whitebox->color(), this))
         showWhite(*picked);
 }
 
-void Tcolorform::blackboxMouseUp()
+void KeyColorsDialog::onBlackSwatchClicked()
 {
     if (const auto picked = m_picker(ui->blackbox->color(), this))
         showBlack(*picked);
 }
 
-void Tcolorform::Shape3MouseUp()
+void KeyColorsDialog::onLitBlackKeyClicked()
 {
     // Both preview black keys recolour the lit one only; what "Toepassen"
     // stores comes from the swatches.
@@ -106,14 +106,14 @@ void Tcolorform::Shape3MouseUp()
         ui->Shape3->setColor(*picked);
 }
 
-void Tcolorform::okbuttonClick()
+void KeyColorsDialog::onApplyClicked()
 {
     m_workbench.setKeyColors(ui->whitebox->color(), ui->blackbox->color());
-    if (m_tekenkeyboard)
-        m_tekenkeyboard();
+    if (m_redrawKeyboard)
+        m_redrawKeyboard();
     accept();
 }
 
-void Tcolorform::Button2Click() { reject(); }
+void KeyColorsDialog::onCancelClicked() { reject(); }
 
 } // namespace tonvista::dialogs

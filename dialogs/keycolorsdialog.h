@@ -19,27 +19,27 @@ namespace tonvista::dialogs {
 /// The key colour dialog: a preview keyboard and two swatches for the colours
 /// of lit white and black keys. Nothing is stored until "Toepassen", which
 /// sets the workbench's colours and has the main picture redrawn.
-class Tcolorform : public QDialog {
+class KeyColorsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// `tekenkeyboard` redraws the main window's picture.
-    Tcolorform(chords::ChordWorkbench& workbench, std::function<void()> tekenkeyboard,
+    /// `redrawKeyboard` redraws the main window's picture.
+    KeyColorsDialog(chords::ChordWorkbench& workbench, std::function<void()> redrawKeyboard,
                QWidget* parent = nullptr);
-    ~Tcolorform() override;
+    ~KeyColorsDialog() override;
 
     /// Replaces the colour picker (tests pass a scripted one).
     void setColorPicker(ColorPicker picker);
 
 public slots:
-    void FormActivate();
-    void whiteboxMouseUp();
-    void blackboxMouseUp();
-    void Shape3MouseUp();
-    void okbuttonClick();
-    void standaardbuttonClick();
-    void Button2Click();
-    void undobuttonClick();
+    void showStoredColors();
+    void onWhiteSwatchClicked();
+    void onBlackSwatchClicked();
+    void onLitBlackKeyClicked();
+    void onApplyClicked();
+    void onDefaultColorsClicked();
+    void onCancelClicked();
+    void onUndoClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::colorform> ui;
     chords::ChordWorkbench& m_workbench;
-    std::function<void()> m_tekenkeyboard;
+    std::function<void()> m_redrawKeyboard;
     ColorPicker m_picker = &pickColorWithDialog;
     bool m_placed = false;
 };

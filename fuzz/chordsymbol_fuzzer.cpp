@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const tonvista::chords::SymbolChord& chord = reading.chord();
-    require(chord.tonecount >= 2 && chord.tonecount <= 8, "a chord has 2 to 8 tones");
+    require(chord.toneCount >= 2 && chord.toneCount <= 8, "a chord has 2 to 8 tones");
     require(std::count(chord.keys.begin(), chord.keys.end(), 1) >= 1, "a chord lights keys");
     require(chord.keys[23] == 0 && chord.keys[24] == 0, "keys 23 and 24 stay unlit");
     const tonvista::chords::SymbolReading again = tonvista::chords::readChordSymbol(chord.name);

@@ -93,7 +93,7 @@ ColorFileContents expectedContents(std::string_view bytes)
             }
             value = *converted;
         }
-        (number == 1 ? expected.whitekeycolor : expected.blackkeycolor) = value;
+        (number == 1 ? expected.whiteKeyColor : expected.blackKeyColor) = value;
         while (at < bytes.size() && bytes[at++] != '\n') {
         }
     }
@@ -120,24 +120,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = tonvista::fuzz::asText(data, size);
     const ColorFileContents read = parseColorFile(bytes);
     const ColorFileContents expected = expectedContents(bytes);
-    require(read.whitekeycolor == expected.whitekeycolor && read.blackkeycolor == expected.blackkeycolor,
+    require(read.whiteKeyColor == expected.whiteKeyColor && read.blackKeyColor == expected.blackKeyColor,
             "the colours are the file's numbers");
     require(read.failedNumber == expected.failedNumber && read.failedText == expected.failedText,
             "a number that does not convert is the one reported");
-    require(read.failedNumber == 0 || read.blackkeycolor == 0, "reading stops at a bad number");
+    require(read.failedNumber == 0 || read.blackKeyColor == 0, "reading stops at a bad number");
     require(read.failedText.size() <= kMaxNumberText, "a number's text is at most 32 characters");
 
     // Closing writes what was read; the next start reads exactly that.
-    const std::string written = formatColorFile(read.whitekeycolor, read.blackkeycolor);
+    const std::string written = formatColorFile(read.whiteKeyColor, read.blackKeyColor);
     std::string_view lines = written;
     const std::string_view white = takeWrittenLine(lines);
     const std::string_view black = takeWrittenLine(lines);
     require(lines.empty(), "nothing follows the two lines");
-    require(expectedNumber(white) == read.whitekeycolor && expectedNumber(black) == read.blackkeycolor,
+    require(expectedNumber(white) == read.whiteKeyColor && expectedNumber(black) == read.blackKeyColor,
             "the lines hold the colours");
     const ColorFileContents reread = parseColorFile(written);
-    require(reread.failedNumber == 0 && reread.whitekeycolor == read.whitekeycolor
-                && reread.blackkeycolor == read.blackkeycolor,
+    require(reread.failedNumber == 0 && reread.whiteKeyColor == read.whiteKeyColor
+                && reread.blackKeyColor == read.blackKeyColor,
             "what is written reads the same");
     return 0;
 }

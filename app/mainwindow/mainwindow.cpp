@@ -50,7 +50,7 @@ QString fromView(std::string_view text)
 
 } // namespace
 
-TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
+MainWindow::MainWindow(ColorFileLocation colorFile, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>())
@@ -64,23 +64,23 @@ TForm1::TForm1(ColorFileLocation colorFile, QWidget* parent)
     m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
     m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
     setUpControls();
-    m_progressionOption = std::make_unique<ProgressionOption>(*this, *this, MidiGen1(), m_workbench);
+    m_progressionOption = std::make_unique<ProgressionOption>(*this, *this, toneGenerator(), m_workbench);
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
     QEvent create(formCreateEvent());
     QCoreApplication::sendEvent(this, &create);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // First, while the window is whole: the tone generator waits for its stream to close.
     m_playCommands.reset();
     qApp->removeEventFilter(this);
 }
 
-midigen::TMidiGen& TForm1::MidiGen1() { return m_playCommands->MidiGen1(); }
+midigen::TMidiGen& MainWindow::toneGenerator() { return m_playCommands->toneGenerator(); }
 
-void TForm1::setUpControls()
+void MainWindow::setUpControls()
 {
     m_rootButtons = {ui->CButton, ui->Cisbutton, ui->DButton, ui->Disbutton,
                      ui->EButton, ui->FButton,   ui->Fisbutton, ui->GButton,
@@ -89,7 +89,7 @@ void TForm1::setUpControls()
     for (int i = 0; i < chords::kRootButtonCount; ++i) {
         QAbstractButton* button = m_rootButtons[static_cast<std::size_t>(i)];
         m_rootGroup->addButton(button, i);
-        connect(button, &QAbstractButton::clicked, this, &TForm1::makename);
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::onRootClicked);
     }
     for (std::size_t i = 0; i < m_blackRootButtons.size(); ++i)
         m_blackRootButtons[i] = m_rootButtons[static_cast<std::size_t>(chords::kBlackRootButtons[i])];
@@ -97,20 +97,20 @@ void TForm1::setUpControls()
     m_accidentalGroup = new QButtonGroup(this);
     m_accidentalGroup->addButton(ui->kruisbutton);
     m_accidentalGroup->addButton(ui->molbutton);
-    connect(ui->kruisbutton, &QAbstractButton::clicked, this, &TForm1::kruisbuttonClick);
-    connect(ui->molbutton, &QAbstractButton::clicked, this, &TForm1::molbuttonClick);
+    connect(ui->kruisbutton, &QAbstractButton::clicked, this, &MainWindow::onSharpsClicked);
+    connect(ui->molbutton, &QAbstractButton::clicked, this, &MainWindow::onFlatsClicked);
 
-    connect(ui->rightbutton, &QAbstractButton::clicked, this, &TForm1::rightbuttonClick);
-    connect(ui->leftbutton, &QAbstractButton::clicked, this, &TForm1::leftbuttonClick);
-    connect(ui->Closebutton, &QAbstractButton::clicked, this, &TForm1::ClosebuttonClick);
-    connect(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Info2Click);
-    connect(ui->Akkoordkleuren1, &QAction::triggered, this, &TForm1::Akkoordkleuren1Click);
-    connect(ui->Blockplaybutton, &QAbstractButton::clicked, this, &TForm1::BlockplaybuttonClick);
-    connect(ui->Arpplaybutton, &QAbstractButton::clicked, this, &TForm1::ArpplaybuttonClick);
+    connect(ui->rightbutton, &QAbstractButton::clicked, this, &MainWindow::onInvertUpClicked);
+    connect(ui->leftbutton, &QAbstractButton::clicked, this, &MainWindow::onInvertDownClicked);
+    connect(ui->Closebutton, &QAbstractButton::clicked, this, &MainWindow::onStopClicked);
+    connect(ui->Button1, &QAbstractButton::clicked, this, &MainWindow::onInfoClicked);
+    connect(ui->Akkoordkleuren1, &QAction::triggered, this, &MainWindow::onKeyColorsClicked);
+    connect(ui->Blockplaybutton, &QAbstractButton::clicked, this, &MainWindow::onPlayStruckClicked);
+    connect(ui->Arpplaybutton, &QAbstractButton::clicked, this, &MainWindow::onPlayArpeggioClicked);
 
     for (const chords::Formula& formula : chords::formulas)
         ui->formulebox->addItem(fromView(formula.text));
-    connect(ui->formulebox, &FormulaBox::formulaChosen, this, &TForm1::formuleboxClick);
+    connect(ui->formulebox, &FormulaBox::formulaChosen, this, &MainWindow::onFormulaChosen);
     for (const std::string_view name : chords::instrumentnames)
         ui->Instrumentbox->addItem(fromView(name));
     ui->Instrumentbox->setCurrentIndex(0);
@@ -139,31 +139,31 @@ void TForm1::setUpControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     drawPictureAt(devicePixelRatioF());
-    connect(ui->Image1, &KeyboardView::devicePixelRatioChanged, this, &TForm1::drawPictureAt);
+    connect(ui->Image1, &KeyboardView::devicePixelRatioChanged, this, &MainWindow::drawPictureAt);
 
     // Key preview: the window sees every key typed in it before the control
     // that has the focus.
     qApp->installEventFilter(this);
 }
 
-void TForm1::setDialogs(dialogs::TInfoform* infoform, dialogs::Tcolorform* colorform)
+void MainWindow::setDialogs(dialogs::AboutDialog* infoform, dialogs::KeyColorsDialog* colorform)
 {
-    m_infoform = infoform;
-    m_colorform = colorform;
+    m_aboutDialog = infoform;
+    m_keyColorsDialog = colorform;
 }
 
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == formCreateEvent()) {
-        FormCreate();
+        loadKeyColors();
         return true;
     }
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        startOnFirstActivation();
     return QMainWindow::event(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -185,11 +185,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     // A key that is not consumed comes here again as it travels to the
     // parents of the focused control; only Enter acts, and it is consumed.
-    FormKeyPress(key);
+    typeKey(key);
     return key == 0;
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
@@ -201,41 +201,41 @@ void TForm1::showEvent(QShowEvent* event)
     // without an activation token, no window manager at all); the first showing then stands for
     // the first activation, so the window never comes up without its chord.
     if (!m_activated)
-        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::startOnFirstActivation, Qt::QueuedConnection);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (std::exchange(m_closed, true))
         return;
     // A closed window plays no more, even a piece that would repeat for ever.
     m_playCommands->stop();
-    FormClose();
+    saveKeyColors();
 }
 
-void TForm1::readControls()
+void MainWindow::readControls()
 {
     m_workbench.setRootButtonDown(m_rootGroup->checkedId());
     m_workbench.setFlatDown(ui->molbutton->isChecked());
     m_workbench.setFormulaSelection(ui->formulebox->selectedRow());
 }
 
-void TForm1::showChordName(const QString& name)
+void MainWindow::showChordName(const QString& name)
 {
     ui->Label2->setText(name);
     ui->Label2->adjustSize();
 }
 
-void TForm1::showTones(const QString& tones)
+void MainWindow::showTones(const QString& tones)
 {
     ui->Edit1->setText(tones);
     ui->Edit1->setCursorPosition(0);
 }
 
-KeyboardView& TForm1::keyboardPicture() { return *ui->Image1; }
+KeyboardView& MainWindow::keyboardPicture() { return *ui->Image1; }
 
-std::vector<QWidget*> TForm1::chordControls()
+std::vector<QWidget*> MainWindow::chordControls()
 {
     std::vector<QWidget*> controls(m_rootButtons.begin(), m_rootButtons.end());
     controls.insert(controls.end(), {ui->kruisbutton, ui->molbutton, ui->formulebox, ui->leftbutton,
@@ -243,11 +243,11 @@ std::vector<QWidget*> TForm1::chordControls()
     return controls;
 }
 
-QMenu& TForm1::optionsMenu() { return *ui->Opties1; }
+QMenu& MainWindow::optionsMenu() { return *ui->Opties1; }
 
-QWidget& TForm1::clientArea() { return *m_content; }
+QWidget& MainWindow::clientArea() { return *m_content; }
 
-void TForm1::showChord()
+void MainWindow::showChord()
 {
     showChordName(fromView(m_workbench.chordName()));
     showTones(fromView(m_workbench.tonesField()));
@@ -256,7 +256,7 @@ void TForm1::showChord()
     m_options->chordShown();
 }
 
-void TForm1::showControls()
+void MainWindow::showControls()
 {
     checkRootButton(m_workbench.rootButtonDown());
     (m_workbench.flatDown() ? ui->molbutton : ui->kruisbutton)->setChecked(true);
@@ -267,7 +267,7 @@ void TForm1::showControls()
         m_blackRootButtons[i]->setText(fromView(captions[i]));
 }
 
-void TForm1::checkRootButton(int index)
+void MainWindow::checkRootButton(int index)
 {
     QAbstractButton* button = m_rootGroup->button(index);
     if (button != nullptr) {
@@ -281,11 +281,11 @@ void TForm1::checkRootButton(int index)
     m_rootGroup->setExclusive(true);
 }
 
-void TForm1::holdChord(const chords::ChordMatch& chord)
+void MainWindow::holdChord(const chords::ChordMatch& chord)
 {
     // The answer's own spelling decides the toggle; a white-key root leaves it as it is.
-    const bool flats = chord.rootname.find('b') != std::string::npos
-        || (chord.rootname.find('#') == std::string::npos && m_workbench.flatDown());
+    const bool flats = chord.rootName.find('b') != std::string::npos
+        || (chord.rootName.find('#') == std::string::npos && m_workbench.flatDown());
     m_workbench.setRootButtonDown(chord.root);
     if (flats)
         m_workbench.chooseFlats();
@@ -298,43 +298,43 @@ void TForm1::holdChord(const chords::ChordMatch& chord)
     showControls();
 }
 
-void TForm1::showNothingChosen()
+void MainWindow::showNothingChosen()
 {
     checkRootButton(-1);
     ui->formulebox->selectRow(-1);
 }
 
-void TForm1::showPicture()
+void MainWindow::showPicture()
 {
     ui->Image1->setPicture(m_canvas->image());
     m_options->pictureShown();
 }
 
-void TForm1::drawPictureAt(qreal devicePixelRatio)
+void MainWindow::drawPictureAt(qreal devicePixelRatio)
 {
     auto canvas = std::make_unique<chords::QImageCanvas>(chords::kPictureWidth,
                                                          chords::kPictureHeight, devicePixelRatio);
     m_workbench.setCanvas(canvas.get());
     m_canvas = std::move(canvas);
     if (m_activated)
-        m_workbench.tekenkeyboard();
+        m_workbench.redrawKeyboard();
     showPicture();
 }
 
-void TForm1::tekenkeyboard()
+void MainWindow::redrawKeyboard()
 {
-    m_workbench.tekenkeyboard();
+    m_workbench.redrawKeyboard();
     showPicture();
 }
 
-void TForm1::FormCreate()
+void MainWindow::loadKeyColors()
 {
     const ColorFileLoad load = loadColorFile(m_colorFile);
     if (!load.exists) {
         m_workbench.setKeyColors(chords::kDefaultWhiteKeyColor, chords::kDefaultBlackKeyColor);
         return;
     }
-    m_workbench.setKeyColors(load.whitekeycolor, load.blackkeycolor);
+    m_workbench.setKeyColors(load.whiteKeyColor, load.blackKeyColor);
     // What is read is used; the box says how to get the default colours back.
     if (!load.error.isEmpty())
         throw std::runtime_error(
@@ -343,7 +343,7 @@ void TForm1::FormCreate()
                 .toStdString());
 }
 
-void TForm1::FormActivate()
+void MainWindow::startOnFirstActivation()
 {
     if (std::exchange(m_activated, true))
         return;
@@ -357,15 +357,15 @@ void TForm1::FormActivate()
     ui->formulebox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm1::FormClose()
+void MainWindow::saveKeyColors()
 {
     const chords::ChordState& state = m_workbench.state();
-    const QString error = saveColorFile(m_colorFile.path, state.whitekeycolor, state.blackkeycolor);
+    const QString error = saveColorFile(m_colorFile.path, state.whiteKeyColor, state.blackKeyColor);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
 }
 
-void TForm1::FormKeyPress(char& key)
+void MainWindow::typeKey(char& key)
 {
     readControls();
     m_workbench.pressKey(key);
@@ -373,7 +373,7 @@ void TForm1::FormKeyPress(char& key)
         showChord();
 }
 
-void TForm1::readSymbol()
+void MainWindow::readSymbol()
 {
     const std::optional<chords::SymbolChord> chord = m_symbolField->read();
     if (!chord)
@@ -384,7 +384,7 @@ void TForm1::readSymbol()
 }
 
 // The root buttons, the accidental toggles and the formula list show what the workbench holds.
-void TForm1::showChosenControls()
+void MainWindow::showChosenControls()
 {
     const int root = m_workbench.rootButtonDown();
     if (root >= 0) {
@@ -399,63 +399,63 @@ void TForm1::showChosenControls()
     ui->formulebox->selectRow(m_workbench.formulaSelection());
 }
 
-void TForm1::makename()
+void MainWindow::onRootClicked()
 {
     readControls();
     m_workbench.chooseRoot(m_rootGroup->checkedId());
     showChord();
 }
 
-void TForm1::formuleboxClick()
+void MainWindow::onFormulaChosen()
 {
     readControls();
     m_workbench.chooseFormula(ui->formulebox->selectedRow());
     showChord();
 }
 
-void TForm1::molbuttonClick()
+void MainWindow::onFlatsClicked()
 {
     readControls();
     m_workbench.chooseFlats();
     showChord();
 }
 
-void TForm1::kruisbuttonClick()
+void MainWindow::onSharpsClicked()
 {
     readControls();
     m_workbench.chooseSharps();
     showChord();
 }
 
-void TForm1::rightbuttonClick()
+void MainWindow::onInvertUpClicked()
 {
     m_workbench.invertUp();
     showChord();
 }
 
-void TForm1::leftbuttonClick()
+void MainWindow::onInvertDownClicked()
 {
     m_workbench.invertDown();
     showChord();
 }
 
-void TForm1::ClosebuttonClick() { close(); }
+void MainWindow::onStopClicked() { close(); }
 
-void TForm1::Info2Click()
+void MainWindow::onInfoClicked()
 {
-    if (m_infoform != nullptr)
-        m_infoform->exec();
+    if (m_aboutDialog != nullptr)
+        m_aboutDialog->exec();
     focusFormulaList();
 }
 
-void TForm1::Akkoordkleuren1Click()
+void MainWindow::onKeyColorsClicked()
 {
-    if (m_colorform != nullptr)
-        m_colorform->exec();
+    if (m_keyColorsDialog != nullptr)
+        m_keyColorsDialog->exec();
     focusFormulaList();
 }
 
-void TForm1::focusFormulaList()
+void MainWindow::focusFormulaList()
 {
     // Back from a dialog the window is active again (a window manager may
     // leave that undone), with the focus where the arrow keys choose a formula.
@@ -463,13 +463,13 @@ void TForm1::focusFormulaList()
     ui->formulebox->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::BlockplaybuttonClick() { play(PlayCommands::Style::Block); }
+void MainWindow::onPlayStruckClicked() { play(PlayCommands::Style::Block); }
 
-void TForm1::ArpplaybuttonClick() { play(PlayCommands::Style::Arpeggio); }
+void MainWindow::onPlayArpeggioClicked() { play(PlayCommands::Style::Arpeggio); }
 
-void TForm1::play(PlayCommands::Style style)
+void MainWindow::play(PlayCommands::Style style)
 {
-    m_playCommands->play(style, m_options->playedKeys(m_workbench.state().keyflags), ui->Instrumentbox->currentIndex(),
+    m_playCommands->play(style, m_options->playedKeys(m_workbench.state().litKeys), ui->Instrumentbox->currentIndex(),
                          m_options->output().device());
 }
 

@@ -24,8 +24,8 @@ class QImageCanvas;
 }
 
 namespace tonvista::dialogs {
-class TInfoform;
-class Tcolorform;
+class AboutDialog;
+class KeyColorsDialog;
 } // namespace tonvista::dialogs
 
 namespace tonvista::midigen {
@@ -43,23 +43,23 @@ class WindowOptions;
 /// and show what the workbench then holds: the chord name, the tones, the
 /// black-key captions and the keyboard picture. The options show their own
 /// chord over it through the ChordWindow it is.
-class TForm1 : public QMainWindow, public ChordWindow {
+class MainWindow : public QMainWindow, public ChordWindow {
     Q_OBJECT
 
 public:
     /// Builds the controls and loads the highlight colours from
-    /// `colorFile` (FormCreate); an error there goes to the error box and
+    /// `colorFile` (loadKeyColors); an error there goes to the error box and
     /// creation goes on.
-    explicit TForm1(ColorFileLocation colorFile, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(ColorFileLocation colorFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// The two dialogs the window shows, created after it.
-    void setDialogs(dialogs::TInfoform* infoform, dialogs::Tcolorform* colorform);
+    void setDialogs(dialogs::AboutDialog* infoform, dialogs::KeyColorsDialog* colorform);
 
     [[nodiscard]] chords::ChordWorkbench& workbench() { return m_workbench; }
     [[nodiscard]] const QString& colorFilePath() const { return m_colorFile.path; }
     /// The window's tone generator, which the play commands use.
-    [[nodiscard]] midigen::TMidiGen& MidiGen1();
+    [[nodiscard]] midigen::TMidiGen& toneGenerator();
     /// The additions of the "Opties" menu: finder, spelling, MIDI output and input.
     [[nodiscard]] WindowOptions& options() { return *m_options; }
     /// The window's line for notes.
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] ProgressionOption& progressionOption() { return *m_progressionOption; }
 
     /// Redraws the keyboard picture with the current lit keys and colours.
-    void tekenkeyboard();
+    void redrawKeyboard();
 
     void showChordName(const QString& name) override;
     void showTones(const QString& tones) override;
@@ -85,17 +85,17 @@ public:
     [[nodiscard]] QWidget& clientArea() override;
 
 public slots:
-    void makename();
-    void formuleboxClick();
-    void molbuttonClick();
-    void kruisbuttonClick();
-    void rightbuttonClick();
-    void leftbuttonClick();
-    void ClosebuttonClick();
-    void Info2Click();
-    void Akkoordkleuren1Click();
-    void BlockplaybuttonClick();
-    void ArpplaybuttonClick();
+    void onRootClicked();
+    void onFormulaChosen();
+    void onFlatsClicked();
+    void onSharpsClicked();
+    void onInvertUpClicked();
+    void onInvertDownClicked();
+    void onStopClicked();
+    void onInfoClicked();
+    void onKeyColorsClicked();
+    void onPlayStruckClicked();
+    void onPlayArpeggioClicked();
 
 protected:
     bool event(QEvent* event) override;
@@ -104,10 +104,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void FormKeyPress(char& key);
+    void loadKeyColors();
+    void startOnFirstActivation();
+    void saveKeyColors();
+    void typeKey(char& key);
     void readSymbol();
     void showChosenControls();
 
@@ -131,8 +131,8 @@ private:
     std::array<QAbstractButton*, 5> m_blackRootButtons{};
     QButtonGroup* m_rootGroup = nullptr;
     QButtonGroup* m_accidentalGroup = nullptr;
-    dialogs::TInfoform* m_infoform = nullptr;
-    dialogs::Tcolorform* m_colorform = nullptr;
+    dialogs::AboutDialog* m_aboutDialog = nullptr;
+    dialogs::KeyColorsDialog* m_keyColorsDialog = nullptr;
     bool m_activated = false;
     QWidget* m_content = nullptr;
     bool m_centred = false;

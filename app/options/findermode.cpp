@@ -52,7 +52,7 @@ void FinderMode::setActive(bool active)
         if (m_list == nullptr)
             createList();
         m_chordControls = m_window.chordControls();
-        m_session.setKeys(m_workbench.state().keyflags);
+        m_session.setKeys(m_workbench.state().litKeys);
         m_shown = chosenChordAnswer();
         m_list->show();
         m_picture.setCursor(Qt::PointingHandCursor);
@@ -155,7 +155,7 @@ void FinderMode::showAnswer(int index)
     } else {
         if (!m_session.empty()) {
             name = QStringLiteral("?");
-            field = fromStd(chords::keyNamesField(m_session.keyflags(), flats));
+            field = fromStd(chords::keyNamesField(m_session.litKeys(), flats));
         }
         m_window.showNothingChosen();
     }
@@ -182,7 +182,7 @@ void FinderMode::presentPicture()
     const chords::ChordState& state = m_workbench.state();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight,
                                 m_picture.devicePixelRatioF());
-    chords::drawKeyboard(canvas, m_session.keyflags(), state.whitekeycolor, state.blackkeycolor);
+    chords::drawKeyboard(canvas, m_session.litKeys(), state.whiteKeyColor, state.blackKeyColor);
     m_picture.setPicture(canvas.image());
 }
 
@@ -190,7 +190,7 @@ int FinderMode::chosenChordAnswer() const
 {
     // The chord the controls hold, when the keys it lights name it among others.
     const std::vector<chords::ChordMatch> answers = m_session.answers(m_workbench.flatDown(), m_byDegree);
-    const int bass = chords::noteindex(m_workbench.state().rootname);
+    const int bass = chords::noteindex(m_workbench.state().rootName);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const chords::ChordMatch& answer = answers[i];
         if (answer.root == m_workbench.rootButtonDown() && answer.formula == m_workbench.formulaSelection()

@@ -46,7 +46,7 @@ public:
     void showHeldNotes(const std::vector<int>& notes);
 
     /// The keys the finder lights.
-    [[nodiscard]] const chords::KeyFlags& keyflags() const { return m_session.keyflags(); }
+    [[nodiscard]] const chords::LitKeys& litKeys() const { return m_session.litKeys(); }
     /// Every chord of the lit keys, best first, as the list shows them.
     [[nodiscard]] const std::vector<chords::ChordMatch>& answers() const { return m_answers; }
 

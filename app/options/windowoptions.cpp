@@ -28,9 +28,9 @@ void WindowOptions::chordShown()
 
 void WindowOptions::pictureShown() { m_finder.presentPicture(); }
 
-const chords::KeyFlags& WindowOptions::playedKeys(const chords::KeyFlags& chordKeys) const
+const chords::LitKeys& WindowOptions::playedKeys(const chords::LitKeys& chordKeys) const
 {
-    return m_finder.isActive() ? m_finder.keyflags() : chordKeys;
+    return m_finder.isActive() ? m_finder.litKeys() : chordKeys;
 }
 
 void WindowOptions::useSettingsFile(const std::optional<QString>& path)

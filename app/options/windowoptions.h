@@ -48,7 +48,7 @@ public:
 
     /// The keys the play commands play: those of the finder in finder mode,
     /// else `chordKeys`, the workbench's.
-    [[nodiscard]] const chords::KeyFlags& playedKeys(const chords::KeyFlags& chordKeys) const;
+    [[nodiscard]] const chords::LitKeys& playedKeys(const chords::LitKeys& chordKeys) const;
 
     [[nodiscard]] FinderMode& finder() { return m_finder; }
     [[nodiscard]] SpellingOption& spelling() { return m_spelling; }

@@ -56,8 +56,8 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     ui->setupUi(this);
     // The main window's text size, so the two read alike side by side.
     dialogs::setFontPixelSize(this, kFontPixels);
-    connect(ui->playButton, &QPushButton::clicked, this, &ProgressionWindow::playClick);
-    connect(ui->stopButton, &QPushButton::clicked, this, &ProgressionWindow::stopClick);
+    connect(ui->playButton, &QPushButton::clicked, this, &ProgressionWindow::onPlayClicked);
+    connect(ui->stopButton, &QPushButton::clicked, this, &ProgressionWindow::onStopClicked);
     connect(ui->openButton, &QPushButton::clicked, this, &ProgressionWindow::chooseAndOpen);
     connect(ui->saveButton, &QPushButton::clicked, this, &ProgressionWindow::chooseAndSave);
     connect(ui->midiButton, &QPushButton::clicked, this, [this] {
@@ -107,7 +107,7 @@ chords::PlayPattern ProgressionWindow::pattern() const
     return ui->styleBox->currentIndex() == 1 ? chords::PlayPattern::Arpeggio : chords::PlayPattern::Block;
 }
 
-void ProgressionWindow::playClick()
+void ProgressionWindow::onPlayClicked()
 {
     if (!readProgression())
         return;
@@ -119,7 +119,7 @@ void ProgressionWindow::playClick()
         showMessage(tr("De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet."));
 }
 
-void ProgressionWindow::stopClick()
+void ProgressionWindow::onStopClicked()
 {
     m_playing = false;
     m_midiGen.Stop();
@@ -144,7 +144,7 @@ void ProgressionWindow::showChord(int index)
     m_shown = index;
     const chords::SymbolChord& chord = m_progression.chords[static_cast<std::size_t>(index)].chord;
     const chords::Voicing& voicing = m_voicings[static_cast<std::size_t>(index)];
-    chords::KeyFlags keys{};
+    chords::LitKeys keys{};
     for (int note : voicing)
         keys[static_cast<std::size_t>(note - chords::kLowestVoicedNote)] = 1;
     m_window.showChordName(QString::fromStdString(chord.name));
@@ -152,7 +152,7 @@ void ProgressionWindow::showChord(int index)
     KeyboardView& picture = m_window.keyboardPicture();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight, picture.devicePixelRatioF());
     const chords::ChordState& state = m_workbench.state();
-    chords::drawKeyboard(canvas, keys, state.whitekeycolor, state.blackkeycolor);
+    chords::drawKeyboard(canvas, keys, state.whiteKeyColor, state.blackKeyColor);
     picture.setPicture(canvas.image());
     ui->chordLabel->setText(tr("Akkoord %1 van %2: %3")
                                 .arg(index + 1)
@@ -255,7 +255,7 @@ bool ProgressionWindow::exportSheet(const QString& path)
     const chords::ChordSheet sheet = chords::progressionSheet(
         m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString());
     const chords::ChordState& state = m_workbench.state();
-    const chords::SheetColors colors{state.whitekeycolor, state.blackkeycolor};
+    const chords::SheetColors colors{state.whiteKeyColor, state.blackKeyColor};
     const QString lower = path.toLower();
     const QByteArray bytes = lower.endsWith(QLatin1String(".svg"))   ? chords::sheetSvg(sheet, colors)
                              : lower.endsWith(QLatin1String(".png")) ? chords::sheetPng(sheet, colors)
@@ -315,7 +315,7 @@ void ProgressionWindow::print()
         painter.save();
         painter.translate(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
         painter.scale(scale, scale);
-        chords::paintSheetPage(painter, sheet, layout, p, {state.whitekeycolor, state.blackkeycolor});
+        chords::paintSheetPage(painter, sheet, layout, p, {state.whiteKeyColor, state.blackKeyColor});
         painter.restore();
     }
 }

@@ -46,8 +46,8 @@ public:
     [[nodiscard]] const chords::Progression& progression() const { return m_progression; }
     [[nodiscard]] const std::vector<chords::Voicing>& voicings() const { return m_voicings; }
 
-    void playClick();
-    void stopClick();
+    void onPlayClicked();
+    void onStopClicked();
     /// Shows chord `index` of the progression in the main window.
     void showChord(int index);
 

@@ -84,8 +84,8 @@ ColorFileLoad loadColorFile(const QString& path)
         return load;
     }
 
-    load.whitekeycolor = contents.whitekeycolor;
-    load.blackkeycolor = contents.blackkeycolor;
+    load.whiteKeyColor = contents.whiteKeyColor;
+    load.blackKeyColor = contents.blackKeyColor;
     if (contents.failedNumber != 0) {
         // Whole sentences, as a translation needs them.
         const QString reason =
@@ -112,7 +112,7 @@ ColorFileLoad loadColorFile(const ColorFileLocation& location)
     return load;
 }
 
-QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::Color blackkeycolor)
+QString saveColorFile(const QString& path, chords::Color whiteKeyColor, chords::Color blackKeyColor)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
@@ -120,7 +120,7 @@ QString saveColorFile(const QString& path, chords::Color whitekeycolor, chords::
                           QCoreApplication::translate("tonvista::app::ColorFile", "de map ervan is niet te maken"));
 
     // The window must not hang at its close on a pipe that nobody reads.
-    const std::string text = formatColorFile(whitekeycolor, blackkeycolor);
+    const std::string text = formatColorFile(whiteKeyColor, blackKeyColor);
     const utils::Status saved = utils::saveFile(
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
         utils::PipeReader::Required);

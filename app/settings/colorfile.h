@@ -37,8 +37,8 @@ struct ColorFileLocation {
 struct ColorFileLoad {
     /// False when no file is at the path: the caller uses the defaults.
     bool exists = false;
-    chords::Color whitekeycolor = 0;
-    chords::Color blackkeycolor = 0;
+    chords::Color whiteKeyColor = 0;
+    chords::Color blackKeyColor = 0;
     /// Empty, or the message of the error that stopped the reading; the
     /// colours then hold what was read before it.
     QString error;
@@ -51,7 +51,7 @@ struct ColorFileLoad {
 /// Writes the two colours in the file's two-line form. The old file is
 /// replaced only by a complete new one. Returns an empty string, or the
 /// error's message.
-[[nodiscard]] QString saveColorFile(const QString& path, chords::Color whitekeycolor,
-                                    chords::Color blackkeycolor);
+[[nodiscard]] QString saveColorFile(const QString& path, chords::Color whiteKeyColor,
+                                    chords::Color blackKeyColor);
 
 } // namespace tonvista::app

@@ -142,7 +142,7 @@ ColorFileContents parseColorFile(const ByteSource& source)
 {
     ColorFileContents contents;
     ColorFileReader reader(source);
-    chords::Color* const targets[] = {&contents.whitekeycolor, &contents.blackkeycolor};
+    chords::Color* const targets[] = {&contents.whiteKeyColor, &contents.blackKeyColor};
     for (int number = 1; number <= 2; ++number) {
         const std::string text = reader.nextNumberText();
         if (!text.empty()) {
@@ -174,9 +174,9 @@ ColorFileContents parseColorFile(std::string_view bytes)
     return parseColorFile(source);
 }
 
-std::string formatColorFile(chords::Color whitekeycolor, chords::Color blackkeycolor)
+std::string formatColorFile(chords::Color whiteKeyColor, chords::Color blackKeyColor)
 {
-    return std::to_string(whitekeycolor) + "\r\n" + std::to_string(blackkeycolor) + "\r\n";
+    return std::to_string(whiteKeyColor) + "\r\n" + std::to_string(blackKeyColor) + "\r\n";
 }
 
 } // namespace tonvista::app

@@ -35,8 +35,8 @@ using ByteSource = std::function<std::size_t(std::span<char> buffer)>;
 
 /// What the colour file's bytes give.
 struct ColorFileContents {
-    chords::Color whitekeycolor = 0;
-    chords::Color blackkeycolor = 0;
+    chords::Color whiteKeyColor = 0;
+    chords::Color blackKeyColor = 0;
     /// 0 when reading went through; 1 or 2 when that number did not convert
     /// and reading stopped there, the colours after it left at 0.
     int failedNumber = 0;
@@ -59,7 +59,7 @@ struct ColorFileContents {
 [[nodiscard]] ColorFileContents parseColorFile(std::string_view bytes);
 
 /// The file's text: each colour in decimal on a line of its own ending CR LF.
-[[nodiscard]] std::string formatColorFile(chords::Color whitekeycolor,
-                                          chords::Color blackkeycolor);
+[[nodiscard]] std::string formatColorFile(chords::Color whiteKeyColor,
+                                          chords::Color blackKeyColor);
 
 } // namespace tonvista::app

@@ -51,16 +51,16 @@ private:
 } // namespace
 
 PlayCommands::PlayCommands(QMainWindow& window, StatusNote& note)
-    : m_midiGen1(new midigen::TMidiGen(&window)), m_soundStatus(note)
+    : m_toneGenerator(new midigen::TMidiGen(&window)), m_soundStatus(note)
 {
-    m_midiGen1->setObjectName(QStringLiteral("MidiGen1"));
-    m_midiGen1->setReverb(kReverb);
-    m_midiGen1->setSustain(true);
+    m_toneGenerator->setObjectName(QStringLiteral("MidiGen1"));
+    m_toneGenerator->setReverb(kReverb);
+    m_toneGenerator->setSustain(true);
 }
 
-PlayCommands::~PlayCommands() { delete m_midiGen1; }
+PlayCommands::~PlayCommands() { delete m_toneGenerator; }
 
-void PlayCommands::stop() { m_midiGen1->Stop(); }
+void PlayCommands::stop() { m_toneGenerator->Stop(); }
 
 void PlayCommands::watchSynthesizerLoad(std::function<int()> device)
 {
@@ -72,9 +72,9 @@ void PlayCommands::watchSynthesizerLoad(std::function<int()> device)
     if (m_loadWatch != nullptr)
         return;
     // The load goes on on its own thread; asking why it failed before it ends would wait for it.
-    m_loadWatch = new QTimer(m_midiGen1);
+    m_loadWatch = new QTimer(m_toneGenerator);
     m_loadWatch->setInterval(kLoadWatchMilliseconds);
-    QObject::connect(m_loadWatch, &QTimer::timeout, m_midiGen1, [this] {
+    QObject::connect(m_loadWatch, &QTimer::timeout, m_toneGenerator, [this] {
         if (midigen::MidiSystem::instance().isLoading())
             return;
         m_loadWatch->deleteLater();
@@ -93,21 +93,21 @@ void PlayCommands::sayWhySynthesizerIsSilent()
         m_soundStatus.showNoSound(reason);
 }
 
-void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device)
+void PlayCommands::play(Style style, const chords::LitKeys& keys, int instrumentPosition, int device)
 {
     const bool block = style == Style::Block;
     const std::string text = block ? chords::blockPlayString(keys) : chords::arpeggioPlayString(keys);
     // The output chosen in the options menu; a stream that plays keeps its own.
-    if (device != m_midiGen1->deviceId())
-        (void)m_midiGen1->SetDevice(device);
+    if (device != m_toneGenerator->deviceId())
+        (void)m_toneGenerator->SetDevice(device);
     const auto position = static_cast<std::size_t>(std::clamp(instrumentPosition, 0, static_cast<int>(chords::instrumentmap.size()) - 1));
-    m_midiGen1->setInstrument(chords::instrumentmap[position]);
-    m_midiGen1->setDuration(block ? chords::kBlockDuration : chords::kArpeggioDuration);
+    m_toneGenerator->setInstrument(chords::instrumentmap[position]);
+    m_toneGenerator->setDuration(block ? chords::kBlockDuration : chords::kArpeggioDuration);
 
     bool played = false;
     {
         const BusyWhileLoading busy;
-        played = m_midiGen1->PlayString(text);
+        played = m_toneGenerator->PlayString(text);
     }
     if (played) {
         m_soundStatus.showSound();
@@ -115,7 +115,7 @@ void PlayCommands::play(Style style, const chords::KeyFlags& keys, int instrumen
     }
     // A refused request (one still being prepared) is no sign of missing output; a device that
     // cannot play, or whose stream would not open, says why.
-    const QString reason = midigen::MidiSystem::instance().unavailableReason(m_midiGen1->deviceId());
+    const QString reason = midigen::MidiSystem::instance().unavailableReason(m_toneGenerator->deviceId());
     if (!reason.isEmpty())
         m_soundStatus.showNoSound(reason);
 }

@@ -38,7 +38,7 @@ public:
     /// `instrumentPosition` (0..9) of the instrument list on MIDI output
     /// `device`. A click before the synthesizer has loaded waits for it under
     /// a busy cursor; without MIDI output the window's note says why.
-    void play(Style style, const chords::KeyFlags& keys, int instrumentPosition, int device);
+    void play(Style style, const chords::LitKeys& keys, int instrumentPosition, int device);
 
     /// Ends the piece that plays, if one does.
     void stop();
@@ -47,12 +47,12 @@ public:
     /// its loading at start has failed, while `device()` names it as the output.
     void watchSynthesizerLoad(std::function<int()> device);
 
-    [[nodiscard]] midigen::TMidiGen& MidiGen1() { return *m_midiGen1; }
+    [[nodiscard]] midigen::TMidiGen& toneGenerator() { return *m_toneGenerator; }
 
 private:
     void sayWhySynthesizerIsSilent();
 
-    midigen::TMidiGen* m_midiGen1;
+    midigen::TMidiGen* m_toneGenerator;
     SoundStatus m_soundStatus;
     std::function<int()> m_device;
     QTimer* m_loadWatch = nullptr;

@@ -36,17 +36,17 @@ namespace tonvista::app {
 Windows createMainWindow(const ColorFileLocation& colorFile)
 {
     Windows windows;
-    windows.Form1 = std::make_unique<TForm1>(colorFile);
+    windows.Form1 = std::make_unique<MainWindow>(colorFile);
     windows.Form1->show();
     return windows;
 }
 
 void createDialogs(Windows& windows)
 {
-    TForm1* form1 = windows.Form1.get();
-    windows.Infoform = new dialogs::TInfoform(form1);
+    MainWindow* form1 = windows.Form1.get();
+    windows.Infoform = new dialogs::AboutDialog(form1);
     windows.colorform =
-        new dialogs::Tcolorform(form1->workbench(), [form1] { form1->tekenkeyboard(); }, form1);
+        new dialogs::KeyColorsDialog(form1->workbench(), [form1] { form1->redrawKeyboard(); }, form1);
     form1->setDialogs(windows.Infoform, windows.colorform);
 }
 
@@ -103,8 +103,8 @@ int runTonvista(int argc, char** argv)
     dialogs::installFontSubstitutes();
     installInterfaceTranslation(QLocale::system());
     Windows windows;
-    windows.Form1 = std::make_unique<TForm1>(colorFileLocation(TonvistaApplication::applicationDirPath()));
-    TForm1* form1 = windows.Form1.get();
+    windows.Form1 = std::make_unique<MainWindow>(colorFileLocation(TonvistaApplication::applicationDirPath()));
+    MainWindow* form1 = windows.Form1.get();
     // A window's icon is drawn at every size the window manager may ask for when the window is
     // made; given after the first frame, it costs that frame nothing.
     const QIcon windowIcon = form1->windowIcon();

@@ -9,20 +9,20 @@
 #include <memory>
 
 namespace tonvista::dialogs {
-class TInfoform;
-class Tcolorform;
+class AboutDialog;
+class KeyColorsDialog;
 } // namespace tonvista::dialogs
 
 namespace tonvista::app {
 
-class TForm1;
+class MainWindow;
 
 /// The program's three windows; each lives for the whole run. The main window
 /// owns the two dialogs.
 struct Windows {
-    std::unique_ptr<TForm1> Form1;
-    dialogs::TInfoform* Infoform = nullptr;
-    dialogs::Tcolorform* colorform = nullptr;
+    std::unique_ptr<MainWindow> Form1;
+    dialogs::AboutDialog* Infoform = nullptr;
+    dialogs::KeyColorsDialog* colorform = nullptr;
 };
 
 /// Start-up after the application object: creates the main window (which

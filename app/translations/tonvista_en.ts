@@ -653,7 +653,7 @@
     </message>
 </context>
 <context>
-    <name>tonvista::app::TForm1</name>
+    <name>tonvista::app::MainWindow</name>
     <message>
         <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
         <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>

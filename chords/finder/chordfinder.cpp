@@ -20,7 +20,7 @@ PitchClasses pitchClassesOf(const ChordType& type, int root)
 {
     PitchClasses classes;
     classes.set(static_cast<std::size_t>(root));
-    for (int k = 0; k < type.tonecount - 1; ++k)
+    for (int k = 0; k < type.toneCount - 1; ++k)
         classes.set(static_cast<std::size_t>((root + type.distance(k)) % 12));
     return classes;
 }
@@ -30,7 +30,7 @@ int slotOf(const ChordType& type, int root, int wanted)
 {
     if (wanted == root)
         return 0;
-    for (int k = 0; k < type.tonecount - 1; ++k)
+    for (int k = 0; k < type.toneCount - 1; ++k)
         if ((root + type.distance(k)) % 12 == wanted)
             return k + 1;
     return -1;
@@ -42,14 +42,14 @@ ChordMatch describe(int row, int root, int bass, bool flats)
     const NameTable names = flats ? NameTable::Flat : NameTable::Sharp;
     ChordMatch match;
     match.root = root;
-    match.rootname = std::string(tableName(root, names));
+    match.rootName = std::string(tableName(root, names));
     match.type = row;
     match.formula = type.isFormula ? row : -1;
-    match.tones = spellChord(match.rootname, type);
-    match.tonecount = type.tonecount;
+    match.tones = spellChord(match.rootName, type);
+    match.toneCount = type.toneCount;
     match.inversion = slotOf(type, root, bass);
     // Named like the roots, not as this chord's table names it: "Db/Ab", never "Db/G#".
-    match.bass = match.inversion == 0 ? match.rootname : std::string(tableName(bass, names));
+    match.bass = match.inversion == 0 ? match.rootName : std::string(tableName(bass, names));
     match.name = matchName(match);
     return match;
 }
@@ -82,7 +82,7 @@ std::vector<ChordMatch> findChords(std::span<const int> notes, bool flats)
 
 std::string matchName(const ChordMatch& match)
 {
-    std::string name = match.rootname + std::string(chordTypeSuffix(match.type));
+    std::string name = match.rootName + std::string(chordTypeSuffix(match.type));
     if (match.inversion != 0)
         name += '/' + match.bass;
     return name;

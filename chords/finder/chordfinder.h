@@ -13,7 +13,7 @@ namespace tonvista::chords {
 /// One chord whose tones have exactly the pitch classes asked for.
 struct ChordMatch {
     int root = 0;         ///< pitch class of the root, 0 = C
-    std::string rootname; ///< the root spelled with sharps, or with flats
+    std::string rootName; ///< the root spelled with sharps, or with flats
     int type = 0;         ///< row of the chord-type table (the 54 formulas first)
     int formula = 0;      ///< row of the formula table, -1 for a chord type beyond the 54
     /// The chord name, followed by "/" and the bass when the bass is not the root.
@@ -24,7 +24,7 @@ struct ChordMatch {
     /// 0 when the bass is the root, else the bass's slot among the tones.
     int inversion = 0;
     ToneSlots tones{}; ///< spelled as the chord engine spells them
-    int tonecount = 0;
+    int toneCount = 0;
 };
 
 /// Every root and chord type of both tables whose tones have exactly the pitch

@@ -16,18 +16,18 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 } // namespace
 
-std::vector<int> litKeyIndices(const KeyFlags& keyflags)
+std::vector<int> litKeyIndices(const LitKeys& litKeys)
 {
     std::vector<int> keys;
     for (int key = 0; key < kKeyCount; ++key)
-        if (keyflags[at(key)] == 1)
+        if (litKeys[at(key)] == 1)
             keys.push_back(key);
     return keys;
 }
 
-KeyFlags keysForNotes(std::span<const int> notes)
+LitKeys keysForNotes(std::span<const int> notes)
 {
-    KeyFlags flags{};
+    LitKeys flags{};
     std::vector<int> valid;
     std::copy_if(notes.begin(), notes.end(), std::back_inserter(valid),
                  [](int note) { return note >= 0 && note <= kHighestNote; });
@@ -80,15 +80,15 @@ std::vector<ChordMatch> FinderSession::answers(bool flats, bool byDegree) const
 std::string answerField(const ChordMatch& match)
 {
     std::string field;
-    for (int i = 0; i < match.tonecount; ++i)
-        field += match.tones[at((match.inversion + i) % match.tonecount)] + ' ';
+    for (int i = 0; i < match.toneCount; ++i)
+        field += match.tones[at((match.inversion + i) % match.toneCount)] + ' ';
     return field;
 }
 
-std::string keyNamesField(const KeyFlags& keyflags, bool flats)
+std::string keyNamesField(const LitKeys& litKeys, bool flats)
 {
     std::string field;
-    for (const int key : litKeyIndices(keyflags))
+    for (const int key : litKeyIndices(litKeys))
         field += std::string(flats ? flatnames[at(key)] : sharpnames[at(key)]) + ' ';
     return field;
 }

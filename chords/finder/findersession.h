@@ -12,12 +12,12 @@
 namespace tonvista::chords {
 
 /// Indices of the lit keys, ascending.
-[[nodiscard]] std::vector<int> litKeyIndices(const KeyFlags& keyflags);
+[[nodiscard]] std::vector<int> litKeyIndices(const LitKeys& litKeys);
 
 /// The keys that MIDI notes (0..127) light on the picture: the octave of the
 /// lowest note becomes the picture's first, so the chord shows as it is
 /// voiced; a note more than two octaves higher falls back by octaves.
-[[nodiscard]] KeyFlags keysForNotes(std::span<const int> notes);
+[[nodiscard]] LitKeys keysForNotes(std::span<const int> notes);
 
 /// Every chord of `notes`, best first (findChords): black-key roots with flats
 /// or sharps, the tones spelled by harmony or by the classic table, and the
@@ -30,20 +30,20 @@ namespace tonvista::chords {
 /// make.
 class FinderSession {
 public:
-    void setKeys(const KeyFlags& keyflags) { m_keyflags = keyflags; }
+    void setKeys(const LitKeys& litKeys) { m_keyflags = litKeys; }
     /// Lights key 0..24, or puts it out when it is lit; other numbers do nothing.
     void toggleKey(int key);
     /// The keys become those of the held notes.
     void showNotes(std::span<const int> notes) { m_keyflags = keysForNotes(notes); }
 
-    [[nodiscard]] const KeyFlags& keyflags() const { return m_keyflags; }
+    [[nodiscard]] const LitKeys& litKeys() const { return m_keyflags; }
     [[nodiscard]] bool empty() const;
 
     /// Every chord of the lit keys (namedChords).
     [[nodiscard]] std::vector<ChordMatch> answers(bool flats, bool byDegree) const;
 
 private:
-    KeyFlags m_keyflags{};
+    LitKeys m_keyflags{};
 };
 
 /// The tones field for an answer: its tones from the bass up, each followed
@@ -52,6 +52,6 @@ private:
 
 /// The tones field when no chord matches: the names of the lit keys from the
 /// lowest up, each followed by one space.
-[[nodiscard]] std::string keyNamesField(const KeyFlags& keyflags, bool flats);
+[[nodiscard]] std::string keyNamesField(const LitKeys& litKeys, bool flats);
 
 } // namespace tonvista::chords

@@ -28,14 +28,14 @@ bool isRotation(const ToneSlots& tones, const ToneSlots& chord, int n, int shift
 ToneSlots degreeSpelledTones(const ChordState& state, int formulaRow, std::string_view builtOn)
 {
     if (formulaRow < 0 || formulaRow >= kFormulaCount)
-        return state.chordtones;
+        return state.tones;
     const Formula& formula = formulas[at(formulaRow)];
-    const int n = formula.tonecount;
-    if (state.tonecount != n)
-        return state.chordtones;
+    const int n = formula.toneCount;
+    if (state.toneCount != n)
+        return state.tones;
     const ToneSlots classic = spellChord(builtOn, formula);
     for (int shift = 0; shift < n; ++shift) {
-        if (!isRotation(state.chordtones, classic, n, shift))
+        if (!isRotation(state.tones, classic, n, shift))
             continue;
         const ToneSlots degrees = spellByDegree(builtOn, formula);
         ToneSlots rotated{};
@@ -43,7 +43,7 @@ ToneSlots degreeSpelledTones(const ChordState& state, int formulaRow, std::strin
             rotated[at(i)] = degrees[at((i + shift) % n)];
         return rotated;
     }
-    return state.chordtones;
+    return state.tones;
 }
 
 std::string respelledField(std::string_view field, const ToneSlots& tones)
@@ -61,7 +61,7 @@ void HarmonySpeller::follow(const ChordWorkbench& bench)
     // analyse fills all ten slots of the field, a rotation only the chord's
     // (at most seven): ten spaces mean the chord has just been built.
     if (std::count(bench.tonesField().begin(), bench.tonesField().end(), ' ') == 10)
-        m_builtOn = bench.state().rootname;
+        m_builtOn = bench.state().rootName;
 }
 
 ToneSlots HarmonySpeller::tones(const ChordWorkbench& bench) const
@@ -79,7 +79,7 @@ std::string HarmonySpeller::field(const ChordWorkbench& bench) const
 ChordMatch spelledByDegree(const ChordMatch& match)
 {
     ChordMatch spelled = match;
-    spelled.tones = spellByDegree(match.rootname, chordtypes[at(match.type)]);
+    spelled.tones = spellByDegree(match.rootName, chordtypes[at(match.type)]);
     spelled.bass = spelled.tones[at(match.inversion)];
     spelled.name = matchName(spelled);
     return spelled;

@@ -14,7 +14,7 @@ namespace tonvista::chords {
 /// The workbench's chord spelled by harmony (spellByDegree), rotated as the
 /// inversion buttons have rotated it: the chord of `formulaRow` on `builtOn`,
 /// the root it was last built on, whose classic tones, rotated, are
-/// `state.chordtones`. The tones as they stand when they are no such rotation.
+/// `state.tones`. The tones as they stand when they are no such rotation.
 [[nodiscard]] ToneSlots degreeSpelledTones(const ChordState& state, int formulaRow,
                                            std::string_view builtOn);
 

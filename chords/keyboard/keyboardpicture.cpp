@@ -4,15 +4,15 @@
 
 namespace tonvista::chords {
 
-KeyFlags lightKeys(std::string_view rootname, const ToneSlots& chordtones)
+LitKeys lightKeys(std::string_view rootName, const ToneSlots& tones)
 {
-    KeyFlags flags{};
-    const int first = noteindex(rootname);
+    LitKeys flags{};
+    const int first = noteindex(rootName);
     for (int k = first; k < first + 12; ++k) {
         const auto key = static_cast<std::size_t>(k);
         // Slots 0 to 9 only: slot 10 is never filled.
         for (std::size_t slot = 0; slot < 10; ++slot) {
-            const std::string& tone = chordtones[slot];
+            const std::string& tone = tones[slot];
             const bool flatName = tone.size() >= 2 && tone[1] == 'b';
             if (tone == (flatName ? flatnames[key] : sharpnames[key]))
                 flags[key] = 1;
@@ -21,22 +21,22 @@ KeyFlags lightKeys(std::string_view rootname, const ToneSlots& chordtones)
     return flags;
 }
 
-void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
-                  Color blackkeycolor)
+void drawKeyboard(Canvas& canvas, const LitKeys& litKeys, Color whiteKeyColor,
+                  Color blackKeyColor)
 {
     const auto drawKeys = [&](int black, Color lit, Color unlit, int width, int bottom) {
         for (std::size_t i = 0; i < kKeyCount; ++i) {
             if (blackkeys[i] != black)
                 continue;
             canvas.setPenColor(kBlack);
-            canvas.setBrushColor(keyflags[i] == 1 ? lit : unlit);
+            canvas.setBrushColor(litKeys[i] == 1 ? lit : unlit);
             canvas.rectangle(keyx[i], 0, keyx[i] + width, bottom);
         }
     };
     canvas.setBrushSolid();
     // White keys first, so the black keys lie on top of them.
-    drawKeys(0, whitekeycolor, kWhite, kWhiteKeyWidth, canvas.height());
-    drawKeys(1, blackkeycolor, kBlack, kBlackKeyWidth, kBlackKeyHeight);
+    drawKeys(0, whiteKeyColor, kWhite, kWhiteKeyWidth, canvas.height());
+    drawKeys(1, blackKeyColor, kBlack, kBlackKeyWidth, kBlackKeyHeight);
 }
 
 int keyAt(int x, int y)

@@ -17,11 +17,11 @@ inline constexpr int kBlackKeyHeight = 100;
 
 /// The keys lit for a chord: each of the first ten tones lights the first key
 /// carrying its name within the twelve keys that start at the lowest tone's key.
-[[nodiscard]] KeyFlags lightKeys(std::string_view rootname, const ToneSlots& chordtones);
+[[nodiscard]] LitKeys lightKeys(std::string_view rootName, const ToneSlots& tones);
 
 /// Draws all 25 keys: white keys first, then the black keys on top of them.
-void drawKeyboard(Canvas& canvas, const KeyFlags& keyflags, Color whitekeycolor,
-                  Color blackkeycolor);
+void drawKeyboard(Canvas& canvas, const LitKeys& litKeys, Color whiteKeyColor,
+                  Color blackKeyColor);
 
 /// The key shown at pixel (x, y) of the picture, as drawKeyboard draws it: a
 /// black key above row 100 where one lies over the white keys, else the white

@@ -8,11 +8,11 @@ namespace tonvista::chords {
 
 namespace {
 
-std::string joinLitKeys(const KeyFlags& keyflags, std::string_view separator)
+std::string joinLitKeys(const LitKeys& litKeys, std::string_view separator)
 {
     std::string text;
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (keyflags[i] != 1)
+        if (litKeys[i] != 1)
             continue;
         text += keynotes[i];
         if (i < kKeyCount - 1)
@@ -23,9 +23,9 @@ std::string joinLitKeys(const KeyFlags& keyflags, std::string_view separator)
 
 } // namespace
 
-std::string blockPlayString(const KeyFlags& keyflags) { return joinLitKeys(keyflags, ","); }
+std::string blockPlayString(const LitKeys& litKeys) { return joinLitKeys(litKeys, ","); }
 
 // Each later note waits 20 ticks; the delay after the last key makes no note.
-std::string arpeggioPlayString(const KeyFlags& keyflags) { return joinLitKeys(keyflags, ",20;"); }
+std::string arpeggioPlayString(const LitKeys& litKeys) { return joinLitKeys(litKeys, ",20;"); }
 
 } // namespace tonvista::chords

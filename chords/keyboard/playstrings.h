@@ -13,8 +13,8 @@ inline constexpr unsigned kBlockDuration = 200;
 inline constexpr unsigned kArpeggioDuration = 100;
 
 /// The lit keys struck together: "C4,E4,G4," for C major.
-[[nodiscard]] std::string blockPlayString(const KeyFlags& keyflags);
+[[nodiscard]] std::string blockPlayString(const LitKeys& litKeys);
 /// The lit keys from the lowest up, 20 ticks apart: "C4,20;E4,20;G4,20;".
-[[nodiscard]] std::string arpeggioPlayString(const KeyFlags& keyflags);
+[[nodiscard]] std::string arpeggioPlayString(const LitKeys& litKeys);
 
 } // namespace tonvista::chords

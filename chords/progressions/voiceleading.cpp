@@ -25,7 +25,7 @@ int nearestDistance(const Voicing& previous, int note)
 std::vector<int> pitchClasses(const SymbolChord& chord)
 {
     std::vector<int> pitches;
-    for (int k = 0; k < chord.tonecount; ++k)
+    for (int k = 0; k < chord.toneCount; ++k)
         pitches.push_back(noteindex(chord.tableTones[at(k)]));
     return pitches;
 }

@@ -66,7 +66,7 @@ void paintSheetPage(QPainter& painter, const ChordSheet& sheet, const SheetLayou
         painter.translate(place.keyboard.x, place.keyboard.y);
         painter.scale(place.keyboard.width / kPictureWidth, place.keyboard.height / kPictureHeight);
         QPainterCanvas canvas(painter, kPictureHeight);
-        drawKeyboard(canvas, diagram.keys, colors.whitekeycolor, colors.blackkeycolor);
+        drawKeyboard(canvas, diagram.keys, colors.whiteKeyColor, colors.blackKeyColor);
         painter.restore();
     }
     painter.restore();

@@ -13,8 +13,8 @@ namespace tonvista::chords {
 
 /// The colours of the lit keys on a sheet: the window's highlight colours.
 struct SheetColors {
-    Color whitekeycolor = kDefaultWhiteKeyColor;
-    Color blackkeycolor = kDefaultBlackKeyColor;
+    Color whiteKeyColor = kDefaultWhiteKeyColor;
+    Color blackKeyColor = kDefaultBlackKeyColor;
 };
 
 /// Paints one page of the sheet; the painter's coordinates are the layout's points.

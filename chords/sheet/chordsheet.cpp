@@ -20,9 +20,9 @@ inline constexpr int kColumns = 2;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-KeyFlags keysOf(const Voicing& voicing)
+LitKeys keysOf(const Voicing& voicing)
 {
-    KeyFlags keys{};
+    LitKeys keys{};
     for (int note : voicing)
         if (note >= kLowestVoicedNote && note <= kHighestVoicedNote)
             keys[at(note - kLowestVoicedNote)] = 1;
@@ -63,7 +63,7 @@ std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing)
 {
     std::string text;
     for (int note : voicing) {
-        for (int k = 0; k < chord.tonecount; ++k) {
+        for (int k = 0; k < chord.toneCount; ++k) {
             if (noteindex(chord.tableTones[at(k)]) != note % 12)
                 continue;
             text += (text.empty() ? "" : " ") + chord.theoryTones[at(k)];
@@ -88,7 +88,7 @@ ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper)
 {
     ChordSheet sheet{chord.name, paper, {}};
     const int fixed = chord.inversion < 0 ? 1 : 0;
-    const int n = chord.tonecount - fixed;
+    const int n = chord.toneCount - fixed;
     ToneSlots table = chord.tableTones;
     ToneSlots theory = chord.theoryTones;
     // Back to root position first, so the sheet starts with it.
@@ -100,7 +100,7 @@ ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper)
                            : fixed == 0         ? chord.root + chord.suffix + '/' + theory[0]
                                                 : chord.name;
         std::string tones;
-        for (int t = 0; t < chord.tonecount; ++t)
+        for (int t = 0; t < chord.toneCount; ++t)
             tones += (t == 0 ? "" : " ") + theory[at(t)];
         sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table)});
         std::rotate(table.begin() + fixed, table.begin() + fixed + 1, table.begin() + fixed + n);

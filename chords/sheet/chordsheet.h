@@ -16,7 +16,7 @@ namespace tonvista::chords {
 struct SheetDiagram {
     std::string name;
     std::string tones;
-    KeyFlags keys{};
+    LitKeys keys{};
 };
 
 enum class PaperSize { A4, Letter };

@@ -19,10 +19,10 @@ int typeOf(const std::vector<Degree>& degrees)
 {
     for (int row = 0; row < kChordTypeCount; ++row) {
         const ChordType& type = chordtypes[at(row)];
-        if (type.tonecount != static_cast<int>(degrees.size()) + 1)
+        if (type.toneCount != static_cast<int>(degrees.size()) + 1)
             continue;
         bool same = true;
-        for (int k = 0; same && k < type.tonecount - 1; ++k)
+        for (int k = 0; same && k < type.toneCount - 1; ++k)
             same = type.distance(k) == semitones(degrees[at(k)]);
         if (same)
             return row;
@@ -76,7 +76,7 @@ SymbolReading readChordSymbol(std::string_view symbol)
         table[at(k)] = std::string(tableName(pitch, from));
     }
 
-    chord.tonecount = n;
+    chord.toneCount = n;
     chord.bass = chord.root;
     chord.bassPitch = chord.rootPitch;
     chord.name = chord.root + chord.suffix;
@@ -96,7 +96,7 @@ SymbolReading readChordSymbol(std::string_view symbol)
             std::rotate(table.begin(), table.begin() + n, table.begin() + n + 1);
             theory[0] = chord.bass;
             table[0] = tableNote(parts.bass);
-            chord.tonecount = n + 1;
+            chord.toneCount = n + 1;
         }
     }
     chord.theoryTones = theory;

@@ -26,10 +26,10 @@ struct SymbolChord {
     /// The bass's slot among the chord's tones from the root (0 = root position), -1 when the
     /// bass is no chord tone and is added below the chord.
     int inversion = 0;
-    int tonecount = 0;      ///< tones from the bass up, an added bass included
+    int toneCount = 0;      ///< tones from the bass up, an added bass included
     ToneSlots theoryTones{}; ///< spelled by harmony, one letter per degree, lowest first
     ToneSlots tableTones{};  ///< spelled from the classic sharp and flat tables, lowest first
-    KeyFlags keys{};         ///< lit within the window that starts at the bass, as the window lights
+    LitKeys keys{};         ///< lit within the window that starts at the bass, as the window lights
     std::string block;       ///< the block-play string of the lit keys
     std::string arpeggio;    ///< the arpeggio play string of the lit keys
 };

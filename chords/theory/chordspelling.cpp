@@ -42,40 +42,40 @@ std::string letterName(int letter, int pitch)
     return name;
 }
 
-ToneSlots spellChord(std::string_view rootname, const ChordType& type)
+ToneSlots spellChord(std::string_view rootName, const ChordType& type)
 {
     ToneSlots tones{};
-    tones[0] = std::string(rootname);
-    const int r = noteindex(rootname);
-    for (int k = 1; k < type.tonecount; ++k)
+    tones[0] = std::string(rootName);
+    const int r = noteindex(rootName);
+    for (int k = 1; k < type.toneCount; ++k)
         tones[static_cast<std::size_t>(k)] =
             std::string(tableName(r + type.distance(k - 1), type.tones[static_cast<std::size_t>(k - 1)].table));
     return tones;
 }
 
-ToneSlots spellChord(std::string_view rootname, const Formula& formula)
+ToneSlots spellChord(std::string_view rootName, const Formula& formula)
 {
-    return spellChord(rootname, typeOf(formula));
+    return spellChord(rootName, typeOf(formula));
 }
 
-ToneSlots spellByDegree(std::string_view rootname, const ChordType& type)
+ToneSlots spellByDegree(std::string_view rootName, const ChordType& type)
 {
-    if (!isNoteName(rootname))
-        return spellChord(rootname, type);
-    const int rootLetter = letterOf(rootname);
-    const int r = noteindex(rootname);
+    if (!isNoteName(rootName))
+        return spellChord(rootName, type);
+    const int rootLetter = letterOf(rootName);
+    const int r = noteindex(rootName);
     ToneSlots tones{};
-    tones[0] = std::string(rootname);
-    for (int k = 1; k < type.tonecount; ++k) {
+    tones[0] = std::string(rootName);
+    for (int k = 1; k < type.toneCount; ++k) {
         const Degree degree = type.tones[static_cast<std::size_t>(k - 1)].degree;
         tones[static_cast<std::size_t>(k)] = letterName(rootLetter + degree.number - 1, r + semitones(degree));
     }
     return tones;
 }
 
-ToneSlots spellByDegree(std::string_view rootname, const Formula& formula)
+ToneSlots spellByDegree(std::string_view rootName, const Formula& formula)
 {
-    return spellByDegree(rootname, typeOf(formula));
+    return spellByDegree(rootName, typeOf(formula));
 }
 
 } // namespace tonvista::chords

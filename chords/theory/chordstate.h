@@ -10,23 +10,23 @@
 
 namespace tonvista::chords {
 
-using KeyFlags = std::array<int, kKeyCount>;
+using LitKeys = std::array<int, kKeyCount>;
 using ToneSlots = std::array<std::string, kToneSlots>;
 
 /// The current chord and display state of the workbench.
 struct ChordState {
     /// 1 = the key is lit as a chord tone.
-    KeyFlags keyflags{};
+    LitKeys litKeys{};
     /// The chord's tone names, slot 0 the lowest; unused slots are empty.
-    ToneSlots chordtones{};
-    int tonecount = 3;
+    ToneSlots tones{};
+    int toneCount = 3;
     /// The chosen root; after an inversion, the chord's lowest tone.
-    std::string rootname = "C";
+    std::string rootName = "C";
     /// The two parts of the chord name shown to the player.
-    std::string chordroot = "C";
-    std::string chordsuffix;
-    Color whitekeycolor = 0;
-    Color blackkeycolor = 0;
+    std::string nameRoot = "C";
+    std::string nameSuffix;
+    Color whiteKeyColor = 0;
+    Color blackKeyColor = 0;
 };
 
 } // namespace tonvista::chords

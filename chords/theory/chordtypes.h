@@ -77,8 +77,8 @@ struct ChordTone {
 struct ChordType {
     std::string_view name;                               ///< canonical, as a chord name ends
     std::string_view aliases;                            ///< the other names, one space between
-    int tonecount = 0;                                   ///< root included
-    std::array<ChordTone, kMaxTonesAboveRoot> tones{};   ///< in `chordtones` order
+    int toneCount = 0;                                   ///< root included
+    std::array<ChordTone, kMaxTonesAboveRoot> tones{};   ///< in `tones` order
     bool isFormula = false;                              ///< one of the 54 formulas
 
     /// Semitones above the root of tone k (0 = the first above the root).
@@ -111,7 +111,7 @@ constexpr ChordType makeType(std::string_view name, std::string_view aliases,
     std::size_t k = 0;
     for (Degree degree : degrees)
         type.tones[k++].degree = degree;
-    type.tonecount = static_cast<int>(k) + 1;
+    type.toneCount = static_cast<int>(k) + 1;
     return type;
 }
 
@@ -122,7 +122,7 @@ constexpr ChordType formulaType(std::string_view name, std::string_view aliases,
     ChordType type = makeType(name, aliases, degrees);
     type.isFormula = true;
     const int row = formulaIndex(name);
-    for (int k = 0; row >= 0 && k < type.tonecount - 1; ++k)
+    for (int k = 0; row >= 0 && k < type.toneCount - 1; ++k)
         type.tones[static_cast<std::size_t>(k)].table =
             formulas[static_cast<std::size_t>(row)].tones[static_cast<std::size_t>(k)].table;
     return type;
@@ -132,7 +132,7 @@ constexpr ChordType furtherType(std::string_view name, std::string_view aliases,
                                 std::initializer_list<Degree> degrees)
 {
     ChordType type = makeType(name, aliases, degrees);
-    for (int k = 0; k < type.tonecount - 1; ++k) {
+    for (int k = 0; k < type.toneCount - 1; ++k) {
         ChordTone& tone = type.tones[static_cast<std::size_t>(k)];
         tone.table = classicTable(tone.degree);
     }
@@ -243,9 +243,9 @@ namespace detail {
 
 constexpr bool sameDistances(const ChordType& a, const ChordType& b)
 {
-    if (a.tonecount != b.tonecount)
+    if (a.toneCount != b.toneCount)
         return false;
-    for (int k = 0; k < a.tonecount - 1; ++k)
+    for (int k = 0; k < a.toneCount - 1; ++k)
         if (a.distance(k) != b.distance(k))
             return false;
     return true;
@@ -256,9 +256,9 @@ constexpr bool formulasComeFirstUnchanged()
     for (int row = 0; row < kFormulaCount; ++row) {
         const Formula& formula = formulas[static_cast<std::size_t>(row)];
         const ChordType& type = chordtypes[static_cast<std::size_t>(row)];
-        if (!type.isFormula || type.name != formula.text || type.tonecount != formula.tonecount)
+        if (!type.isFormula || type.name != formula.text || type.toneCount != formula.toneCount)
             return false;
-        for (int k = 0; k < type.tonecount - 1; ++k) {
+        for (int k = 0; k < type.toneCount - 1; ++k) {
             const FormulaTone& tone = formula.tones[static_cast<std::size_t>(k)];
             if (type.distance(k) != tone.distance || type.tones[static_cast<std::size_t>(k)].table != tone.table)
                 return false;
@@ -276,10 +276,10 @@ constexpr bool typesAreWellFormed()
 {
     for (int row = 0; row < kChordTypeCount; ++row) {
         const ChordType& type = chordtypes[static_cast<std::size_t>(row)];
-        if (type.name.empty() || type.tonecount < 2 || type.tonecount > kMaxTonesAboveRoot + 1)
+        if (type.name.empty() || type.toneCount < 2 || type.toneCount > kMaxTonesAboveRoot + 1)
             return false;
         int below = 0;
-        for (int k = 0; k < type.tonecount - 1; ++k) {
+        for (int k = 0; k < type.toneCount - 1; ++k) {
             const int d = type.distance(k);
             if (d <= below || d > 23)
                 return false;

@@ -19,10 +19,10 @@ struct FormulaTone {
 inline constexpr int kMaxTonesAboveRoot = 6;
 
 /// One row of the formula list: its text, its tone count (root included) and
-/// its tones above the root in the order they fill `chordtones` slots 1, 2, ...
+/// its tones above the root in the order they fill `tones` slots 1, 2, ...
 struct Formula {
     std::string_view text;
-    int tonecount = 0;
+    int toneCount = 0;
     std::array<FormulaTone, kMaxTonesAboveRoot> tones{};
 };
 
@@ -100,11 +100,11 @@ namespace detail {
 constexpr bool formulasAreWellFormed()
 {
     for (const Formula& row : formulas) {
-        if (row.text.empty() || row.tonecount < 2 || row.tonecount > kMaxTonesAboveRoot + 1)
+        if (row.text.empty() || row.toneCount < 2 || row.toneCount > kMaxTonesAboveRoot + 1)
             return false;
         for (int k = 0; k < kMaxTonesAboveRoot; ++k) {
             const int d = row.tones[static_cast<std::size_t>(k)].distance;
-            const bool used = k < row.tonecount - 1;
+            const bool used = k < row.toneCount - 1;
             if (used ? (d < 2 || d > 21) : d != 0)
                 return false;
         }

@@ -11,7 +11,7 @@ namespace tonvista::chords {
 
 /// Keys of the drawn keyboard: 0 is the lowest C, 24 the C two octaves above.
 inline constexpr int kKeyCount = 25;
-/// Slots of `chordtones`; a chord uses at most 8 of them (7 tones, and a slash bass below).
+/// Slots of `tones`; a chord uses at most 8 of them (7 tones, and a slash bass below).
 inline constexpr int kToneSlots = 11;
 
 /// Each key named with sharps.

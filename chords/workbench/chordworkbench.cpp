@@ -44,17 +44,17 @@ void ChordWorkbench::nameChord()
     if (m_rootDown >= 0) {
         const auto key = slot(m_rootDown);
         const bool black = blackkeys[key] == 1;
-        m_state.rootname = std::string(black && m_flatDown ? flatnames[key] : sharpnames[key]);
+        m_state.rootName = std::string(black && m_flatDown ? flatnames[key] : sharpnames[key]);
     }
-    m_state.chordroot = m_state.rootname;
-    m_chordName = m_state.chordroot + m_state.chordsuffix;
-    analyse();
+    m_state.nameRoot = m_state.rootName;
+    m_chordName = m_state.nameRoot + m_state.nameSuffix;
+    buildChord();
 }
 
 void ChordWorkbench::chooseFormula(int row)
 {
     setFormulaSelection(row);
-    m_state.chordsuffix = std::string(chordSuffix(m_formulaSelection));
+    m_state.nameSuffix = std::string(chordSuffix(m_formulaSelection));
     nameChord();
 }
 
@@ -81,21 +81,21 @@ void ChordWorkbench::pressKey(char& key)
 {
     if (key == kEnter) {
         key = 0;
-        analyse();
+        buildChord();
     }
 }
 
-void ChordWorkbench::analyse()
+void ChordWorkbench::buildChord()
 {
-    ToneSlots& tones = m_state.chordtones;
+    ToneSlots& tones = m_state.tones;
     if (m_formulaSelection >= 0 && m_formulaSelection < kFormulaCount) {
         const Formula& row = formulas[slot(m_formulaSelection)];
-        tones = spellChord(m_state.rootname, row);
-        m_state.tonecount = row.tonecount;
+        tones = spellChord(m_state.rootName, row);
+        m_state.toneCount = row.toneCount;
     } else {
         // No formula selected: the root alone; the tone count stays as it was.
         tones.fill(std::string());
-        tones[0] = m_state.rootname;
+        tones[0] = m_state.rootName;
     }
     m_heldTheory.reset();
     showAllSlots();
@@ -105,8 +105,8 @@ void ChordWorkbench::showAllSlots()
 {
     m_tonesField.clear();
     for (std::size_t i = 0; i < 10; ++i)
-        m_tonesField += m_state.chordtones[i] + ' ';
-    updatekeyboard();
+        m_tonesField += m_state.tones[i] + ' ';
+    lightChordKeys();
 }
 
 void ChordWorkbench::holdChord(const SymbolChord& chord)
@@ -126,11 +126,11 @@ void ChordWorkbench::holdChord(const SymbolChord& chord)
         setRootButtonDown(-1);
         setFormulaSelection(-1);
     }
-    m_state.chordtones = chord.tableTones;
-    m_state.tonecount = chord.tonecount;
-    m_state.rootname = chord.tableTones[0];
-    m_state.chordroot = chord.root;
-    m_state.chordsuffix = chord.name.substr(chord.root.size());
+    m_state.tones = chord.tableTones;
+    m_state.toneCount = chord.toneCount;
+    m_state.rootName = chord.tableTones[0];
+    m_state.nameRoot = chord.root;
+    m_state.nameSuffix = chord.name.substr(chord.root.size());
     m_chordName = chord.name;
     m_heldTheory = chord.theoryTones;
     showAllSlots();
@@ -138,20 +138,20 @@ void ChordWorkbench::holdChord(const SymbolChord& chord)
 
 void ChordWorkbench::showRotatedTones()
 {
-    m_state.rootname = m_state.chordtones[0];
+    m_state.rootName = m_state.tones[0];
     m_tonesField.clear();
-    for (int i = 0; i < m_state.tonecount; ++i)
-        m_tonesField += m_state.chordtones[slot(i)] + ' ';
-    updatekeyboard();
+    for (int i = 0; i < m_state.toneCount; ++i)
+        m_tonesField += m_state.tones[slot(i)] + ' ';
+    lightChordKeys();
 }
 
 void ChordWorkbench::invertUp()
 {
-    // The lowest tone, which rootname names, moves to the top.
-    const int n = m_state.tonecount;
-    auto first = m_state.chordtones.begin();
+    // The lowest tone, which rootName names, moves to the top.
+    const int n = m_state.toneCount;
+    auto first = m_state.tones.begin();
     std::move(first + 1, first + n, first);
-    m_state.chordtones[slot(n - 1)] = m_state.rootname;
+    m_state.tones[slot(n - 1)] = m_state.rootName;
     if (m_heldTheory)
         std::rotate(m_heldTheory->begin(), m_heldTheory->begin() + 1, m_heldTheory->begin() + n);
     showRotatedTones();
@@ -160,37 +160,37 @@ void ChordWorkbench::invertUp()
 void ChordWorkbench::invertDown()
 {
     // The highest tone moves to the bottom.
-    const int n = m_state.tonecount;
-    auto first = m_state.chordtones.begin();
+    const int n = m_state.toneCount;
+    auto first = m_state.tones.begin();
     std::rotate(first, first + (n - 1), first + n);
     if (m_heldTheory)
         std::rotate(m_heldTheory->begin(), m_heldTheory->begin() + (n - 1), m_heldTheory->begin() + n);
     showRotatedTones();
 }
 
-void ChordWorkbench::updatekeyboard()
+void ChordWorkbench::lightChordKeys()
 {
-    m_state.keyflags = lightKeys(m_state.rootname, m_state.chordtones);
-    tekenkeyboard();
+    m_state.litKeys = lightKeys(m_state.rootName, m_state.tones);
+    redrawKeyboard();
 }
 
-void ChordWorkbench::tekenkeyboard()
+void ChordWorkbench::redrawKeyboard()
 {
     if (m_canvas != nullptr)
-        drawKeyboard(*m_canvas, m_state.keyflags, m_state.whitekeycolor, m_state.blackkeycolor);
+        drawKeyboard(*m_canvas, m_state.litKeys, m_state.whiteKeyColor, m_state.blackKeyColor);
 }
 
 void ChordWorkbench::start()
 {
     setFormulaSelection(0);
-    tekenkeyboard();
-    analyse();
+    redrawKeyboard();
+    buildChord();
 }
 
-void ChordWorkbench::setKeyColors(Color whitekeycolor, Color blackkeycolor)
+void ChordWorkbench::setKeyColors(Color whiteKeyColor, Color blackKeyColor)
 {
-    m_state.whitekeycolor = whitekeycolor;
-    m_state.blackkeycolor = blackkeycolor;
+    m_state.whiteKeyColor = whiteKeyColor;
+    m_state.blackKeyColor = blackKeyColor;
 }
 
 } // namespace tonvista::chords

@@ -64,13 +64,13 @@ public:
     /// formula); otherwise no root button is down and no formula selected.
     void holdChord(const SymbolChord& chord);
 
-    void analyse();
-    void updatekeyboard();
-    void tekenkeyboard();
+    void buildChord();
+    void lightChordKeys();
+    void redrawKeyboard();
 
-    /// The canvas `tekenkeyboard` draws on; none leaves the picture undrawn.
+    /// The canvas `redrawKeyboard` draws on; none leaves the picture undrawn.
     void setCanvas(Canvas* canvas) { m_canvas = canvas; }
-    void setKeyColors(Color whitekeycolor, Color blackkeycolor);
+    void setKeyColors(Color whiteKeyColor, Color blackKeyColor);
 
     [[nodiscard]] const ChordState& state() const { return m_state; }
     /// The chord's name, root and suffix.
@@ -78,7 +78,7 @@ public:
     /// The chord's tones, each followed by a space.
     [[nodiscard]] const std::string& tonesField() const { return m_tonesField; }
     /// The tones of a chord held from its symbol spelled by harmony, in the
-    /// order of `chordtones` (turned with it by the inversion buttons);
+    /// order of `tones` (turned with it by the inversion buttons);
     /// nothing once the chord is built from the controls again.
     [[nodiscard]] const std::optional<ToneSlots>& heldTheoryTones() const { return m_heldTheory; }
     /// Captions of the five black-key root buttons, C# to A# in order.

@@ -103,7 +103,7 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
 {
     if (clicks == 0)
         return;
-    const std::int64_t n = bench.state().tonecount;
+    const std::int64_t n = bench.state().toneCount;
     const std::int64_t magnitude = clicks < 0 ? -clicks : clicks;
     const std::int64_t effective = (magnitude - 1) % n + 1;
     for (std::int64_t i = 0; i < effective; ++i) {
@@ -119,22 +119,22 @@ void invert(ChordWorkbench& bench, std::int64_t clicks)
 void writeChordFields(JsonWriter& json, const ChordWorkbench& bench, const chords::HarmonySpeller* speller)
 {
     const chords::ChordState& state = bench.state();
-    const chords::ToneSlots names = speller != nullptr ? speller->tones(bench) : state.chordtones;
-    json.key("root").string(speller != nullptr ? names[0] : state.rootname);
+    const chords::ToneSlots names = speller != nullptr ? speller->tones(bench) : state.tones;
+    json.key("root").string(speller != nullptr ? names[0] : state.rootName);
     json.key("name").string(bench.chordName());
     json.key("tones").beginArray();
-    for (int i = 0; i < state.tonecount; ++i)
+    for (int i = 0; i < state.toneCount; ++i)
         json.string(names[static_cast<std::size_t>(i)]);
     json.endArray();
-    json.key("tonecount").number(state.tonecount);
+    json.key("tonecount").number(state.toneCount);
     json.key("edit").string(speller != nullptr ? speller->field(bench) : bench.tonesField());
     json.key("keys").beginArray();
     for (int k = 0; k < chords::kKeyCount; ++k)
-        if (state.keyflags[static_cast<std::size_t>(k)] == 1)
+        if (state.litKeys[static_cast<std::size_t>(k)] == 1)
             json.number(k);
     json.endArray();
-    json.key("block").string(chords::blockPlayString(state.keyflags));
-    json.key("arpeggio").string(chords::arpeggioPlayString(state.keyflags));
+    json.key("block").string(chords::blockPlayString(state.litKeys));
+    json.key("arpeggio").string(chords::arpeggioPlayString(state.litKeys));
 }
 
 // Why a symbol could not be read, its texts quoted, so that one ending in a full stop still reads

@@ -74,13 +74,13 @@ void writeAnswers(JsonWriter& json, const std::vector<chords::ChordMatch>& match
     json.beginArray();
     for (const chords::ChordMatch& match : matches) {
         json.beginObject();
-        json.key("root").string(match.rootname);
+        json.key("root").string(match.rootName);
         json.key("formula").string(chords::chordtypes[static_cast<std::size_t>(match.type)].name);
         json.key("name").string(match.name);
         json.key("bass").string(match.bass);
         json.key("inversion").number(match.inversion);
         json.key("tones").beginArray();
-        for (int i = 0; i < match.tonecount; ++i)
+        for (int i = 0; i < match.toneCount; ++i)
             json.string(match.tones[static_cast<std::size_t>(i)]);
         json.endArray();
         json.endObject();

@@ -95,7 +95,7 @@ std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter
 // The note's tone as harmony spells it.
 std::string toneOf(const chords::SymbolChord& chord, int note)
 {
-    for (int k = 0; k < chord.tonecount; ++k)
+    for (int k = 0; k < chord.toneCount; ++k)
         if (chords::noteindex(chord.tableTones[static_cast<std::size_t>(k)]) == note % 12)
             return chord.theoryTones[static_cast<std::size_t>(k)];
     return {};

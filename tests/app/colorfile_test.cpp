@@ -120,8 +120,8 @@ TEST_F(ColorFileAccess, LoadsWhatTheTextHolds)
     writeFile(path(), "  $FF\n\n65280 1\r\n");
     const ColorFileLoad load = loadColorFile(path());
     EXPECT_TRUE(load.exists);
-    EXPECT_EQ(load.whitekeycolor, 255);
-    EXPECT_EQ(load.blackkeycolor, 65280);
+    EXPECT_EQ(load.whiteKeyColor, 255);
+    EXPECT_EQ(load.blackKeyColor, 65280);
     EXPECT_TRUE(load.error.isEmpty());
 }
 
@@ -134,8 +134,8 @@ TEST_F(ColorFileAccess, AnUnreadableFileIsAnErrorWithBlackColours)
     const ColorFileLoad load = loadColorFile(path());
     EXPECT_TRUE(load.exists);
     EXPECT_FALSE(load.error.isEmpty());
-    EXPECT_EQ(load.whitekeycolor, 0);
-    EXPECT_EQ(load.blackkeycolor, 0);
+    EXPECT_EQ(load.whiteKeyColor, 0);
+    EXPECT_EQ(load.blackKeyColor, 0);
 }
 
 TEST_F(ColorFileAccess, SavingReplacesTheFileAndMakesItsFolder)
@@ -172,7 +172,7 @@ TEST_F(ColorFileAccess, AReadOnlyFolderKeepsTheOldFileWhole)
     ASSERT_TRUE(disk.makeReadOnly());
     EXPECT_FALSE(saveColorFile(path(), 1, 2).isEmpty());
     EXPECT_EQ(readFile(path()), kOldFile);
-    EXPECT_EQ(loadColorFile(path()).whitekeycolor, 255);
+    EXPECT_EQ(loadColorFile(path()).whiteKeyColor, 255);
 }
 
 TEST_F(ColorFileAccess, AReadOnlyFileIsReportedAndKeptWhole)
@@ -187,8 +187,8 @@ TEST_F(ColorFileAccess, AReadOnlyFileIsReportedAndKeptWhole)
     EXPECT_EQ(readFile(path()), kOldFile);
     const ColorFileLoad load = loadColorFile(path());
     EXPECT_TRUE(load.error.isEmpty());
-    EXPECT_EQ(load.whitekeycolor, 255);
-    EXPECT_EQ(load.blackkeycolor, 65280);
+    EXPECT_EQ(load.whiteKeyColor, 255);
+    EXPECT_EQ(load.blackKeyColor, 65280);
 }
 
 TEST_F(ColorFileAccess, ADirectoryOfThatNameIsReportedAndLeftAsItIs)
@@ -207,7 +207,7 @@ TEST_F(ColorFileAccess, ASymlinkIsReadAndWrittenThroughToItsTarget)
     ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles.config"), path()));
     const ColorFileLoad load = loadColorFile(path());
     EXPECT_TRUE(load.exists);
-    EXPECT_EQ(load.whitekeycolor, 255);
+    EXPECT_EQ(load.whiteKeyColor, 255);
     EXPECT_EQ(saveColorFile(path(), 1, 2), QString());
     EXPECT_TRUE(QFileInfo(path()).isSymLink()) << "the link stays a link";
     EXPECT_EQ(readFile(path("dotfiles.config")), "1\r\n2\r\n");
@@ -242,7 +242,7 @@ TEST_F(ColorFileAccess, ASymlinkIntoAReadOnlyPlaceKeepsItsTargetWhole)
     writeFile(place + "/tonvista.config", kOldFile);
     ASSERT_TRUE(disk.makeReadOnly());
     ASSERT_TRUE(QFile::link(QStringLiteral("read-only/tonvista.config"), path()));
-    EXPECT_EQ(loadColorFile(path()).blackkeycolor, 65280);
+    EXPECT_EQ(loadColorFile(path()).blackKeyColor, 65280);
     const QString error = saveColorFile(path(), 1, 2);
     EXPECT_TRUE(error.startsWith("Cannot write the colour file " + path() + ": ")) << error.toStdString();
     EXPECT_EQ(readFile(place + "/tonvista.config"), kOldFile);
@@ -270,8 +270,8 @@ TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
         writeFile(path(), c.bytes);
         const ColorFileLoad load = loadColorFile(path());
         EXPECT_TRUE(load.exists);
-        EXPECT_EQ(load.whitekeycolor, c.white);
-        EXPECT_EQ(load.blackkeycolor, c.black);
+        EXPECT_EQ(load.whiteKeyColor, c.white);
+        EXPECT_EQ(load.blackKeyColor, c.black);
         EXPECT_EQ(!load.error.isEmpty(), c.error);
         if (c.error) {
             EXPECT_TRUE(load.error.contains("is not a whole number")) << load.error.toStdString();
@@ -294,10 +294,10 @@ TEST_F(ColorFileAccess, AHugeFileIsReadOnlyUpToTheBound)
             EXPECT_EQ(load.error, "Cannot read the colour file " + path()
                                       + ": its two lines do not end within the first 4 MiB, so it is no colour file "
                                         "(that holds two short lines); the reading stopped there");
-            EXPECT_EQ(load.whitekeycolor, 0);
+            EXPECT_EQ(load.whiteKeyColor, 0);
         } else {
             EXPECT_EQ(load.error, QString());
-            EXPECT_EQ(load.blackkeycolor, 65280);
+            EXPECT_EQ(load.blackKeyColor, 65280);
         }
     }
 }
@@ -374,8 +374,8 @@ TEST_F(ColorFileAccess, AnUnwritableFileBesideTheProgramGivesWayToTheConfigFolde
         {
             ErrorBoxWatcher errors;
             Windows windows = createWindows(location);
-            EXPECT_EQ(windows.Form1->workbench().state().whitekeycolor, 255) << "the colours beside the program";
-            EXPECT_EQ(windows.Form1->workbench().state().blackkeycolor, 65280);
+            EXPECT_EQ(windows.Form1->workbench().state().whiteKeyColor, 255) << "the colours beside the program";
+            EXPECT_EQ(windows.Form1->workbench().state().blackKeyColor, 65280);
             windows.Form1->workbench().setKeyColors(1, 2);
             windows.Form1->close();
             EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
@@ -385,7 +385,7 @@ TEST_F(ColorFileAccess, AnUnwritableFileBesideTheProgramGivesWayToTheConfigFolde
         const ColorFileLocation next = colorFileLocation(program);
         EXPECT_EQ(next.path, config);
         EXPECT_TRUE(next.startFrom.isEmpty()) << "the configuration folder has colours of its own now";
-        EXPECT_EQ(loadColorFile(next).whitekeycolor, 1);
+        EXPECT_EQ(loadColorFile(next).whiteKeyColor, 1);
     }
 }
 
@@ -480,9 +480,9 @@ TEST(ColorFileAtClose, EveryFaultIsReportedAndTheNextStartStillWorks)
         else
             EXPECT_EQ(readFile(file), before);
         MainWindowDriver next(QByteArray(), dir.path());
-        EXPECT_EQ(next.form().workbench().state().whitekeycolor,
+        EXPECT_EQ(next.form().workbench().state().whiteKeyColor,
                   c.oldColoursNextTime ? 255 : chords::kDefaultWhiteKeyColor);
-        EXPECT_EQ(next.form().workbench().state().blackkeycolor,
+        EXPECT_EQ(next.form().workbench().state().blackKeyColor,
                   c.oldColoursNextTime ? 65280 : chords::kDefaultBlackKeyColor);
     }
 }
@@ -502,8 +502,8 @@ TEST(ColorFileAtStart, GarbageIsReportedAndTheNextStartReadsWhatTheCloseWrote)
         EXPECT_EQ(tonvista.colorFile(), "0\r\n0\r\n");
     }
     MainWindowDriver next(QByteArray(), dir.path());
-    EXPECT_EQ(next.form().workbench().state().whitekeycolor, 0);
-    EXPECT_EQ(next.form().workbench().state().blackkeycolor, 0);
+    EXPECT_EQ(next.form().workbench().state().whiteKeyColor, 0);
+    EXPECT_EQ(next.form().workbench().state().blackKeyColor, 0);
 }
 
 } // namespace

@@ -105,8 +105,8 @@ TEST(ColorFileText, ReadsTwoNumbersAsTheFileRulesSay)
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
         const ColorFileContents read = parseColorFile(c.bytes);
-        EXPECT_EQ(read.whitekeycolor, c.white);
-        EXPECT_EQ(read.blackkeycolor, c.black);
+        EXPECT_EQ(read.whiteKeyColor, c.white);
+        EXPECT_EQ(read.blackKeyColor, c.black);
         EXPECT_EQ(read.failedNumber, c.failedNumber);
         EXPECT_EQ(read.failedText, c.failedText);
         EXPECT_FALSE(read.tooLong);
@@ -143,7 +143,7 @@ TEST(ColorFileText, StopsAtTheBoundWithoutItsTwoLines)
     };
     const ColorFileContents zeros = parseColorFile(endless);
     EXPECT_TRUE(zeros.tooLong);
-    EXPECT_EQ(zeros.whitekeycolor, 0);
+    EXPECT_EQ(zeros.whiteKeyColor, 0);
     EXPECT_EQ(taken, kMaxColorFileRead + 1) << "the bound and one byte to see that the file goes on";
 
     struct Case {
@@ -164,8 +164,8 @@ TEST(ColorFileText, StopsAtTheBoundWithoutItsTwoLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ColorFileContents read = parseColorFile(c.bytes);
-        EXPECT_EQ(read.whitekeycolor, c.white);
-        EXPECT_EQ(read.blackkeycolor, c.black);
+        EXPECT_EQ(read.whiteKeyColor, c.white);
+        EXPECT_EQ(read.blackKeyColor, c.black);
         EXPECT_EQ(read.tooLong, c.tooLong);
     }
 
@@ -180,7 +180,7 @@ TEST(ColorFileText, StopsAtTheBoundWithoutItsTwoLines)
         return size > 0 ? size : endless(buffer);
     };
     const ColorFileContents good = parseColorFile(goodThenEndless);
-    EXPECT_EQ(good.blackkeycolor, 2);
+    EXPECT_EQ(good.blackKeyColor, 2);
     EXPECT_FALSE(good.tooLong);
     EXPECT_EQ(taken, 1u) << "one block";
 }
@@ -191,8 +191,8 @@ TEST(ColorFileText, TakesAtMost32CharactersAsOneNumber)
     // of its line.
     const std::string run = std::string(31, '0') + "1" + "234";
     const ColorFileContents read = parseColorFile(run + "\r\n5\r\n");
-    EXPECT_EQ(read.whitekeycolor, 1);
-    EXPECT_EQ(read.blackkeycolor, 5);
+    EXPECT_EQ(read.whiteKeyColor, 1);
+    EXPECT_EQ(read.blackKeyColor, 5);
     EXPECT_EQ(read.failedNumber, 0);
 
     const ColorFileContents bad = parseColorFile(std::string(40, 'z'));
@@ -207,8 +207,8 @@ TEST(ColorFileText, WritesTwoDecimalLinesEndingCrLf)
     EXPECT_EQ(formatColorFile(0, 0), "0\r\n0\r\n");
     for (const auto& [white, black] : {std::pair{0, 0}, std::pair{-7, 123456}, std::pair{INT_MAX, INT_MIN}}) {
         const ColorFileContents again = parseColorFile(formatColorFile(white, black));
-        EXPECT_EQ(again.whitekeycolor, white);
-        EXPECT_EQ(again.blackkeycolor, black);
+        EXPECT_EQ(again.whiteKeyColor, white);
+        EXPECT_EQ(again.blackKeyColor, black);
     }
 }
 

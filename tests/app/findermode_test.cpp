@@ -176,7 +176,7 @@ TEST(FinderMode, TheControlsHoldTheAnswer)
         EXPECT_EQ(tonvista.control<QAbstractButton>("kruisbutton")->isChecked(), !c.flats);
         EXPECT_EQ(tonvista.selectedFormula(), formulaIndex(c.formula));
         // Play sounds the answer's keys.
-        EXPECT_EQ(chords::litKeyIndices(options(tonvista).playedKeys(tonvista.form().workbench().state().keyflags)),
+        EXPECT_EQ(chords::litKeyIndices(options(tonvista).playedKeys(tonvista.form().workbench().state().litKeys)),
                   c.keys);
         tonvista.click("rightbutton");
         EXPECT_FALSE(options(tonvista).finder().isActive());
@@ -274,7 +274,7 @@ TEST(FinderMode, KeepsItsKeysWhenTheColoursChange)
     clickKey(tonvista, 0);
     clickKey(tonvista, 1);
     tonvista.form().workbench().setKeyColors(0x0000FF, 0x00FF00);
-    tonvista.form().tekenkeyboard(); // what "Toepassen" in the colour dialog does
+    tonvista.form().redrawKeyboard(); // what "Toepassen" in the colour dialog does
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{1, 4, 7}));
     const QImage picture = tonvista.control<KeyboardView>("Image1")->picture();
     EXPECT_EQ(QColor(picture.pixel(testing::keyCentre(1))), QColor(0, 255, 0));

@@ -108,7 +108,7 @@ TEST(MainWindow, PlacesEveryControlWhereTheLayoutSays)
 TEST(MainWindow, HasAFixedClientAreaWithACloseBoxOnly)
 {
     MainWindowDriver tonvista;
-    TForm1& form = tonvista.form();
+    MainWindow& form = tonvista.form();
     EXPECT_EQ(form.centralWidget()->size(), QSize(824, 644));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));

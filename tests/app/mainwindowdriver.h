@@ -45,7 +45,7 @@ public:
     explicit MainWindowDriver(const QByteArray& colorFile = QByteArray(),
                               const QString& directory = QString());
 
-    [[nodiscard]] TForm1& form() { return *m_windows.Form1; }
+    [[nodiscard]] MainWindow& form() { return *m_windows.Form1; }
     [[nodiscard]] const Windows& windows() const { return m_windows; }
     [[nodiscard]] QString colorFilePath() const;
     /// The colour file's bytes, or a null array when there is none.

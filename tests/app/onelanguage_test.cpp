@@ -151,7 +151,7 @@ QStringList everyText()
     }
 
     MainWindowDriver tonvista;
-    TForm1& form = tonvista.form();
+    MainWindow& form = tonvista.form();
     // The menus' entries as they open, the finder with no chord and the notes line.
     (void)options(tonvista).menu().finderAction();
     testing::openSubmenu(options(tonvista).menu().inputMenu());
@@ -200,7 +200,7 @@ QStringList everyText()
         });
         QTest::mouseClick(dialog->findChild<QWidget*>("whitebox"), Qt::LeftButton);
     });
-    form.Akkoordkleuren1Click();
+    form.onKeyColorsClicked();
     return walk.texts;
 }
 

@@ -61,7 +61,7 @@ TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
     tonvista.click("rightbutton");
     EXPECT_EQ(tonvista.field(), "F Ab Db ");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{5, 8, 13}));
-    EXPECT_EQ(tonvista.form().workbench().state().chordtones[1], "G#"); // what is lit and played
+    EXPECT_EQ(tonvista.form().workbench().state().tones[1], "G#"); // what is lit and played
     tonvista.clickFormula(chords::formulaIndex("9"));
     EXPECT_EQ(tonvista.tones(), "Db F Ab Cb Eb");
     options(tonvista).spelling().setOn(false);

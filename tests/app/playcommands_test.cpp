@@ -53,8 +53,8 @@ protected:
         m_system.clearMessages();
         const std::uint64_t start = m_system.now();
         tonvista.click(button);
-        m_buffer.assign(tonvista.form().MidiGen1().eventBuffer().begin(), tonvista.form().MidiGen1().eventBuffer().end());
-        playToEnd(tonvista.form().MidiGen1());
+        m_buffer.assign(tonvista.form().toneGenerator().eventBuffer().begin(), tonvista.form().toneGenerator().eventBuffer().end());
+        playToEnd(tonvista.form().toneGenerator());
         std::vector<HeardNote> heard = notes();
         for (HeardNote& note : heard)
             note.tick -= start;
@@ -67,7 +67,7 @@ protected:
 TEST_F(PlayButtons, MidiGen1PlaysWithReverbAndSustain)
 {
     MainWindowDriver tonvista;
-    TMidiGen& midiGen = tonvista.form().MidiGen1();
+    TMidiGen& midiGen = tonvista.form().toneGenerator();
     EXPECT_EQ(midiGen.objectName(), "MidiGen1");
     EXPECT_EQ(midiGen.parent(), &tonvista.form());
     EXPECT_EQ(midiGen.Reverb(), 100);
@@ -120,7 +120,7 @@ TEST_F(PlayButtons, PlayTheLitKeysStruckOrOneAfterAnother)
             expected.push_back({200, 0, key, false});
         EXPECT_EQ(clickAndHear(tonvista, "Blockplaybutton"), expected);
         EXPECT_EQ(m_buffer, rendered(c.block, 0, 200));
-        EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 200U);
+        EXPECT_EQ(tonvista.form().toneGenerator().Duration(), 200U);
 
         expected.clear();
         std::uint64_t onset = 0;
@@ -132,7 +132,7 @@ TEST_F(PlayButtons, PlayTheLitKeysStruckOrOneAfterAnother)
         std::ranges::stable_sort(expected, {}, &HeardNote::tick);
         EXPECT_EQ(clickAndHear(tonvista, "Arpplaybutton"), expected);
         EXPECT_EQ(m_buffer, rendered(c.arpeggio, 0, 100));
-        EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 100U);
+        EXPECT_EQ(tonvista.form().toneGenerator().Duration(), 100U);
         EXPECT_TRUE(m_system.soundingNotes().empty());
     }
 }
@@ -147,7 +147,7 @@ TEST_F(PlayButtons, PlayTheChosenInstrument)
         clickAndHear(tonvista, position % 2 == 0 ? "Blockplaybutton" : "Arpplaybutton");
         const int program = chords::instrumentmap[static_cast<std::size_t>(position)];
         EXPECT_EQ(programChanges(m_system.messages()), std::vector<int>{program});
-        EXPECT_EQ(tonvista.form().MidiGen1().Instrument(), program) << "the property keeps the program";
+        EXPECT_EQ(tonvista.form().toneGenerator().Instrument(), program) << "the property keeps the program";
     }
     EXPECT_EQ(chords::instrumentmap[5], 6) << "Harpsicord";
     EXPECT_EQ(chords::instrumentmap[8], 19) << "ChurchOrgan";
@@ -156,7 +156,7 @@ TEST_F(PlayButtons, PlayTheChosenInstrument)
 TEST_F(PlayButtons, AClickCutsOffThePieceStillSounding)
 {
     MainWindowDriver tonvista;
-    TMidiGen& midiGen = tonvista.form().MidiGen1();
+    TMidiGen& midiGen = tonvista.form().toneGenerator();
     tonvista.click("Blockplaybutton");
     advance(0);
     advance(50);
@@ -179,7 +179,7 @@ TEST_F(PlayButtons, APieceRepeatingForEverEndsWithTheWindow)
         SCOPED_TRACE(close ? "closed" : "destroyed");
         auto tonvista = std::make_unique<MainWindowDriver>();
         TMidiGen::forgetMidiOwner();
-        TMidiGen& midiGen = tonvista->form().MidiGen1();
+        TMidiGen& midiGen = tonvista->form().toneGenerator();
         midiGen.setLoops(0);
         tonvista->click("Arpplaybutton");
         for (const std::uint64_t ticks : {0U, 150U, 0U, 50U}) // into the second pass
@@ -205,7 +205,7 @@ TEST_F(PlayButtons, APieceRepeatingForEverEndsWithTheWindow)
 TEST_F(PlayButtons, AClickInsideAWaitIsRefusedButSetsTheProperties)
 {
     MainWindowDriver tonvista;
-    TMidiGen& midiGen = tonvista.form().MidiGen1();
+    TMidiGen& midiGen = tonvista.form().toneGenerator();
     auto* instruments = tonvista.control<QComboBox>("Instrumentbox");
     tonvista.click("Blockplaybutton");
     advance(0);
@@ -264,8 +264,8 @@ TEST_F(PlayButtons, WithoutSoundTheWindowSaysWhyOnceAndWorksOn)
         EXPECT_TRUE(lines.front()->isVisible());
         EXPECT_EQ(tonvista.form().centralWidget()->size(), QSize(824, 644));
         EXPECT_EQ(tonvista.form().size(), sizeAtStart) << "the window never grows";
-        EXPECT_EQ(tonvista.form().MidiGen1().Instrument(), 6) << "set all the same";
-        EXPECT_EQ(tonvista.form().MidiGen1().Duration(), 100U);
+        EXPECT_EQ(tonvista.form().toneGenerator().Instrument(), 6) << "set all the same";
+        EXPECT_EQ(tonvista.form().toneGenerator().Duration(), 100U);
         EXPECT_TRUE(m_system.messages().empty());
 
         tonvista.click("DButton");

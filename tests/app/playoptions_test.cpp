@@ -29,7 +29,7 @@ protected:
     {
         m_system.clearMessages();
         tonvista.click(button);
-        playToEnd(tonvista.form().MidiGen1());
+        playToEnd(tonvista.form().toneGenerator());
         std::vector<std::pair<int, int>> keys;
         for (const midigen::RecordedMessage& message : m_system.messages())
             for (const HeardNote& note : midigen::testing::heardNotes({message}))
@@ -46,7 +46,7 @@ TEST_F(PlayWithOptions, PlaysOnTheChosenOutput)
     openSubmenu(menu);
     clickEntry(menu, entry(menu, "Virtual port 1"));
     EXPECT_EQ(heardOnClick(tonvista, "Blockplaybutton"), (std::vector<std::pair<int, int>>{{48, 1}, {52, 1}, {55, 1}}));
-    EXPECT_EQ(tonvista.form().MidiGen1().deviceId(), 1);
+    EXPECT_EQ(tonvista.form().toneGenerator().deviceId(), 1);
 
     openSubmenu(menu);
     clickEntry(menu, entry(menu, "Ingebouwde synthesizer"));

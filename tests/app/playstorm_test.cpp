@@ -22,7 +22,7 @@ class PlayStorm : public midigen::testing::PlaybackTest {};
 TEST_F(PlayStorm, EveryNoteEndsAndTheWindowWorksOn)
 {
     MainWindowDriver tonvista;
-    midigen::TMidiGen& midiGen = tonvista.form().MidiGen1();
+    midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
     int notesHeard = 0;
     int quietMoments = 0;
     const StormTime time{
@@ -60,7 +60,7 @@ TEST_F(PlayStorm, EveryNoteEndsAndTheWindowWorksOn)
     EXPECT_FALSE(notes().empty());
     EXPECT_EQ(tonvista.label(), shown);
     const QByteArray expected =
-        QByteArray::number(state.whitekeycolor) + "\r\n" + QByteArray::number(state.blackkeycolor) + "\r\n";
+        QByteArray::number(state.whiteKeyColor) + "\r\n" + QByteArray::number(state.blackKeyColor) + "\r\n";
     tonvista.form().close();
     EXPECT_EQ(tonvista.colorFile(), expected);
 }

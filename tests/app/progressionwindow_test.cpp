@@ -97,7 +97,7 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
     MainWindowDriver tonvista;
     ProgressionWindow& window = open(tonvista, "C | G/B | Am F", 120);
     window.findChild<QPushButton*>("playButton")->click();
-    ASSERT_TRUE(tonvista.form().MidiGen1().IsPlaying());
+    ASSERT_TRUE(tonvista.form().toneGenerator().IsPlaying());
     const std::vector<chords::Voicing>& voicings = window.voicings();
     ASSERT_EQ(voicings.size(), 4u);
 

@@ -23,7 +23,7 @@ using testing::MainWindowDriver;
 TEST(WindowOnASmallScreen, FitsTheScreenAndScrollsItsContent)
 {
     MainWindowDriver tonvista;
-    TForm1& form = tonvista.form();
+    MainWindow& form = tonvista.form();
     const QRect available = form.screen()->availableGeometry();
     ASSERT_EQ(available.size(), QSize(800, 500));
     EXPECT_TRUE(form.scrolls());

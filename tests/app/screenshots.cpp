@@ -37,7 +37,7 @@
 
 namespace {
 
-using tonvista::app::TForm1;
+using tonvista::app::MainWindow;
 
 QString g_outdir;
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     QFile::remove(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
     const tonvista::app::Windows windows =
         tonvista::app::createWindows(QDir(g_outdir).filePath(QStringLiteral("tonvista.config")));
-    TForm1* form = windows.Form1.get();
+    MainWindow* form = windows.Form1.get();
     form->activateWindow();
     QTest::qWait(600);
     std::printf("dpr %.2f, window %dx%d at %d,%d, %s\n", form->devicePixelRatioF(), form->width(), form->height(),
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     grabDialogThenClose(windows.Infoform, "infoform.png");
     click(form, "Button1");
     grabDialogThenClose(windows.colorform, "colorform.png");
-    form->Akkoordkleuren1Click();
+    form->onKeyColorsClicked();
     // Qt's own colour picker, in the interface's language.
     QTimer::singleShot(400, [] {
         if (auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
             QTest::mouseClick(picture, Qt::LeftButton, {}, tonvista::app::testing::keyCentre(key));
         QTest::qWait(200);
     };
-    for (const int key : tonvista::chords::litKeyIndices(options.finder().keyflags()))
+    for (const int key : tonvista::chords::litKeyIndices(options.finder().litKeys()))
         clickKeys({key});
     clickKeys({4, 7, 12, 21});
     save(form->grab(), "main-finder.png");

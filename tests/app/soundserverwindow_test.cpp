@@ -66,7 +66,7 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         midigen::TMidiGen::forgetMidiOwner();
 
         auto tonvista = std::make_unique<MainWindowDriver>();
-        midigen::TMidiGen& midiGen = tonvista->form().MidiGen1();
+        midigen::TMidiGen& midiGen = tonvista->form().toneGenerator();
         midiGen.setLoops(0);
         if (duringPiece) {
             tonvista->click("Arpplaybutton");

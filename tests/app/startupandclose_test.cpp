@@ -29,8 +29,8 @@ using testing::whenModal;
 
 void expectColors(MainWindowDriver& tonvista, chords::Color white, chords::Color black)
 {
-    EXPECT_EQ(tonvista.form().workbench().state().whitekeycolor, white);
-    EXPECT_EQ(tonvista.form().workbench().state().blackkeycolor, black);
+    EXPECT_EQ(tonvista.form().workbench().state().whiteKeyColor, white);
+    EXPECT_EQ(tonvista.form().workbench().state().blackKeyColor, black);
 }
 
 TEST(StartUp, WithoutAColourFileUsesTheDefaultsAndWritesThemAtClose)

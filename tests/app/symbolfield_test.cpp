@@ -76,8 +76,8 @@ TEST(SymbolField, EnterShowsTheSymbolsChordAndTheControlsFollowAFormula)
     // The inversion buttons act on it; the play buttons play what is lit.
     tonvista.click("rightbutton");
     EXPECT_EQ(tonvista.tones(), "Eb Gb A Db Bb");
-    EXPECT_EQ(options(tonvista).playedKeys(tonvista.form().workbench().state().keyflags),
-              tonvista.form().workbench().state().keyflags);
+    EXPECT_EQ(options(tonvista).playedKeys(tonvista.form().workbench().state().litKeys),
+              tonvista.form().workbench().state().litKeys);
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{3, 6, 9, 10, 13})); // within the octave from Eb
 }
 

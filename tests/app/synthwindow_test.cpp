@@ -43,7 +43,7 @@ protected:
 TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
 {
     MainWindowDriver tonvista;
-    midigen::TMidiGen& midiGen = tonvista.form().MidiGen1();
+    midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
     // A quarter of a millisecond per unit: the pauses are those of a quick player (a piece lasts 200
     // ms, so most clicks cut one off), and the storm keeps to half a minute.
     const testing::StormTime time{[](int units) { QTest::qWait(units / 4); }, [] {}};
@@ -65,7 +65,7 @@ TEST_F(SynthWindow, AStormOfPlayClicksLeavesNoNoteOn)
 TEST_F(SynthWindow, ClosingTheWindowEndsAPieceRepeatingForEverAndTheProgram)
 {
     auto tonvista = std::make_unique<MainWindowDriver>();
-    midigen::TMidiGen& midiGen = tonvista->form().MidiGen1();
+    midigen::TMidiGen& midiGen = tonvista->form().toneGenerator();
     midiGen.setLoops(0);
     bool playing = false;
     QTimer::singleShot(0, [&] { tonvista->click("Arpplaybutton"); });

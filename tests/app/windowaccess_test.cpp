@@ -51,7 +51,7 @@ TEST(WindowFocus, TheArrowKeysChooseAFormulaFromTheStartAndAfterEachDialog)
         if (QByteArray(dialog) == "Info")
             tonvista.click("Button1");
         else
-            tonvista.form().Akkoordkleuren1Click();
+            tonvista.form().onKeyColorsClicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == formulas; }));
         const int before = tonvista.selectedFormula();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -112,14 +112,14 @@ TEST(WindowAccess, AGarbageColourFileSaysHowToGetTheDefaultColoursBack)
     whenModal([&tonvista](QDialog* dialog) {
         dialog->findChild<QAbstractButton*>("standaardbutton")->click();
         dialog->findChild<QAbstractButton*>("okbutton")->click();
-        EXPECT_EQ(tonvista.form().workbench().state().whitekeycolor, chords::kDefaultWhiteKeyColor);
+        EXPECT_EQ(tonvista.form().workbench().state().whiteKeyColor, chords::kDefaultWhiteKeyColor);
     });
     QMenu* menu = tonvista.control<QMenu>("Opties1");
     menu->popup(QPoint(0, 0));
     EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tonvista.control<QAction>("Akkoordkleuren1")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&tonvista] { return tonvista.form().workbench().state().blackkeycolor != 0; }));
-    EXPECT_EQ(tonvista.form().workbench().state().blackkeycolor, chords::kDefaultBlackKeyColor);
+    EXPECT_TRUE(QTest::qWaitFor([&tonvista] { return tonvista.form().workbench().state().blackKeyColor != 0; }));
+    EXPECT_EQ(tonvista.form().workbench().state().blackKeyColor, chords::kDefaultBlackKeyColor);
 }
 
 // A MIDI system whose embedded synthesizer failed to load, or is still loading.
@@ -221,7 +221,7 @@ TEST(WindowNotes, TheLineIsThereFromTheStartAndALongNoteKeepsTheWindowsSize)
 TEST(WindowOnALargeScreen, IsCentredAsEverWithNothingScrolled)
 {
     MainWindowDriver tonvista;
-    TForm1& form = tonvista.form();
+    MainWindow& form = tonvista.form();
     EXPECT_FALSE(form.scrolls());
     EXPECT_EQ(form.centralWidget(), &form.clientArea());
     EXPECT_TRUE(form.findChildren<QScrollArea*>().isEmpty());

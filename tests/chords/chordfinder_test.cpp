@@ -36,7 +36,7 @@ TEST(ChordFinder, NamesRootPositionsFirstThenSlashChords)
     const auto am7 = std::find_if(matches.begin(), matches.end(),
                                   [](const ChordMatch& m) { return m.name == "Am7/C"; });
     ASSERT_NE(am7, matches.end());
-    EXPECT_EQ(am7->rootname, "A");
+    EXPECT_EQ(am7->rootName, "A");
     EXPECT_EQ(am7->formula, formulaIndex("m7"));
     EXPECT_EQ(am7->inversion, 1);
     EXPECT_EQ(am7->bass, "C");
@@ -90,21 +90,21 @@ TEST(ChordFinder, FindsNothingForUnknownSetsAndSingleNotes)
 TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
 {
     forEveryChord([](ChordWorkbench& bench, int root, bool flat, int row) {
-        const std::string rootname = bench.state().rootname;
-        for (int click = 0; click < bench.state().tonecount; ++click) {
-            SCOPED_TRACE(rootname + std::string(formulas[std::size_t(row)].text) + " click " + std::to_string(click));
-            const std::vector<int> keys = litKeyIndices(bench.state().keyflags);
+        const std::string rootName = bench.state().rootName;
+        for (int click = 0; click < bench.state().toneCount; ++click) {
+            SCOPED_TRACE(rootName + std::string(formulas[std::size_t(row)].text) + " click " + std::to_string(click));
+            const std::vector<int> keys = litKeyIndices(bench.state().litKeys);
             const auto matches = findChords(keys, flat);
             const auto ours = std::find_if(matches.begin(), matches.end(), [&](const ChordMatch& m) {
                 return m.root == root && m.formula == row;
             });
             ASSERT_NE(ours, matches.end());
-            EXPECT_EQ(ours->rootname, rootname);
+            EXPECT_EQ(ours->rootName, rootName);
             EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
-            const int bass = noteindex(bench.state().chordtones[0]);
+            const int bass = noteindex(bench.state().tones[0]);
             EXPECT_EQ(noteindex(ours->bass), bass);
             if (click == 0) {
-                EXPECT_EQ(ours->tones, bench.state().chordtones);
+                EXPECT_EQ(ours->tones, bench.state().tones);
                 EXPECT_EQ(ours->inversion, 0);
                 EXPECT_EQ(ours->name, bench.chordName());
                 // First, unless an earlier formula on this root has the same tones.
@@ -175,9 +175,9 @@ TEST(ChordFinder, FindsEveryChordOfBothTablesInEveryInversion)
         const ChordType& type = chordtypes[std::size_t(row)];
         for (int root = 0; root < 12; ++root) {
             std::vector<int> pitches{root};
-            for (int k = 0; k < type.tonecount - 1; ++k)
+            for (int k = 0; k < type.toneCount - 1; ++k)
                 pitches.push_back((root + type.distance(k)) % 12);
-            for (int slot = 0; slot < type.tonecount; ++slot) {
+            for (int slot = 0; slot < type.toneCount; ++slot) {
                 SCOPED_TRACE(std::string(type.name) + " on " + std::to_string(root) + " slot " + std::to_string(slot));
                 const int bass = pitches[std::size_t(slot)];
                 std::vector<int> notes{bass};

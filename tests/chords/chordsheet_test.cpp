@@ -48,11 +48,11 @@ QPointF insideKey(int key)
 }
 
 // The lit keys of every diagram, read back from the pixels of the sheet's picture.
-std::vector<KeyFlags> litKeysInPicture(const QImage& image, const SheetLayout& layout, const SheetColors& colors)
+std::vector<LitKeys> litKeysInPicture(const QImage& image, const SheetLayout& layout, const SheetColors& colors)
 {
-    std::vector<KeyFlags> found;
+    std::vector<LitKeys> found;
     for (const SheetPlace& place : layout.places) {
-        KeyFlags keys{};
+        LitKeys keys{};
         for (int key = 0; key < kKeyCount; ++key) {
             const QPointF at = insideKey(key);
             const double x = (place.keyboard.x + at.x() * place.keyboard.width / kPictureWidth) * kPngScale;
@@ -60,7 +60,7 @@ std::vector<KeyFlags> litKeysInPicture(const QImage& image, const SheetLayout& l
                               + at.y() * place.keyboard.height / kPictureHeight) * kPngScale;
             const QColor pixel = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
             const bool black = blackkeys[static_cast<std::size_t>(key)] == 1;
-            keys[static_cast<std::size_t>(key)] = near(pixel, toQColor(black ? colors.blackkeycolor : colors.whitekeycolor));
+            keys[static_cast<std::size_t>(key)] = near(pixel, toQColor(black ? colors.blackKeyColor : colors.whiteKeyColor));
             EXPECT_TRUE(keys[static_cast<std::size_t>(key)] == 1 || near(pixel, black ? Qt::black : Qt::white))
                 << "key " << key << " is neither lit nor plain";
         }
@@ -69,9 +69,9 @@ std::vector<KeyFlags> litKeysInPicture(const QImage& image, const SheetLayout& l
     return found;
 }
 
-KeyFlags keysOf(const Voicing& voicing)
+LitKeys keysOf(const Voicing& voicing)
 {
-    KeyFlags keys{};
+    LitKeys keys{};
     for (int note : voicing)
         keys[static_cast<std::size_t>(note - kLowestVoicedNote)] = 1;
     return keys;
@@ -90,7 +90,7 @@ TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
     QImage image;
     ASSERT_TRUE(image.loadFromData(sheetPng(sheet, colors), "PNG"));
     EXPECT_EQ(image.width(), static_cast<int>(std::ceil(layout.pageWidth * kPngScale)));
-    const std::vector<KeyFlags> lit = litKeysInPicture(image, layout, colors);
+    const std::vector<LitKeys> lit = litKeysInPicture(image, layout, colors);
     for (std::size_t i = 0; i < voicings.size(); ++i) {
         SCOPED_TRACE(sheet.diagrams[i].name);
         EXPECT_EQ(lit[i], keysOf(voicings[i]));
@@ -131,7 +131,7 @@ TEST(ChordSheet, OneChordsInversionsAreASheetToo)
         for (std::size_t i = 0; i < c.names.size(); ++i) {
             EXPECT_EQ(sheet.diagrams[i].name, c.names[i]);
             EXPECT_EQ(sheet.diagrams[i].tones, c.tones[i]);
-            KeyFlags keys{};
+            LitKeys keys{};
             for (int key : c.keys[i])
                 keys[static_cast<std::size_t>(key)] = 1;
             EXPECT_EQ(sheet.diagrams[i].keys, keys);

@@ -55,7 +55,7 @@ TEST(SpellByDegree, NamesTheSamePitchesAsTheClassicTable)
             for (const Formula& formula : formulas) {
                 const ToneSlots classic = spellChord(root, formula);
                 const ToneSlots theory = spellByDegree(root, formula);
-                for (int k = 0; k < formula.tonecount; ++k) {
+                for (int k = 0; k < formula.toneCount; ++k) {
                     const std::string& name = theory[std::size_t(k)];
                     // Reduce the theory name to a pitch class by its letter and accidentals.
                     static constexpr std::string_view letters = "C D EF G A B";

@@ -116,15 +116,15 @@ TEST(ChordSymbol, SpellsEachDegreeOnItsLetter)
         SCOPED_TRACE(c.symbol);
         const SymbolChord chord = read(c.symbol);
         EXPECT_EQ(chord.name, c.name);
-        EXPECT_EQ(joined(chord.theoryTones, chord.tonecount), c.theory);
+        EXPECT_EQ(joined(chord.theoryTones, chord.toneCount), c.theory);
     }
 }
 
 TEST(ChordSymbol, SpellsTheTableWayAndLightsAndPlaysAsTheWindowDoes)
 {
     const SymbolChord dim7 = read("Db°7");
-    EXPECT_EQ(joined(dim7.tableTones, dim7.tonecount), "Db E G Bb");
-    EXPECT_EQ(joined(dim7.theoryTones, dim7.tonecount), "Db Fb Abb Cbb");
+    EXPECT_EQ(joined(dim7.tableTones, dim7.toneCount), "Db E G Bb");
+    EXPECT_EQ(joined(dim7.theoryTones, dim7.toneCount), "Db Fb Abb Cbb");
     EXPECT_EQ(litKeyIndices(dim7.keys), (std::vector<int>{1, 4, 7, 10}));
     EXPECT_EQ(dim7.type, chordTypeIndex("°7"));
     EXPECT_EQ(dim7.formula, -1);
@@ -141,12 +141,12 @@ TEST(ChordSymbol, SpellsTheTableWayAndLightsAndPlaysAsTheWindowDoes)
 
     const SymbolChord cOverG = read("C/G");
     EXPECT_EQ(cOverG.inversion, 2);
-    EXPECT_EQ(joined(cOverG.tableTones, cOverG.tonecount), "G C E");
+    EXPECT_EQ(joined(cOverG.tableTones, cOverG.toneCount), "G C E");
     EXPECT_EQ(litKeyIndices(cOverG.keys), (std::vector<int>{7, 12, 16}));
 
     // Roots the tables do not hold are drawn on their keys.
     const SymbolChord cb = read("Cb");
-    EXPECT_EQ(joined(cb.tableTones, cb.tonecount), "B D# F#");
+    EXPECT_EQ(joined(cb.tableTones, cb.toneCount), "B D# F#");
     EXPECT_EQ(litKeyIndices(cb.keys), (std::vector<int>{11, 15, 18}));
 }
 
@@ -156,14 +156,14 @@ TEST(ChordSymbol, SpellsTheTableWayAndLightsAndPlaysAsTheWindowDoes)
 TEST(ChordSymbol, ReadsEveryRowOfBothTablesBackOnEveryRoot)
 {
     forEveryChord([](ChordWorkbench& bench, int, bool, int row) {
-        const std::string symbol = bench.state().rootname + std::string(formulas[std::size_t(row)].text);
+        const std::string symbol = bench.state().rootName + std::string(formulas[std::size_t(row)].text);
         SCOPED_TRACE(symbol);
         const SymbolChord chord = read(symbol);
         EXPECT_EQ(chord.type, row);
         EXPECT_EQ(chord.formula, row);
         EXPECT_EQ(chord.name, bench.chordName());
-        EXPECT_EQ(chord.tableTones, bench.state().chordtones);
-        EXPECT_EQ(chord.keys, bench.state().keyflags);
+        EXPECT_EQ(chord.tableTones, bench.state().tones);
+        EXPECT_EQ(chord.keys, bench.state().litKeys);
     });
 
     const char* const roots[] = {"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#",
@@ -174,7 +174,7 @@ TEST(ChordSymbol, ReadsEveryRowOfBothTablesBackOnEveryRoot)
             const SymbolChord canonical = read(root + std::string(type.name));
             SCOPED_TRACE(canonical.name);
             EXPECT_EQ(canonical.type, row);
-            EXPECT_EQ(canonical.tonecount, type.tonecount);
+            EXPECT_EQ(canonical.toneCount, type.toneCount);
             EXPECT_EQ(canonical.tableTones, spellChord(root, type));
             EXPECT_EQ(canonical.keys, lightKeys(root, spellChord(root, type)));
             const SymbolChord again = read(canonical.name);

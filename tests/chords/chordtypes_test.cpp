@@ -54,7 +54,7 @@ TEST(ChordTypes, SpellTheFurtherTypesByDegree)
         const ChordType& type = chordtypes[std::size_t(row)];
         EXPECT_FALSE(type.isFormula);
         std::vector<int> distances;
-        for (int k = 0; k < type.tonecount - 1; ++k)
+        for (int k = 0; k < type.toneCount - 1; ++k)
             distances.push_back(type.distance(k));
         EXPECT_EQ(distances, c.semitones);
     }

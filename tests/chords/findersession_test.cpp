@@ -10,9 +10,9 @@
 namespace tonvista::chords {
 namespace {
 
-KeyFlags keys(const std::vector<int>& lit)
+LitKeys keys(const std::vector<int>& lit)
 {
-    KeyFlags flags{};
+    LitKeys flags{};
     for (const int key : lit)
         flags[static_cast<std::size_t>(key)] = 1;
     return flags;
@@ -50,12 +50,12 @@ TEST(FinderSession, ClicksLightAndUnlightKeys)
     session.toggleKey(7);
     session.toggleKey(-1);
     session.toggleKey(25);
-    EXPECT_EQ(litKeyIndices(session.keyflags()), (std::vector<int>{0, 4, 7}));
+    EXPECT_EQ(litKeyIndices(session.litKeys()), (std::vector<int>{0, 4, 7}));
     session.toggleKey(4);
-    EXPECT_EQ(litKeyIndices(session.keyflags()), (std::vector<int>{0, 7}));
+    EXPECT_EQ(litKeyIndices(session.litKeys()), (std::vector<int>{0, 7}));
     session.showNotes(std::vector<int>{62, 66, 69});
-    EXPECT_EQ(litKeyIndices(session.keyflags()), (std::vector<int>{2, 6, 9}));
-    session.setKeys(KeyFlags{});
+    EXPECT_EQ(litKeyIndices(session.litKeys()), (std::vector<int>{2, 6, 9}));
+    session.setKeys(LitKeys{});
     EXPECT_TRUE(session.empty());
 }
 
@@ -93,9 +93,9 @@ TEST(FinderSession, NamesTheKeysWhenNoChordMatches)
     FinderSession session;
     session.setKeys(keys({0, 1, 2}));
     EXPECT_TRUE(session.answers(false, false).empty());
-    EXPECT_EQ(keyNamesField(session.keyflags(), false), "C C# D ");
-    EXPECT_EQ(keyNamesField(session.keyflags(), true), "C Db D ");
-    EXPECT_EQ(keyNamesField(KeyFlags{}, true), "");
+    EXPECT_EQ(keyNamesField(session.litKeys(), false), "C C# D ");
+    EXPECT_EQ(keyNamesField(session.litKeys(), true), "C Db D ");
+    EXPECT_EQ(keyNamesField(LitKeys{}, true), "");
 }
 
 } // namespace

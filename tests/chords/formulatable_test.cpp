@@ -99,10 +99,10 @@ TEST(Analyse, BuildsEveryFormulaOnCAndOnE)
             bench.chooseFormula(expected.row);
             EXPECT_EQ(tones(bench), result);
             const std::vector<std::string> names = words(result);
-            EXPECT_EQ(bench.state().tonecount, static_cast<int>(names.size()));
+            EXPECT_EQ(bench.state().toneCount, static_cast<int>(names.size()));
             EXPECT_EQ(bench.tonesField(), analysedField(names));
             for (std::size_t slot = names.size(); slot < kToneSlots; ++slot)
-                EXPECT_EQ(bench.state().chordtones[slot], "");
+                EXPECT_EQ(bench.state().tones[slot], "");
         }
     }
 }
@@ -157,10 +157,10 @@ TEST(Analyse, IsRepeatable)
     bench.chooseFormula(formulaIndex("m7b5"));
     const ChordState before = bench.state();
     const std::string field = bench.tonesField();
-    bench.analyse();
-    EXPECT_EQ(bench.state().chordtones, before.chordtones);
-    EXPECT_EQ(bench.state().tonecount, before.tonecount);
-    EXPECT_EQ(bench.state().keyflags, before.keyflags);
+    bench.buildChord();
+    EXPECT_EQ(bench.state().tones, before.tones);
+    EXPECT_EQ(bench.state().toneCount, before.toneCount);
+    EXPECT_EQ(bench.state().litKeys, before.litKeys);
     EXPECT_EQ(bench.tonesField(), field);
 }
 
@@ -169,10 +169,10 @@ TEST(Analyse, WithNoFormulaSelectedHoldsTheRootAlone)
     ChordWorkbench bench = startedWorkbench();
     bench.chooseFormula(formulaIndex("9"));
     bench.setFormulaSelection(-1);
-    bench.analyse();
-    EXPECT_EQ(bench.state().chordtones[0], "C");
-    EXPECT_EQ(bench.state().chordtones[1], "");
-    EXPECT_EQ(bench.state().tonecount, 5); // kept from the last formula
+    bench.buildChord();
+    EXPECT_EQ(bench.state().tones[0], "C");
+    EXPECT_EQ(bench.state().tones[1], "");
+    EXPECT_EQ(bench.state().toneCount, 5); // kept from the last formula
     EXPECT_EQ(bench.tonesField(), "C          ");
 }
 

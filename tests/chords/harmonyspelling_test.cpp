@@ -40,10 +40,10 @@ TEST(HarmonySpelling, FollowsTheInversionButtonsForEveryChord)
                     bench.chooseFormula(row);
                     speller.follow(bench);
                     const Formula& formula = formulas[std::size_t(row)];
-                    const ToneSlots degrees = spellByDegree(bench.state().rootname, formula);
-                    const int n = formula.tonecount;
+                    const ToneSlots degrees = spellByDegree(bench.state().rootName, formula);
+                    const int n = formula.toneCount;
                     for (int clicks = 0; clicks <= n; ++clicks) {
-                        SCOPED_TRACE(bench.state().rootname + std::string(formula.text) + " clicks "
+                        SCOPED_TRACE(bench.state().rootName + std::string(formula.text) + " clicks "
                                      + std::to_string(direction * clicks));
                         EXPECT_EQ(speller.tones(bench), rotated(degrees, n, direction * clicks));
                         EXPECT_EQ(speller.field(bench), respelledField(bench.tonesField(), speller.tones(bench)));
@@ -99,17 +99,17 @@ TEST(HarmonySpelling, TellsTheRootOfASymmetricChordByFollowingTheButtons)
     char enter = 13;
     bench.pressKey(enter);
     speller.follow(bench);
-    EXPECT_EQ(bench.state().chordtones, (ToneSlots{"Db", "F", "G", "B"}));
+    EXPECT_EQ(bench.state().tones, (ToneSlots{"Db", "F", "G", "B"}));
     EXPECT_EQ(speller.tones(bench), (ToneSlots{"Db", "F", "Abb", "Cb"}));
 }
 
 TEST(HarmonySpelling, KeepsTheTonesWithoutAFormulaOrAChordToFollow)
 {
     ChordWorkbench bench;
-    EXPECT_EQ(degreeSpelledTones(bench.state(), -1, "C"), bench.state().chordtones);
+    EXPECT_EQ(degreeSpelledTones(bench.state(), -1, "C"), bench.state().tones);
     bench = startedWorkbench();
-    EXPECT_EQ(degreeSpelledTones(bench.state(), kFormulaCount, "C"), bench.state().chordtones);
-    EXPECT_EQ(HarmonySpeller().tones(bench), bench.state().chordtones);
+    EXPECT_EQ(degreeSpelledTones(bench.state(), kFormulaCount, "C"), bench.state().tones);
+    EXPECT_EQ(HarmonySpeller().tones(bench), bench.state().tones);
 }
 
 TEST(HarmonySpelling, RespellsTheToneFieldSlotForSlot)

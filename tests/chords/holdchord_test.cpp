@@ -33,8 +33,8 @@ TEST(HoldChord, TheControlsFollowAFormulaOfTheList)
     // The classic table names the fifth of Ebm7 A#, as the window does.
     EXPECT_EQ(tones(bench), "A# Db Eb Gb");
     EXPECT_EQ(bench.tonesField(), "A# Db Eb Gb       ");
-    EXPECT_EQ(bench.state().rootname, "A#");
-    EXPECT_EQ(litKeyIndices(bench.state().keyflags), (std::vector<int>{10, 13, 15, 18}));
+    EXPECT_EQ(bench.state().rootName, "A#");
+    EXPECT_EQ(litKeyIndices(bench.state().litKeys), (std::vector<int>{10, 13, 15, 18}));
 
     // The inversion buttons act on it; a formula chosen builds the buttons' chord again.
     bench.invertUp();

@@ -18,15 +18,15 @@ TEST(Inversions, StepThroughCMajor)
     ChordWorkbench bench = startedWorkbench();
     runSteps(bench, {
         {.action = Step::Right, .label = "C", .tones = "E G C", .field = "E G C ",
-         .keys = {4, 7, 12}, .rootname = "E"},
-        {.action = Step::Right, .tones = "G C E", .keys = {7, 12, 16}, .rootname = "G"},
-        {.action = Step::Left, .tones = "E G C", .rootname = "E"},
+         .keys = {4, 7, 12}, .rootName = "E"},
+        {.action = Step::Right, .tones = "G C E", .keys = {7, 12, 16}, .rootName = "G"},
+        {.action = Step::Left, .tones = "E G C", .rootName = "E"},
         {.action = Step::Left, .label = "C", .tones = "C E G", .field = "C E G ",
-         .keys = {0, 4, 7}, .rootname = "C"},
-        {.action = Step::Left, .tones = "G C E", .rootname = "G"},
+         .keys = {0, 4, 7}, .rootName = "C"},
+        {.action = Step::Left, .tones = "G C E", .rootName = "G"},
     });
-    EXPECT_EQ(bench.state().tonecount, 3);
-    EXPECT_EQ(bench.state().chordsuffix, "");
+    EXPECT_EQ(bench.state().toneCount, 3);
+    EXPECT_EQ(bench.state().nameSuffix, "");
 }
 
 TEST(Inversions, TwoTonesSwap)
@@ -58,7 +58,7 @@ TEST(Inversions, EqualNamesMoveOneByOne)
     ChordWorkbench bench = startedWorkbench();
     runSteps(bench, {
         {.action = Step::Formula, .argument = formulaIndex("11sus2"), .tones = "C D G Bb D F"},
-        {.action = Step::Right, .tones = "D G Bb D F C", .rootname = "D"},
+        {.action = Step::Right, .tones = "D G Bb D F C", .rootName = "D"},
     });
 }
 
@@ -68,10 +68,10 @@ TEST(Inversions, FlatRootWithSharpTones)
     runSteps(bench, {
         {.action = Step::Flat},
         {.action = Step::Root, .argument = 1, .label = "Db", .tones = "Db F G#"},
-        {.action = Step::Right, .tones = "F G# Db", .keys = {5, 8, 13}, .rootname = "F"},
-        {.action = Step::Right, .tones = "G# Db F", .keys = {8, 13, 17}, .rootname = "G#"},
+        {.action = Step::Right, .tones = "F G# Db", .keys = {5, 8, 13}, .rootName = "F"},
+        {.action = Step::Right, .tones = "G# Db F", .keys = {8, 13, 17}, .rootName = "G#"},
         {.action = Step::Right, .label = "Db", .tones = "Db F G#", .keys = {1, 5, 8},
-         .rootname = "Db"},
+         .rootName = "Db"},
     });
 }
 

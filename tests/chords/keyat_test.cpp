@@ -26,7 +26,7 @@ public:
 TEST(KeyAt, FindsTheKeyThePictureShowsAtEveryPixel)
 {
     TopmostKeyCanvas canvas;
-    drawKeyboard(canvas, KeyFlags{}, kBlack, kBlack);
+    drawKeyboard(canvas, LitKeys{}, kBlack, kBlack);
     // drawKeyboard draws the white keys from left to right, then the black ones.
     std::vector<int> drawnKeys;
     for (int black = 0; black < 2; ++black)

@@ -55,7 +55,7 @@ TEST(QImageCanvas, ConvertsColorsWithRedInTheLowByte)
 TEST(KeyboardPicture, UnlitKeysBeforeTheFirstChord)
 {
     Picture picture;
-    picture.bench.tekenkeyboard();
+    picture.bench.redrawKeyboard();
     EXPECT_EQ(picture.canvas.image().size(), QSize(451, 201));
     EXPECT_EQ(picture.at(15, 150), kWhitePixel); // inside the first C
     EXPECT_EQ(picture.at(0, 150), kBlackPixel);  // its left edge
@@ -130,7 +130,7 @@ public:
 TEST(KeyboardPicture, DrawsWhiteKeysFirstAndFollowsThePictureHeight)
 {
     RecordingCanvas canvas;
-    KeyFlags flags{};
+    LitKeys flags{};
     flags[1] = 1;
     drawKeyboard(canvas, flags, 7, 9);
     ASSERT_EQ(canvas.rects.size(), 25U);

@@ -61,11 +61,11 @@ TEST(KeyLighting, LooksAtTheFirstTenSlotsOnly)
 TEST(KeyLighting, NeverLightsTheTopTwoKeys)
 {
     forEveryChord([](ChordWorkbench& bench, int root, bool /*flat*/, int row) {
-        for (int click = 0; click <= bench.state().tonecount; ++click) {
-            const KeyFlags& flags = bench.state().keyflags;
+        for (int click = 0; click <= bench.state().toneCount; ++click) {
+            const LitKeys& flags = bench.state().litKeys;
             ASSERT_EQ(flags[23], 0) << root << ' ' << row << ' ' << click;
             ASSERT_EQ(flags[24], 0) << root << ' ' << row << ' ' << click;
-            const int first = noteindex(bench.state().rootname);
+            const int first = noteindex(bench.state().rootName);
             ASSERT_EQ(flags[static_cast<std::size_t>(first)], 1);
             std::array<int, 12> classes{};
             for (int k : litKeyIndices(flags)) {

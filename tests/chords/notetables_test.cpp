@@ -47,15 +47,15 @@ TEST(NoteTables, SharpAndFlatNamesDifferOnlyOnBlackKeys)
 TEST(ChordWorkbench, StartsWithEmptyChordAndNoLitKeys)
 {
     const ChordWorkbench bench;
-    for (const std::string& tone : bench.state().chordtones)
+    for (const std::string& tone : bench.state().tones)
         EXPECT_EQ(tone, "");
-    EXPECT_EQ(bench.state().tonecount, 3);
-    EXPECT_EQ(bench.state().rootname, "C");
+    EXPECT_EQ(bench.state().toneCount, 3);
+    EXPECT_EQ(bench.state().rootName, "C");
     EXPECT_EQ(bench.chordName(), "C");
-    for (int flag : bench.state().keyflags)
+    for (int flag : bench.state().litKeys)
         EXPECT_EQ(flag, 0);
-    EXPECT_EQ(bench.state().whitekeycolor, 0);
-    EXPECT_EQ(bench.state().blackkeycolor, 0);
+    EXPECT_EQ(bench.state().whiteKeyColor, 0);
+    EXPECT_EQ(bench.state().blackKeyColor, 0);
 }
 
 } // namespace

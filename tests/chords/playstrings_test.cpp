@@ -33,21 +33,21 @@ TEST(PlayStrings, JoinTheLitKeysFromTheLowestUp)
         bench.chooseFormula(formulaIndex(c.formula));
         for (int i = 0; i < c.rightClicks; ++i)
             bench.invertUp();
-        EXPECT_EQ(blockPlayString(bench.state().keyflags), c.block);
-        EXPECT_EQ(arpeggioPlayString(bench.state().keyflags), c.arpeggio);
+        EXPECT_EQ(blockPlayString(bench.state().litKeys), c.block);
+        EXPECT_EQ(arpeggioPlayString(bench.state().litKeys), c.arpeggio);
     }
 }
 
 TEST(PlayStrings, TheTopKeyGetsNoSeparator)
 {
-    KeyFlags flags{};
+    LitKeys flags{};
     flags[0] = 1;
     flags[24] = 1;
     EXPECT_EQ(blockPlayString(flags), "C4,C6");
     EXPECT_EQ(arpeggioPlayString(flags), "C4,20;C6");
     flags[24] = 2; // only a flag of exactly 1 counts as lit
     EXPECT_EQ(blockPlayString(flags), "C4,");
-    EXPECT_EQ(blockPlayString(KeyFlags{}), "");
+    EXPECT_EQ(blockPlayString(LitKeys{}), "");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(RootAndName, StartState)
     EXPECT_FALSE(bench.flatDown());
     EXPECT_EQ(bench.formulaSelection(), 0);
     EXPECT_EQ(bench.chordName(), "C");
-    EXPECT_EQ(bench.state().chordsuffix, "");
+    EXPECT_EQ(bench.state().nameSuffix, "");
     EXPECT_EQ(bench.blackKeyCaptions(), kSharpCaptions);
     EXPECT_EQ(bench.tonesField(), "C E G        ");
 }
@@ -32,15 +32,15 @@ TEST(RootAndName, AccidentalTogglesRenameOnlyTheBlackKeyRoot)
 {
     ChordWorkbench bench = startedWorkbench();
     runSteps(bench, {
-        {.action = Step::Root, .argument = 6, .label = "F#", .tones = "F# A# C#", .rootname = "F#"},
-        {.action = Step::Flat, .label = "Gb", .tones = "Gb A# C#", .rootname = "Gb"},
+        {.action = Step::Root, .argument = 6, .label = "F#", .tones = "F# A# C#", .rootName = "F#"},
+        {.action = Step::Flat, .label = "Gb", .tones = "Gb A# C#", .rootName = "Gb"},
         {.action = Step::Formula, .argument = formulaIndex("m7"), .label = "Gbm7",
          .tones = "Gb A C# E"},
         {.action = Step::Formula, .argument = 0, .label = "Gb", .tones = "Gb A# C#"},
-        {.action = Step::Sharp, .label = "F#", .tones = "F# A# C#", .rootname = "F#"},
+        {.action = Step::Sharp, .label = "F#", .tones = "F# A# C#", .rootName = "F#"},
     });
     EXPECT_EQ(bench.blackKeyCaptions(), kSharpCaptions);
-    EXPECT_EQ(bench.state().chordsuffix, "");
+    EXPECT_EQ(bench.state().nameSuffix, "");
 }
 
 TEST(RootAndName, FlatToggleSetsTheFiveCaptions)
@@ -56,9 +56,9 @@ TEST(RootAndName, WhiteKeyRootsIgnoreTheToggle)
 {
     ChordWorkbench bench = startedWorkbench();
     runSteps(bench, {
-        {.action = Step::Flat, .label = "C", .rootname = "C"},
-        {.action = Step::Root, .argument = 4, .label = "E", .tones = "E G# B", .rootname = "E"},
-        {.action = Step::Root, .argument = 10, .label = "Bb", .tones = "Bb D F", .rootname = "Bb"},
+        {.action = Step::Flat, .label = "C", .rootName = "C"},
+        {.action = Step::Root, .argument = 4, .label = "E", .tones = "E G# B", .rootName = "E"},
+        {.action = Step::Root, .argument = 10, .label = "Bb", .tones = "Bb D F", .rootName = "Bb"},
     });
 }
 
@@ -84,9 +84,9 @@ TEST(RootAndName, EnterRebuildsOnTheLowestToneAndKeepsTheName)
         {.action = Step::Enter, .label = "C", .tones = "C E G", .field = "C E G        "},
         {.action = Step::Right, .label = "C", .tones = "E G C"},
         {.action = Step::Enter, .label = "C", .tones = "E G# B", .field = "E G# B        ",
-         .keys = {4, 8, 11}, .rootname = "E"},
+         .keys = {4, 8, 11}, .rootName = "E"},
     });
-    EXPECT_EQ(bench.state().chordroot, "C");
+    EXPECT_EQ(bench.state().nameRoot, "C");
 }
 
 TEST(RootAndName, OtherKeysAreLeftAlone)

@@ -77,7 +77,7 @@ TEST(VoiceLeading, SoundsEachToneOnceWithTheBassLowestOnThePicture)
             SCOPED_TRACE(chords[i].name);
             const Voicing& v = voicings[i];
             EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-            EXPECT_EQ(static_cast<int>(v.size()), chords[i].tonecount);
+            EXPECT_EQ(static_cast<int>(v.size()), chords[i].toneCount);
             EXPECT_EQ(pitchesOf(v), pitchesOf(rootPositionVoicing(chords[i])));
             EXPECT_EQ(v.front() % 12, chords[i].bassPitch);
             EXPECT_GE(v.front(), kLowestVoicedNote);

@@ -10,10 +10,10 @@ namespace tonvista::chords::testing {
 std::string tones(const ChordWorkbench& bench)
 {
     std::string text;
-    for (int i = 0; i < bench.state().tonecount; ++i) {
+    for (int i = 0; i < bench.state().toneCount; ++i) {
         if (i > 0)
             text += ' ';
-        text += bench.state().chordtones[static_cast<std::size_t>(i)];
+        text += bench.state().tones[static_cast<std::size_t>(i)];
     }
     return text;
 }
@@ -83,12 +83,12 @@ void runSteps(ChordWorkbench& bench, const std::vector<Step>& steps)
             EXPECT_EQ(bench.tonesField(), step.field);
         }
         if (!step.keys.empty()) {
-            EXPECT_EQ(litKeyIndices(bench.state().keyflags), step.keys);
+            EXPECT_EQ(litKeyIndices(bench.state().litKeys), step.keys);
         }
-        if (step.rootname != nullptr) {
-            EXPECT_EQ(bench.state().rootname, step.rootname);
+        if (step.rootName != nullptr) {
+            EXPECT_EQ(bench.state().rootName, step.rootName);
         }
-        EXPECT_EQ(bench.state().chordtones[0], bench.state().rootname);
+        EXPECT_EQ(bench.state().tones[0], bench.state().rootName);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace tonvista::chords::testing {
 
-/// Slots 0 .. tonecount-1 joined by single spaces: "C E G".
+/// Slots 0 .. toneCount-1 joined by single spaces: "C E G".
 std::string tones(const ChordWorkbench& bench);
 /// A workbench as the window leaves it after its first activation: C major.
 ChordWorkbench startedWorkbench();
@@ -34,7 +34,7 @@ struct Step {
     const char* tones = nullptr;
     const char* field = nullptr;
     std::vector<int> keys{};
-    const char* rootname = nullptr;
+    const char* rootName = nullptr;
 };
 
 /// Applies the steps in order to one workbench, checking each.

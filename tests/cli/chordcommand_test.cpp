@@ -98,7 +98,7 @@ TEST(ChordCommand, AnswersForEveryRootAndFormula)
             const QString formula = QString::fromLatin1(row.text.data(), qsizetype(row.text.size()));
             const QJsonObject object = chord({root, formula});
             ASSERT_EQ(object["root"].toString(), root);
-            ASSERT_EQ(object["tonecount"].toInt(), row.tonecount);
+            ASSERT_EQ(object["tonecount"].toInt(), row.toneCount);
             ASSERT_EQ(object["name"].toString(), row.text == "maj" ? root : root + formula);
         }
     }

@@ -32,7 +32,7 @@ protected:
     }
 
     QWidget owner;
-    TInfoform form{&owner};
+    AboutDialog form{&owner};
 };
 
 TEST_F(InfoForm, ShowsTheVersionInItsTitleAtEachShowing)

@@ -64,15 +64,15 @@ protected:
     }
     void expectStored(Color white, Color black) const
     {
-        EXPECT_EQ(workbench.state().whitekeycolor, white);
-        EXPECT_EQ(workbench.state().blackkeycolor, black);
+        EXPECT_EQ(workbench.state().whiteKeyColor, white);
+        EXPECT_EQ(workbench.state().blackKeyColor, black);
     }
 
     chords::ChordWorkbench workbench;
     int redraws = 0;
     std::vector<Color> pickerStarts;
     std::optional<Color> pickResult = kPicked;
-    Tcolorform form{workbench, [this] { ++redraws; }};
+    KeyColorsDialog form{workbench, [this] { ++redraws; }};
 };
 
 TEST_F(ColorForm, LaysOutItsWindowAsDesigned)
