@@ -74,13 +74,15 @@ function(tonvista_add_library name alias)
 endfunction()
 
 # tonvista_add_test(name SOURCES... LIBS libs... [ENVIRONMENT VAR=value...]
-#                   [RUN_SERIAL] [LABEL label]): a GoogleTest program run by
+#                   [RUN_SERIAL] [LABEL labels...]): a GoogleTest program run by
 # CTest, one CTest entry per test case. RUN_SERIAL keeps its cases from
 # running beside other tests, for those that measure live sound. LABEL marks
-# its cases for `ctest -L`/`-LE` (the ThreadSanitizer run leaves out "gui" and
-# "spawns", see TonvistaSanitizers.cmake).
+# its cases for `ctest -L`/`-LE`: the ThreadSanitizer run leaves out "gui" and
+# "spawns" (see TonvistaSanitizers.cmake), and both sanitizer runs of .ci/run
+# leave out "realtime", the programs that play live sound or wait in real
+# time, which the plain run covers.
 function(tonvista_add_test name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   tonvista_own_headers(${name} PRIVATE)
@@ -94,11 +96,17 @@ function(tonvista_add_test name)
   if(ARG_RUN_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
-  if(ARG_LABEL)
-    list(APPEND properties LABELS ${ARG_LABEL})
-  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(ARG_LABEL)
+    # Test discovery splits a list of labels into words of their own, so the labels go on the
+    # discovered cases (the list ${name}_TESTS) from a file CTest reads after theirs.
+    set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+    file(CONFIGURE OUTPUT "${labels_file}"
+         CONTENT "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL}\")\nendif()\n"
+         @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  endif()
 endfunction()
 
 # tonvista_runtime_depends(packages...): Debian packages the installed programs
@@ -112,8 +120,11 @@ endfunction()
 # (clang) it is a libFuzzer program; otherwise a plain program that runs every
 # file of the folders it is given through the same function, and fails on an
 # empty corpus. Either way CTest replays the corpus, so every build checks it.
+# Each target and its corpus are listed, a tab between them, in
+# <build>/fuzz/corpora, where .ci/run finds the seeds of the targets it fuzzes.
 function(tonvista_add_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  set_property(GLOBAL APPEND_STRING PROPERTY TONVISTA_FUZZ_CORPORA "${name}\t${ARG_CORPUS}\n")
   if(TONVISTA_LIBFUZZER)
     add_executable(${name} ${ARG_SOURCES})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -15,8 +15,8 @@ endif()
 # synchronization happens inside libraries that are not instrumented.
 #
 # Two kinds of tests cannot be judged under ThreadSanitizer here, since Qt is
-# not instrumented; they carry a label that .ci/run's `ctest -LE "gui|spawns"`
-# leaves out:
+# not instrumented; they carry a label that .ci/run's
+# `ctest -LE "gui|spawns|realtime"` leaves out:
 # - "gui": the widget tests, whose only threads are Qt's own image-conversion
 #   pool, synchronized by Qt's futex-based locks that ThreadSanitizer cannot
 #   see;

@@ -27,6 +27,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -972,10 +973,25 @@ private:
         return static_cast<ssize_t>(filled);
     }
 
+    // Each group of requests answers the ones it knows and leaves the others (nullopt) to the next.
     int dispatchIoctl(Client& client, unsigned long command, void* argument)
     {
         if (tracing())
             std::fprintf(stderr, "seqdevice: client %d ioctl 0x%lx\n", client.id, command);
+        for (const auto group : {&Model::systemRequest, &Model::clientRequest, &Model::portRequest,
+                                 &Model::subscriptionRequest, &Model::queueRequest, &Model::queueClockRequest,
+                                 &Model::poolRequest}) {
+            if (const std::optional<int> result = (this->*group)(client, command, argument))
+                return *result;
+        }
+        std::fprintf(stderr, "seqdevice: ioctl 0x%lx is not modelled\n", command);
+        return -ENOTTY;
+    }
+
+    // --- the requests, by group ---
+
+    std::optional<int> systemRequest(Client& client, unsigned long command, void* argument)
+    {
         switch (command) {
         case SNDRV_SEQ_IOCTL_PVERSION: *static_cast<int*>(argument) = SNDRV_SEQ_VERSION; return 0;
 #ifdef SNDRV_SEQ_IOCTL_USER_PVERSION
@@ -984,228 +1000,319 @@ private:
 #endif
         case SNDRV_SEQ_IOCTL_CLIENT_ID: *static_cast<int*>(argument) = client.id; return 0;
         case SNDRV_SEQ_IOCTL_RUNNING_MODE: return 0;
-        case SNDRV_SEQ_IOCTL_SYSTEM_INFO: {
-            auto& info = *static_cast<snd_seq_system_info*>(argument);
-            info.queues = kQueueCount;
-            info.clients = kLastClient + 1;
-            info.ports = SNDRV_SEQ_ADDRESS_UNKNOWN - 1;
-            info.channels = 256;
-            info.cur_clients = static_cast<int>(m_clients.size());
-            info.cur_queues = static_cast<int>(m_queues.size());
-            return 0;
+        case SNDRV_SEQ_IOCTL_SYSTEM_INFO: fillSystemInfo(*static_cast<snd_seq_system_info*>(argument)); return 0;
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_GET_CLIENT_INFO: {
-            auto& info = *static_cast<snd_seq_client_info*>(argument);
-            const Client* wanted = clientOf(info.client);
-            if (wanted == nullptr)
-                return -ENOENT;
-            fillClientInfo(*wanted, info);
-            return 0;
+    }
+
+    std::optional<int> clientRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
+        case SNDRV_SEQ_IOCTL_GET_CLIENT_INFO: return getClientInfo(*static_cast<snd_seq_client_info*>(argument));
+        case SNDRV_SEQ_IOCTL_SET_CLIENT_INFO:
+            return setClientInfo(client, *static_cast<const snd_seq_client_info*>(argument));
+        case SNDRV_SEQ_IOCTL_QUERY_NEXT_CLIENT: return nextClientInfo(*static_cast<snd_seq_client_info*>(argument));
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_SET_CLIENT_INFO: {
-            const auto& info = *static_cast<const snd_seq_client_info*>(argument);
-            if (info.client != client.id)
-                return -EPERM;
-            client.name = nameOf(info.name, sizeof info.name);
-            client.filter = info.filter;
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_QUERY_NEXT_CLIENT: {
-            auto& info = *static_cast<snd_seq_client_info*>(argument);
-            const auto next = m_clients.upper_bound(info.client);
-            if (next == m_clients.end())
-                return -ENOENT;
-            std::memset(&info, 0, sizeof info);
-            fillClientInfo(next->second, info);
-            return 0;
-        }
+    }
+
+    std::optional<int> portRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
         case SNDRV_SEQ_IOCTL_CREATE_PORT: return createPort(client, *static_cast<snd_seq_port_info*>(argument));
-        case SNDRV_SEQ_IOCTL_DELETE_PORT: {
-            const auto& info = *static_cast<const snd_seq_port_info*>(argument);
-            if (info.addr.client != client.id)
-                return -EPERM;
-            if (!client.ports.contains(info.addr.port))
-                return -ENOENT;
-            removePort(client, info.addr.port);
-            return 0;
+        case SNDRV_SEQ_IOCTL_DELETE_PORT: return deletePort(client, *static_cast<const snd_seq_port_info*>(argument));
+        case SNDRV_SEQ_IOCTL_GET_PORT_INFO: return getPortInfo(*static_cast<snd_seq_port_info*>(argument));
+        case SNDRV_SEQ_IOCTL_SET_PORT_INFO:
+            return setPortInfo(client, *static_cast<const snd_seq_port_info*>(argument));
+        case SNDRV_SEQ_IOCTL_QUERY_NEXT_PORT: return nextPortInfo(*static_cast<snd_seq_port_info*>(argument));
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_GET_PORT_INFO: {
-            auto& info = *static_cast<snd_seq_port_info*>(argument);
-            const Client* owner = clientOf(info.addr.client);
-            if (owner == nullptr)
-                return -ENXIO;
-            const auto port = owner->ports.find(info.addr.port);
-            if (port == owner->ports.end())
-                return -ENOENT;
-            fillPortInfo(addressOf(info.addr), port->second, info);
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_SET_PORT_INFO: {
-            const auto& info = *static_cast<const snd_seq_port_info*>(argument);
-            if (info.addr.client != client.id)
-                return -EPERM;
-            const auto port = client.ports.find(info.addr.port);
-            if (port == client.ports.end())
-                return -ENOENT;
-            port->second.name = nameOf(info.name, sizeof info.name);
-            port->second.capability = info.capability;
-            port->second.type = info.type;
-            port->second.midiChannels = info.midi_channels;
-            announce(SNDRV_SEQ_EVENT_PORT_CHANGE, addressOf(info.addr));
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_QUERY_NEXT_PORT: {
-            auto& info = *static_cast<snd_seq_port_info*>(argument);
-            const Client* owner = clientOf(info.addr.client);
-            if (owner == nullptr)
-                return -ENXIO;
-            const auto next = owner->ports.upper_bound(info.addr.port == 255 ? -1 : info.addr.port);
-            if (next == owner->ports.end())
-                return -ENOENT;
-            fillPortInfo({owner->id, next->first}, next->second, info);
-            return 0;
-        }
+    }
+
+    std::optional<int> subscriptionRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
         case SNDRV_SEQ_IOCTL_SUBSCRIBE_PORT:
             return subscribe(client, *static_cast<const snd_seq_port_subscribe*>(argument), true);
         case SNDRV_SEQ_IOCTL_UNSUBSCRIBE_PORT:
             return subscribe(client, *static_cast<const snd_seq_port_subscribe*>(argument), false);
-        case SNDRV_SEQ_IOCTL_GET_SUBSCRIPTION: {
-            auto& request = *static_cast<snd_seq_port_subscribe*>(argument);
-            for (const Subscription& subscription : m_subscriptions) {
-                if (subscription.sender == addressOf(request.sender) && subscription.dest == addressOf(request.dest)) {
-                    request.flags = subscription.flags;
-                    request.queue = subscription.queue;
-                    return 0;
-                }
-            }
-            return -ENOENT;
+        case SNDRV_SEQ_IOCTL_GET_SUBSCRIPTION: return getSubscription(*static_cast<snd_seq_port_subscribe*>(argument));
+        case SNDRV_SEQ_IOCTL_QUERY_SUBS: return querySubscriptions(*static_cast<snd_seq_query_subs*>(argument));
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_QUERY_SUBS: {
-            auto& query = *static_cast<snd_seq_query_subs*>(argument);
-            std::vector<const Subscription*> found;
-            for (const Subscription& subscription : m_subscriptions) {
-                const Address side = query.type == SNDRV_SEQ_QUERY_SUBS_READ ? subscription.sender : subscription.dest;
-                if (side == addressOf(query.root))
-                    found.push_back(&subscription);
-            }
-            query.num_subs = static_cast<int>(found.size());
-            if (query.index < 0 || query.index >= query.num_subs)
-                return -ENOENT;
-            const Subscription& subscription = *found[static_cast<std::size_t>(query.index)];
-            query.addr = seqAddress(query.type == SNDRV_SEQ_QUERY_SUBS_READ ? subscription.dest : subscription.sender);
-            query.queue = subscription.queue;
-            query.flags = subscription.flags;
-            return 0;
+    }
+
+    std::optional<int> queueRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
+        case SNDRV_SEQ_IOCTL_CREATE_QUEUE: return createQueue(client, *static_cast<snd_seq_queue_info*>(argument));
+        case SNDRV_SEQ_IOCTL_DELETE_QUEUE:
+            return deleteQueue(client, static_cast<const snd_seq_queue_info*>(argument)->queue);
+        case SNDRV_SEQ_IOCTL_GET_QUEUE_INFO: return getQueueInfo(*static_cast<snd_seq_queue_info*>(argument));
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_CREATE_QUEUE: {
-            auto& info = *static_cast<snd_seq_queue_info*>(argument);
-            int id = 0;
-            while (id < kQueueCount && m_queues.contains(id))
-                ++id;
-            if (id == kQueueCount)
-                return -ENOMEM;
-            Queue& queue = m_queues[id];
-            queue.owner = client.id;
-            queue.locked = info.locked != 0;
-            queue.name = nameOf(info.name, sizeof info.name);
-            info.queue = id;
-            info.owner = client.id;
-            return 0;
+    }
+
+    std::optional<int> queueClockRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
+        case SNDRV_SEQ_IOCTL_GET_QUEUE_STATUS: return getQueueStatus(*static_cast<snd_seq_queue_status*>(argument));
+        case SNDRV_SEQ_IOCTL_GET_QUEUE_TEMPO: return getQueueTempo(*static_cast<snd_seq_queue_tempo*>(argument));
+        case SNDRV_SEQ_IOCTL_SET_QUEUE_TEMPO:
+            return setQueueTempo(client, *static_cast<const snd_seq_queue_tempo*>(argument));
+        default: return std::nullopt;
         }
-        case SNDRV_SEQ_IOCTL_DELETE_QUEUE: {
-            const auto found = m_queues.find(static_cast<const snd_seq_queue_info*>(argument)->queue);
-            if (found == m_queues.end())
-                return -EINVAL;
-            if (found->second.owner != client.id)
-                return -EPERM;
-            dropEvents(found->second, [](const Scheduled&) { return true; });
-            m_queues.erase(found);
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_GET_QUEUE_INFO: {
-            auto& info = *static_cast<snd_seq_queue_info*>(argument);
-            const auto found = m_queues.find(info.queue);
-            if (found == m_queues.end())
-                return -EINVAL;
-            info.owner = found->second.owner;
-            info.locked = found->second.locked ? 1 : 0;
-            copyName(info.name, sizeof info.name, found->second.name);
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_GET_QUEUE_STATUS: {
-            auto& status = *static_cast<snd_seq_queue_status*>(argument);
-            const auto found = m_queues.find(status.queue);
-            if (found == m_queues.end())
-                return -EINVAL;
-            status.events = static_cast<int>(found->second.events.size());
-            if (tracing())
-                std::fprintf(stderr, "seqdevice: queue %d at %u running %d since %lld, tempo %u ppq %d speed %g\n",
-                             status.queue, found->second.tick, found->second.running ? 1 : 0,
-                             static_cast<long long>(found->second.base.time_since_epoch().count()), found->second.tempo,
-                             found->second.ppq, m_speed);
-            status.tick = tickNow(found->second);
-            status.running = found->second.running ? 1 : 0;
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_GET_QUEUE_TEMPO: {
-            auto& tempo = *static_cast<snd_seq_queue_tempo*>(argument);
-            const auto found = m_queues.find(tempo.queue);
-            if (found == m_queues.end())
-                return -EINVAL;
-            tempo.tempo = found->second.tempo;
-            tempo.ppq = found->second.ppq;
-            tempo.skew_value = 0x10000;
-            tempo.skew_base = 0x10000;
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_SET_QUEUE_TEMPO: {
-            const auto& tempo = *static_cast<const snd_seq_queue_tempo*>(argument);
-            const auto found = m_queues.find(tempo.queue);
-            if (found == m_queues.end())
-                return -EINVAL;
-            Queue& queue = found->second;
-            if (queue.locked && queue.owner != client.id)
-                return -EPERM;
-            if (tempo.tempo == 0 || tempo.ppq <= 0)
-                return -EINVAL;
-            if (queue.running && tempo.ppq != queue.ppq)
-                return -EBUSY; // the kernel's answer too
-            rebase(queue);
-            queue.tempo = tempo.tempo;
-            queue.ppq = tempo.ppq;
-            m_clockChanged.notify_all();
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_GET_CLIENT_POOL: {
-            auto& pool = *static_cast<snd_seq_client_pool*>(argument);
-            const Client* wanted = clientOf(pool.client);
-            if (wanted == nullptr)
-                return -ENOENT;
-            pool.output_pool = wanted->outputPool;
-            pool.input_pool = wanted->inputPool;
-            pool.output_room = wanted->outputRoom;
-            pool.output_free = wanted->outputPool - wanted->outputUsed;
-            pool.input_free = wanted->inputPool - static_cast<int>(wanted->fifo.size());
-            return 0;
-        }
-        case SNDRV_SEQ_IOCTL_SET_CLIENT_POOL: {
-            const auto& pool = *static_cast<const snd_seq_client_pool*>(argument);
-            if (pool.client != client.id)
-                return -EPERM;
-            if (pool.output_pool > 0)
-                client.outputPool = pool.output_pool;
-            if (pool.input_pool > 0)
-                client.inputPool = pool.input_pool;
-            client.outputRoom = pool.output_room > 0 ? std::min(pool.output_room, client.outputPool)
-                                                     : (client.outputPool + 1) / 2;
-            return 0;
-        }
+    }
+
+    std::optional<int> poolRequest(Client& client, unsigned long command, void* argument)
+    {
+        switch (command) {
+        case SNDRV_SEQ_IOCTL_GET_CLIENT_POOL: return getClientPool(*static_cast<snd_seq_client_pool*>(argument));
+        case SNDRV_SEQ_IOCTL_SET_CLIENT_POOL:
+            return setClientPool(client, *static_cast<const snd_seq_client_pool*>(argument));
         case SNDRV_SEQ_IOCTL_REMOVE_EVENTS:
             return removeEvents(client, *static_cast<const snd_seq_remove_events*>(argument));
-        default:
-            std::fprintf(stderr, "seqdevice: ioctl 0x%lx is not modelled\n", command);
-            return -ENOTTY;
+        default: return std::nullopt;
         }
+    }
+
+    // --- the system and its clients ---
+
+    void fillSystemInfo(snd_seq_system_info& info) const
+    {
+        info.queues = kQueueCount;
+        info.clients = kLastClient + 1;
+        info.ports = SNDRV_SEQ_ADDRESS_UNKNOWN - 1;
+        info.channels = 256;
+        info.cur_clients = static_cast<int>(m_clients.size());
+        info.cur_queues = static_cast<int>(m_queues.size());
+    }
+
+    int getClientInfo(snd_seq_client_info& info)
+    {
+        const Client* wanted = clientOf(info.client);
+        if (wanted == nullptr)
+            return -ENOENT;
+        fillClientInfo(*wanted, info);
+        return 0;
+    }
+
+    static int setClientInfo(Client& client, const snd_seq_client_info& info)
+    {
+        if (info.client != client.id)
+            return -EPERM;
+        client.name = nameOf(info.name, sizeof info.name);
+        client.filter = info.filter;
+        return 0;
+    }
+
+    int nextClientInfo(snd_seq_client_info& info) const
+    {
+        const auto next = m_clients.upper_bound(info.client);
+        if (next == m_clients.end())
+            return -ENOENT;
+        std::memset(&info, 0, sizeof info);
+        fillClientInfo(next->second, info);
+        return 0;
+    }
+
+    // --- ports ---
+
+    int deletePort(Client& client, const snd_seq_port_info& info)
+    {
+        if (info.addr.client != client.id)
+            return -EPERM;
+        if (!client.ports.contains(info.addr.port))
+            return -ENOENT;
+        removePort(client, info.addr.port);
+        return 0;
+    }
+
+    int getPortInfo(snd_seq_port_info& info)
+    {
+        const Client* owner = clientOf(info.addr.client);
+        if (owner == nullptr)
+            return -ENXIO;
+        const auto port = owner->ports.find(info.addr.port);
+        if (port == owner->ports.end())
+            return -ENOENT;
+        fillPortInfo(addressOf(info.addr), port->second, info);
+        return 0;
+    }
+
+    int setPortInfo(Client& client, const snd_seq_port_info& info)
+    {
+        if (info.addr.client != client.id)
+            return -EPERM;
+        const auto port = client.ports.find(info.addr.port);
+        if (port == client.ports.end())
+            return -ENOENT;
+        port->second.name = nameOf(info.name, sizeof info.name);
+        port->second.capability = info.capability;
+        port->second.type = info.type;
+        port->second.midiChannels = info.midi_channels;
+        announce(SNDRV_SEQ_EVENT_PORT_CHANGE, addressOf(info.addr));
+        return 0;
+    }
+
+    int nextPortInfo(snd_seq_port_info& info)
+    {
+        const Client* owner = clientOf(info.addr.client);
+        if (owner == nullptr)
+            return -ENXIO;
+        const auto next = owner->ports.upper_bound(info.addr.port == 255 ? -1 : info.addr.port);
+        if (next == owner->ports.end())
+            return -ENOENT;
+        fillPortInfo({owner->id, next->first}, next->second, info);
+        return 0;
+    }
+
+    // --- subscriptions ---
+
+    int getSubscription(snd_seq_port_subscribe& request) const
+    {
+        for (const Subscription& subscription : m_subscriptions) {
+            if (subscription.sender == addressOf(request.sender) && subscription.dest == addressOf(request.dest)) {
+                request.flags = subscription.flags;
+                request.queue = subscription.queue;
+                return 0;
+            }
+        }
+        return -ENOENT;
+    }
+
+    int querySubscriptions(snd_seq_query_subs& query) const
+    {
+        std::vector<const Subscription*> found;
+        for (const Subscription& subscription : m_subscriptions) {
+            const Address side = query.type == SNDRV_SEQ_QUERY_SUBS_READ ? subscription.sender : subscription.dest;
+            if (side == addressOf(query.root))
+                found.push_back(&subscription);
+        }
+        query.num_subs = static_cast<int>(found.size());
+        if (query.index < 0 || query.index >= query.num_subs)
+            return -ENOENT;
+        const Subscription& subscription = *found[static_cast<std::size_t>(query.index)];
+        query.addr = seqAddress(query.type == SNDRV_SEQ_QUERY_SUBS_READ ? subscription.dest : subscription.sender);
+        query.queue = subscription.queue;
+        query.flags = subscription.flags;
+        return 0;
+    }
+
+    // --- queues ---
+
+    int createQueue(const Client& client, snd_seq_queue_info& info)
+    {
+        int id = 0;
+        while (id < kQueueCount && m_queues.contains(id))
+            ++id;
+        if (id == kQueueCount)
+            return -ENOMEM;
+        Queue& queue = m_queues[id];
+        queue.owner = client.id;
+        queue.locked = info.locked != 0;
+        queue.name = nameOf(info.name, sizeof info.name);
+        info.queue = id;
+        info.owner = client.id;
+        return 0;
+    }
+
+    int deleteQueue(const Client& client, int id)
+    {
+        const auto found = m_queues.find(id);
+        if (found == m_queues.end())
+            return -EINVAL;
+        if (found->second.owner != client.id)
+            return -EPERM;
+        dropEvents(found->second, [](const Scheduled&) { return true; });
+        m_queues.erase(found);
+        return 0;
+    }
+
+    int getQueueInfo(snd_seq_queue_info& info) const
+    {
+        const auto found = m_queues.find(info.queue);
+        if (found == m_queues.end())
+            return -EINVAL;
+        info.owner = found->second.owner;
+        info.locked = found->second.locked ? 1 : 0;
+        copyName(info.name, sizeof info.name, found->second.name);
+        return 0;
+    }
+
+    int getQueueStatus(snd_seq_queue_status& status) const
+    {
+        const auto found = m_queues.find(status.queue);
+        if (found == m_queues.end())
+            return -EINVAL;
+        status.events = static_cast<int>(found->second.events.size());
+        if (tracing())
+            std::fprintf(stderr, "seqdevice: queue %d at %u running %d since %lld, tempo %u ppq %d speed %g\n",
+                         status.queue, found->second.tick, found->second.running ? 1 : 0,
+                         static_cast<long long>(found->second.base.time_since_epoch().count()), found->second.tempo,
+                         found->second.ppq, m_speed);
+        status.tick = tickNow(found->second);
+        status.running = found->second.running ? 1 : 0;
+        return 0;
+    }
+
+    int getQueueTempo(snd_seq_queue_tempo& tempo) const
+    {
+        const auto found = m_queues.find(tempo.queue);
+        if (found == m_queues.end())
+            return -EINVAL;
+        tempo.tempo = found->second.tempo;
+        tempo.ppq = found->second.ppq;
+        tempo.skew_value = 0x10000;
+        tempo.skew_base = 0x10000;
+        return 0;
+    }
+
+    int setQueueTempo(const Client& client, const snd_seq_queue_tempo& tempo)
+    {
+        const auto found = m_queues.find(tempo.queue);
+        if (found == m_queues.end())
+            return -EINVAL;
+        Queue& queue = found->second;
+        if (queue.locked && queue.owner != client.id)
+            return -EPERM;
+        if (tempo.tempo == 0 || tempo.ppq <= 0)
+            return -EINVAL;
+        if (queue.running && tempo.ppq != queue.ppq)
+            return -EBUSY; // the kernel's answer too
+        rebase(queue);
+        queue.tempo = tempo.tempo;
+        queue.ppq = tempo.ppq;
+        m_clockChanged.notify_all();
+        return 0;
+    }
+
+    // --- pools ---
+
+    int getClientPool(snd_seq_client_pool& pool)
+    {
+        const Client* wanted = clientOf(pool.client);
+        if (wanted == nullptr)
+            return -ENOENT;
+        pool.output_pool = wanted->outputPool;
+        pool.input_pool = wanted->inputPool;
+        pool.output_room = wanted->outputRoom;
+        pool.output_free = wanted->outputPool - wanted->outputUsed;
+        pool.input_free = wanted->inputPool - static_cast<int>(wanted->fifo.size());
+        return 0;
+    }
+
+    static int setClientPool(Client& client, const snd_seq_client_pool& pool)
+    {
+        if (pool.client != client.id)
+            return -EPERM;
+        if (pool.output_pool > 0)
+            client.outputPool = pool.output_pool;
+        if (pool.input_pool > 0)
+            client.inputPool = pool.input_pool;
+        client.outputRoom = pool.output_room > 0 ? std::min(pool.output_room, client.outputPool)
+                                                 : (client.outputPool + 1) / 2;
+        return 0;
     }
 
     std::mutex m_mutex;
