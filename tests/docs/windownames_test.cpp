@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,9 +43,38 @@ std::map<fs::path, std::string> programSources()
     return sources;
 }
 
-bool hasWord(const std::string& text, const std::string& word)
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool isName(const std::string& text)
 {
-    return std::regex_search(text, std::regex("\\b" + word + "\\b"));
+    return !text.empty() && std::all_of(text.begin(), text.end(), isNameCharacter);
+}
+
+// Where word stands as a whole word in text at or after from; npos where it does not.
+std::size_t findWord(const std::string& text, const std::string& word, std::size_t from = 0)
+{
+    for (std::size_t at = text.find(word, from); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isNameCharacter(text[at - 1])) && (end == text.size() || !isNameCharacter(text[end])))
+            return at;
+    }
+    return std::string::npos;
+}
+
+bool hasWord(const std::string& text, const std::string& word) { return findWord(text, word) != std::string::npos; }
+
+// Whether text defines the class or struct name: "class Name ... {" before any ";".
+bool definesClass(const std::string& text, const std::string& name)
+{
+    for (const char* keyword : {"class ", "struct "}) {
+        const std::string start = keyword + name;
+        for (std::size_t at = findWord(text, start); at != std::string::npos; at = findWord(text, start, at + 1)) {
+            const std::size_t body = text.find_first_of("{;", at);
+            if (body != std::string::npos && text[body] == '{')
+                return true;
+        }
+    }
+    return false;
 }
 
 // "app/x/y.{h,cpp}" as the files it names.
@@ -64,9 +94,6 @@ std::vector<std::string> expandPaths(const std::string& quoted)
 // Why the quoted name is not in the tree, or nothing when it is.
 std::string missing(const std::string& quoted, const std::map<fs::path, std::string>& sources)
 {
-    static const std::regex member(R"(^(\w+)::(\w+)$)");
-    static const std::regex name(R"(^\w+$)");
-    std::smatch parts;
     if (quoted.find('/') != std::string::npos) {
         for (const std::string& path : expandPaths(quoted)) {
             if (!fs::is_regular_file(kRoot / path))
@@ -74,15 +101,19 @@ std::string missing(const std::string& quoted, const std::map<fs::path, std::str
         }
         return {};
     }
-    if (std::regex_match(quoted, parts, member)) {
-        const std::regex declaration("\\b(class|struct) " + parts[1].str() + "\\b[^;]*\\{");
+    const std::size_t scope = quoted.find("::");
+    if (scope != std::string::npos) {
+        const std::string type = quoted.substr(0, scope);
+        const std::string member = quoted.substr(scope + 2);
+        if (!isName(type) || !isName(member))
+            return "not a file, a name or Class::member";
         for (const auto& [path, text] : sources) {
-            if (std::regex_search(text, declaration) && hasWord(text, parts[2].str()))
+            if (definesClass(text, type) && hasWord(text, member))
                 return {};
         }
-        return "no class " + parts[1].str() + " declaring " + parts[2].str();
+        return "no class " + type + " declaring " + member;
     }
-    if (std::regex_match(quoted, name)) {
+    if (isName(quoted)) {
         for (const auto& [path, text] : sources) {
             if (hasWord(text, quoted))
                 return {};
@@ -97,9 +128,11 @@ TEST(WindowNames, EveryNameTheMapQuotesExists)
     const std::string map = contentsOf(kRoot / "docs/window-names.md");
     ASSERT_FALSE(map.empty());
     const std::map<fs::path, std::string> sources = programSources();
-    static const std::regex quoted("`([^`]+)`");
-    for (auto it = std::sregex_iterator(map.begin(), map.end(), quoted); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1].str();
+    for (std::size_t open = map.find('`'); open != std::string::npos; open = map.find('`', open + 1)) {
+        const std::size_t close = map.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos) << "an unclosed backquote in docs/window-names.md";
+        const std::string name = map.substr(open + 1, close - open - 1);
+        open = close;
         if (name == "windownames_test" || name.ends_with(".ui"))
             continue; // this test and a file kind
         EXPECT_EQ(missing(name, sources), "") << "docs/window-names.md quotes `" << name << "`";
