@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offline and start-up costs of the embedded synthesizer beside FluidSynth's own program doing
 // the same work: a long piece rendered to WAV, and a synthesizer loaded until ready.
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/files/standardmidifile.h"
 #include "midigen/stream/files/wavrenderer.h"
 #include "midigen/stream/synth/synthconfig.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of `tonvista-cli parse -`: the same parser, its events written as the same JSON by a
 // hand-written formatter straight into one buffer that goes out whenever it is full.
-#include "midigen/core/playstringparser.h"
+#include "midigen/core/parser/playstringparser.h"
 
 #include <charconv>
 #include <cstdio>

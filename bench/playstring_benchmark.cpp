@@ -3,7 +3,7 @@
 // Parse and render of long play strings. The time per item must stay nearly
 // flat: from 10^4 to 10^5 items the whole may grow at most twelvefold.
 
-#include "midigen/core/renderedpiece.h"
+#include "midigen/core/renderer/renderedpiece.h"
 
 #include <benchmark/benchmark.h>
 

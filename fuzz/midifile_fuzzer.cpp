@@ -8,7 +8,7 @@
 // time besides.
 
 #include "fuzz/fuzzinput.h"
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/files/standardmidifile.h"
 #include "tests/support/strictmidifilereader.h"
 

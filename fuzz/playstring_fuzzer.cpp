@@ -16,11 +16,11 @@
 //   Duration            four bytes, little-endian
 
 #include "fuzz/fuzzinput.h"
-#include "midigen/core/limitvalue.h"
-#include "midigen/core/midicontrollers.h"
-#include "midigen/core/playstringparser.h"
-#include "midigen/core/renderedpiece.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/properties/limitvalue.h"
+#include "midigen/core/properties/midicontrollers.h"
+#include "midigen/core/parser/playstringparser.h"
+#include "midigen/core/renderer/renderedpiece.h"
+#include "midigen/core/renderer/streamrenderer.h"
 #include "midigen/tmidigen.h"
 
 #include <algorithm>

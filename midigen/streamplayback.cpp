@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/streamplayback.h"
 
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/streambuffer.h"
-#include "midigen/core/streamevent.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/renderer/streambuffer.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/midioutputs.h"
 
 #include <QCoreApplication>

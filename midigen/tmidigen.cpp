@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/tmidigen.h"
 
-#include "midigen/core/limitedproperty.h"
-#include "midigen/core/limitvalue.h"
-#include "midigen/core/playnoterecords.h"
-#include "midigen/core/playstringparser.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/properties/limitedproperty.h"
+#include "midigen/core/properties/limitvalue.h"
+#include "midigen/core/parser/playnoterecords.h"
+#include "midigen/core/parser/playstringparser.h"
+#include "midigen/core/renderer/streamrenderer.h"
 #include "midigen/stream/midioutputs.h"
 
 #include <QtDebug>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/limitedproperty.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/noteevent.h"
-#include "midigen/core/renderedpiece.h"
-#include "midigen/core/streambuffer.h"
-#include "midigen/core/tmgchannel.h"
-#include "midigen/core/tmginstrument.h"
-#include "midigen/core/tmgnote.h"
+#include "midigen/core/properties/limitedproperty.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/parser/noteevent.h"
+#include "midigen/core/renderer/renderedpiece.h"
+#include "midigen/core/renderer/streambuffer.h"
+#include "midigen/core/properties/tmgchannel.h"
+#include "midigen/core/properties/tmginstrument.h"
+#include "midigen/core/properties/tmgnote.h"
 #include "midigen/streamplayback.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progression/progressionpiece.h"
 
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "chords/progressions/progressionplaystring.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/renderedpiece.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/renderer/renderedpiece.h"
 
 namespace tonvista::app {
 

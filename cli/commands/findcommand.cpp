@@ -8,8 +8,8 @@
 #include "cli/frame/commandline.h"
 #include "cli/frame/jsonwriter.h"
 #include "cli/frame/spellingoption.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/playstringparser.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/parser/playstringparser.h"
 
 #include <algorithm>
 #include <set>

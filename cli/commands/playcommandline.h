@@ -4,8 +4,8 @@
 
 #include "cli/frame/clicontext.h"
 #include "cli/commands/propsoptions.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/renderedpiece.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/renderer/renderedpiece.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -3,8 +3,8 @@
 #include "cli/commands/propsoptions.h"
 
 #include "cli/frame/commandline.h"
-#include "midigen/core/limitedproperty.h"
-#include "midigen/core/midigenproperties.h"
+#include "midigen/core/properties/limitedproperty.h"
+#include "midigen/core/properties/midigenproperties.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/frame/clicontext.h"
-#include "midigen/core/midigenproperties.h"
+#include "midigen/core/properties/midigenproperties.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

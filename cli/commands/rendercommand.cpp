@@ -4,7 +4,7 @@
 
 #include "cli/commands/playcommandline.h"
 #include "cli/commands/propsoptions.h"
-#include "midigen/core/streambuffer.h"
+#include "midigen/core/renderer/streambuffer.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/input/heldnotes.h"
 
-#include "midigen/core/midicontrollers.h"
+#include "midigen/core/properties/midicontrollers.h"
 
 #include <tuple>
 

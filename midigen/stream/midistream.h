@@ -12,7 +12,7 @@
 // devices 0 .. N-1 are the writable ALSA sequencer ports (DefaultMidiOutputs, which
 // the programs reach through the sound module). Tests install virtual-time outputs instead.
 
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "utils/result.h"
 
 #include <QEvent>

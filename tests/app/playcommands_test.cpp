@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two play buttons of the main window, heard on the virtual-time device.
 #include "chords/theory/formulatable.h"
-#include "midigen/core/midicontrollers.h"
+#include "midigen/core/properties/midicontrollers.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"

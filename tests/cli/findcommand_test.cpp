@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands/findcommand.h"
 #include "clirun.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/notetable.h"
-#include "midigen/core/playstringparser.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/parser/notetable.h"
+#include "midigen/core/parser/playstringparser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

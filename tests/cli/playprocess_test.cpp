@@ -6,7 +6,7 @@
 #include "soundfontfolder.h"
 #include "utils/reasontext.h"
 
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "tests/support/alsareceiverprocess.h"
 #include "tests/support/fluidsynthplayer.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/limitedproperty.h"
+#include "midigen/core/properties/limitedproperty.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/noteevent.h"
+#include "midigen/core/parser/noteevent.h"
 
 #include <cstdint>
 #include <ostream>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/notetable.h"
-#include "midigen/core/playstringnumber.h"
+#include "midigen/core/parser/notetable.h"
+#include "midigen/core/parser/playstringnumber.h"
 
 #include <gtest/gtest.h>
 

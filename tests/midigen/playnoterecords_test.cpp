@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/playnoterecords.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/parser/playnoterecords.h"
+#include "midigen/core/renderer/streamrenderer.h"
 #include "noteevents.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the component queues is the piece that renderPlayString and renderPlayNote render, whether
 // it renders the piece itself or is handed it.
-#include "midigen/core/renderedpiece.h"
+#include "midigen/core/renderer/renderedpiece.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
 

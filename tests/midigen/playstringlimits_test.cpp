@@ -3,8 +3,8 @@
 // The parser and the renderer at the limits of their input: a megabyte of text, a hundred
 // thousand items, delays and durations at the largest values they take. The times never wrap,
 // the order stays, and the buffer keeps its limit.
-#include "midigen/core/playstringparser.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/parser/playstringparser.h"
+#include "midigen/core/renderer/streamrenderer.h"
 #include "noteevents.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The component reports each played event that carries the callback flag, at the tick it plays.
-#include "midigen/core/renderedpiece.h"
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/renderedpiece.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/midicontrollers.h"
+#include "midigen/core/properties/midicontrollers.h"
 #include "midigen/stream/alsa/alsaports.h"
 #include "midigen/stream/default/defaultmidioutputs.h"
 #include "midigen/tmidigen.h"

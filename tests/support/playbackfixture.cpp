@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/playbackfixture.h"
 
-#include "midigen/core/midicontrollers.h"
-#include "midigen/core/streamevent.h"
+#include "midigen/core/properties/midicontrollers.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/tmidigen.h"
 
 #include <QCoreApplication>

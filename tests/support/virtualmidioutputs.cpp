@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/virtualmidioutputs.h"
 
-#include "midigen/core/midicontrollers.h"
+#include "midigen/core/properties/midicontrollers.h"
 #include "midigen/stream/midistreamoutput.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/eventorder.h"
+#include "midigen/core/parser/eventorder.h"
 
 #include <algorithm>
 #include <utility>

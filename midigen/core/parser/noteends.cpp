@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/noteends.h"
+#include "midigen/core/parser/noteends.h"
 
-#include "midigen/core/eventorder.h"
+#include "midigen/core/parser/eventorder.h"
 
 #include <algorithm>
 #include <numeric>

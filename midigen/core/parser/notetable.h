@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/playstringnumber.h"
+#include "midigen/core/parser/playstringnumber.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/playnoterecords.h"
+#include "midigen/core/parser/playnoterecords.h"
 
-#include "midigen/core/tmgchannel.h"
-#include "midigen/core/tmginstrument.h"
+#include "midigen/core/properties/tmgchannel.h"
+#include "midigen/core/properties/tmginstrument.h"
 
 namespace tonvista::midigen {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/playstringparser.h"
+#include "midigen/core/parser/playstringparser.h"
 
-#include "midigen/core/noteends.h"
-#include "midigen/core/notetable.h"
-#include "midigen/core/playstringnumber.h"
-#include "midigen/core/tmgchannel.h"
-#include "midigen/core/tmginstrument.h"
+#include "midigen/core/parser/noteends.h"
+#include "midigen/core/parser/notetable.h"
+#include "midigen/core/parser/playstringnumber.h"
+#include "midigen/core/properties/tmgchannel.h"
+#include "midigen/core/properties/tmginstrument.h"
 
 #include <algorithm>
 #include <optional>

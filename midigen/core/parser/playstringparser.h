@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/eventorder.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/noteevent.h"
+#include "midigen/core/parser/eventorder.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/parser/noteevent.h"
 
 #include <cstdint>
 #include <string_view>

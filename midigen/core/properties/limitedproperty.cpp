@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/limitedproperty.h"
+#include "midigen/core/properties/limitedproperty.h"
 
-#include "midigen/core/limitvalue.h"
+#include "midigen/core/properties/limitvalue.h"
 
 namespace tonvista::midigen {
 

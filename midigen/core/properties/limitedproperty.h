@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/midigenproperties.h"
+#include "midigen/core/properties/midigenproperties.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/tmgchannel.h"
-#include "midigen/core/tmginstrument.h"
-#include "midigen/core/tmgnote.h"
+#include "midigen/core/properties/tmgchannel.h"
+#include "midigen/core/properties/tmginstrument.h"
+#include "midigen/core/properties/tmgnote.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/renderedpiece.h"
+#include "midigen/core/renderer/renderedpiece.h"
 
-#include "midigen/core/limitvalue.h"
-#include "midigen/core/playnoterecords.h"
-#include "midigen/core/playstringparser.h"
-#include "midigen/core/streamrenderer.h"
+#include "midigen/core/properties/limitvalue.h"
+#include "midigen/core/parser/playnoterecords.h"
+#include "midigen/core/parser/playstringparser.h"
+#include "midigen/core/renderer/streamrenderer.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 
 namespace tonvista::midigen {
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "midigen/core/midicontrollers.h"
-#include "midigen/core/midigenproperties.h"
-#include "midigen/core/noteevent.h"
-#include "midigen/core/streambuffer.h"
+#include "midigen/core/properties/midicontrollers.h"
+#include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/parser/noteevent.h"
+#include "midigen/core/renderer/streambuffer.h"
 
 #include <cstdint>
 #include <span>

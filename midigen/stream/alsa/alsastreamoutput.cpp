@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/alsa/alsastreamoutput.h"
 
-#include "midigen/core/midicontrollers.h"
+#include "midigen/core/properties/midicontrollers.h"
 #include "midigen/stream/alsa/alsaeventtranslation.h"
 #include "midigen/stream/alsa/alsaopenerror.h"
 #include "midigen/stream/alsa/alsasequencer.h"

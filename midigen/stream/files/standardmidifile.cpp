@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/standardmidifile.h"
 
-#include "midigen/core/midicontrollers.h"
-#include "midigen/core/streamevent.h"
+#include "midigen/core/properties/midicontrollers.h"
+#include "midigen/core/renderer/streamevent.h"
 
 namespace tonvista::midigen {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "midigen/stream/files/wavrenderer.h"
 
-#include "midigen/core/streamevent.h"
+#include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/synth/fluidhandles.h"
 #include "midigen/stream/synth/synthconfig.h"
 #include "midigen/stream/synth/synthscheduler.h"
