@@ -189,9 +189,14 @@ utils::Result<chords::SymbolChord, ExitCode> readSymbol(const QString& argument,
     return std::move(reading).value();
 }
 
-} // namespace
+// What the command line asks for: the chord's arguments, the spelling and the inversion clicks.
+struct ChordRequest {
+    QStringList positional;
+    bool byDegree = false;
+    std::int64_t clicks = 0;
+};
 
-int runChordCommand(const QStringList& arguments, const CliContext& context)
+utils::Result<ChordRequest, ExitCode> readRequest(const QStringList& arguments, const CliContext& context)
 {
     QCommandLineParser parser;
     const QCommandLineOption invertOption(QStringLiteral("invert"),
@@ -200,44 +205,50 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     const QCommandLineOption spellingOption = spellingCommandLineOption();
     parser.addOption(spellingOption);
     if (const auto parsed = parseCommandLine(parser, arguments, kHelp, context); !parsed)
-        return parsed.reason().code;
+        return utils::Failure{parsed.reason()};
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 && positional.size() != 2)
-        return context.usageError(QStringLiteral("chord takes ROOT and FORMULA, or a SYMBOL (see --help)"));
+    ChordRequest request{parser.positionalArguments()};
+    if (request.positional.size() != 1 && request.positional.size() != 2)
+        return endWith(context.usageError(QStringLiteral("chord takes ROOT and FORMULA, or a SYMBOL (see --help)")));
     const utils::Result<bool, ExitCode> byDegree = readSpelling(parser, spellingOption, context);
     if (!byDegree)
-        return byDegree.reason().code;
-    std::int64_t clicks = 0;
+        return utils::Failure{byDegree.reason()};
+    request.byDegree = *byDegree;
     if (parser.isSet(invertOption)) {
         const auto value = parseIntegerOption(QStringLiteral("invert"), parser.value(invertOption), context);
         if (!value)
-            return value.reason().code;
-        clicks = *value;
+            return utils::Failure{value.reason()};
+        request.clicks = *value;
     }
+    return request;
+}
 
-    ChordWorkbench bench;
+// Builds the chord on the workbench from ROOT and FORMULA, or holds the one SYMBOL names; the symbol's
+// chord, when there is one.
+utils::Result<std::optional<chords::SymbolChord>, ExitCode> buildChord(ChordWorkbench& bench,
+                                                                        const QStringList& positional,
+                                                                        const CliContext& context)
+{
     bench.start();
-    std::optional<chords::SymbolChord> symbol;
     if (positional.size() == 2) {
         const utils::Result<ControlsChord, ExitCode> controls = readControls(positional, context);
         if (!controls)
-            return controls.reason().code;
+            return utils::Failure{controls.reason()};
         buildFromControls(bench, *controls);
-    } else {
-        utils::Result<chords::SymbolChord, ExitCode> read = readSymbol(positional[0], context);
-        if (!read)
-            return read.reason().code;
-        symbol = std::move(read).value();
-        bench.holdChord(*symbol);
+        return std::optional<chords::SymbolChord>();
     }
-    chords::HarmonySpeller speller;
-    speller.follow(bench);
-    invert(bench, clicks);
+    utils::Result<chords::SymbolChord, ExitCode> read = readSymbol(positional[0], context);
+    if (!read)
+        return utils::Failure{read.reason()};
+    bench.holdChord(*read);
+    return std::optional<chords::SymbolChord>(std::move(read).value());
+}
 
-    JsonWriter json(context.out);
+void writeChord(JsonWriter& json, const ChordWorkbench& bench, const chords::HarmonySpeller* speller,
+                const std::optional<chords::SymbolChord>& symbol)
+{
     json.beginObject();
-    writeChordFields(json, bench, *byDegree ? &speller : nullptr);
+    writeChordFields(json, bench, speller);
     if (symbol) {
         json.key("symbol").string(symbol->name);
         json.key("bass").string(symbol->bass);
@@ -245,6 +256,26 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
             json.key("formula").string(chords::formulas[static_cast<std::size_t>(symbol->formula)].text);
     }
     json.endObject().endLine();
+}
+
+} // namespace
+
+int runChordCommand(const QStringList& arguments, const CliContext& context)
+{
+    const utils::Result<ChordRequest, ExitCode> request = readRequest(arguments, context);
+    if (!request)
+        return request.reason().code;
+    ChordWorkbench bench;
+    const utils::Result<std::optional<chords::SymbolChord>, ExitCode> symbol =
+        buildChord(bench, request->positional, context);
+    if (!symbol)
+        return symbol.reason().code;
+    chords::HarmonySpeller speller;
+    speller.follow(bench);
+    invert(bench, request->clicks);
+
+    JsonWriter json(context.out);
+    writeChord(json, bench, request->byDegree ? &speller : nullptr, *symbol);
     return kExitOk;
 }
 

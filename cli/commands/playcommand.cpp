@@ -146,54 +146,62 @@ int playLive(TMidiGen& midiGen, midigen::RenderedPiece piece, const CliContext& 
     return kExitOk;
 }
 
-} // namespace
+// The options of play beyond the piece's own: where it plays live, or the files it is written to.
+struct PlayOptions {
+    QCommandLineOption device{QStringLiteral("device"), QStringLiteral("Output device."), QStringLiteral("N")};
+    QCommandLineOption wav{QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE")};
+    QCommandLineOption mid{QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE")};
+};
 
-int runPlayCommand(const QStringList& arguments, const CliContext& context)
-{
-    PlayCommandLine commandLine(QStringLiteral("play"), true);
-    const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("Output device."),
-                                          QStringLiteral("N"));
-    const QCommandLineOption wavOption(QStringLiteral("wav"), QStringLiteral("WAV file."), QStringLiteral("FILE"));
-    const QCommandLineOption midOption(QStringLiteral("mid"), QStringLiteral("MIDI file."), QStringLiteral("FILE"));
-    commandLine.parser().addOptions({deviceOption, wavOption, midOption});
-    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
-    if (!parsed)
-        return parsed.reason().code;
-    const auto& [properties, request] = *parsed;
-
-    const QCommandLineParser& parser = commandLine.parser();
+// The files --wav and --mid name, null where not asked for.
+struct FileTargets {
     QString wavPath;
     QString midPath;
-    for (const auto& [option, path] : {std::pair{&wavOption, &wavPath}, std::pair{&midOption, &midPath}}) {
+    [[nodiscard]] bool any() const { return !wavPath.isNull() || !midPath.isNull(); }
+};
+
+utils::Result<FileTargets, ExitCode> readFileTargets(const QCommandLineParser& parser, const PlayOptions& options,
+                                                     const midigen::MidiGenProperties& properties,
+                                                     const CliContext& context)
+{
+    FileTargets targets;
+    for (const auto& [option, path] :
+         {std::pair{&options.wav, &targets.wavPath}, std::pair{&options.mid, &targets.midPath}}) {
         if (!parser.isSet(*option))
             continue;
         *path = parser.value(*option);
-        if (path->isEmpty())
-            return context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst()));
+        if (path->isEmpty()) {
+            const QString name = option->names().constFirst();
+            return endWith(context.usageError(QStringLiteral("--%1 takes a file name").arg(name)));
+        }
     }
-    const bool toFiles = !wavPath.isNull() || !midPath.isNull();
-    if (toFiles && parser.isSet(deviceOption))
-        return context.usageError(
-            QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)"));
-    if (!wavPath.isNull() && properties.loops == 0)
-        return context.usageError(
-            QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes"));
-    // Rendered before any device is touched: a piece without events never opens one.
-    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
-    if (toFiles) {
-        if (piece.events.empty())
-            return context.failure(QStringLiteral("the play string gives no events"));
-        // Instrument changes alone would make a file of silence that looks like a rendered piece.
-        if (!hasNotes(piece))
-            return context.failure(QStringLiteral("the play string gives no notes, so no file is written"));
-        return writeFiles(wavPath, midPath, properties, piece, context);
-    }
+    if (targets.any() && parser.isSet(options.device))
+        return endWith(context.usageError(
+            QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)")));
+    if (!targets.wavPath.isNull() && properties.loops == 0)
+        return endWith(context.usageError(
+            QStringLiteral("--wav cannot render --loops 0, which repeats without end; give the number of passes")));
+    return targets;
+}
 
+int writePieceFiles(const FileTargets& targets, const midigen::MidiGenProperties& properties,
+                    const midigen::RenderedPiece& piece, const CliContext& context)
+{
+    if (piece.events.empty())
+        return context.failure(QStringLiteral("the play string gives no events"));
+    // Instrument changes alone would make a file of silence that looks like a rendered piece.
+    if (!hasNotes(piece))
+        return context.failure(QStringLiteral("the play string gives no notes, so no file is written"));
+    return writeFiles(targets.wavPath, targets.midPath, properties, piece, context);
+}
+
+int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
+                 const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece, const CliContext& context)
+{
     TMidiGen midiGen;
     midiGen.setProperties(properties);
-
-    if (parser.isSet(deviceOption)) {
-        const QString text = parser.value(deviceOption);
+    if (parser.isSet(options.device)) {
+        const QString text = parser.value(options.device);
         const std::optional<int> device = findDevice(text, midigen::MidiOutputs::instance());
         if (!device || !midiGen.SetDevice(*device))
             return unknownDevice(text, context);
@@ -201,6 +209,29 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
     return playLive(midiGen, std::move(piece), context);
+}
+
+} // namespace
+
+int runPlayCommand(const QStringList& arguments, const CliContext& context)
+{
+    PlayCommandLine commandLine(QStringLiteral("play"), true);
+    const PlayOptions options;
+    commandLine.parser().addOptions({options.device, options.wav, options.mid});
+    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
+    if (!parsed)
+        return parsed.reason().code;
+    const auto& [properties, request] = *parsed;
+    const utils::Result<FileTargets, ExitCode> targets =
+        readFileTargets(commandLine.parser(), options, properties, context);
+    if (!targets)
+        return targets.reason().code;
+
+    // Rendered before any device is touched: a piece without events never opens one.
+    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    if (targets->any())
+        return writePieceFiles(*targets, properties, piece, context);
+    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), context);
 }
 
 } // namespace tonvista::cli
