@@ -41,13 +41,14 @@ enum class ReasonCode {
     NoMidiOutput,  ///< the program installed no outputs
     NoSuchDevice,  ///< number: the device asked for; text: the highest ALSA port's number, if any
 
-    // The ALSA sequencer; every number is the sequencer's negative error number.
-    AlsaCannotOpenForOutput, ///< number
-    AlsaCannotOpenForInput,  ///< number
-    AlsaRefusedInputPort,    ///< number
-    AlsaRefusedStreamPort,   ///< number: of the port, the queue, or a negative errno
-    AlsaRefusedConnection,   ///< text: the port; number
-    MidiPortNotConnected,    ///< text: the port; number
+    // The ALSA sequencer; every number is the sequencer's negative error number, and the last text
+    // alsa-lib's words for it.
+    AlsaCannotOpenForOutput, ///< number; text: alsa-lib's words
+    AlsaCannotOpenForInput,  ///< number; text: alsa-lib's words
+    AlsaRefusedInputPort,    ///< number; text: alsa-lib's words
+    AlsaRefusedStreamPort,   ///< number: of the port, the queue, or a negative errno; text: alsa-lib's words
+    AlsaRefusedConnection,   ///< texts: the port, alsa-lib's words; number
+    MidiPortNotConnected,    ///< texts: the port, alsa-lib's words; number
 
     // The embedded synthesizer and its audio output.
     SoundFontUnreadable, ///< text: the path named in TONVISTA_SOUNDFONT

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstring>
 
 namespace tonvista::utils {
 
@@ -15,19 +14,6 @@ QString textOf(const std::string& text) { return QString::fromStdString(text); }
 
 QString errnoText(int error) { return qt_error_string(error); }
 
-// As alsa-lib's snd_strerror() words the sequencer's error numbers: errno's own text, and the one
-// number of its own. Worded here, so that the window and the tool need no ALSA library of their own.
-QString alsaErrorText(int error)
-{
-    constexpr int kAlsaErrorBegin = 500000;
-    const int number = error < 0 ? -error : error;
-    if (number < kAlsaErrorBegin)
-        return QString::fromLocal8Bit(std::strerror(number));
-    if (number == kAlsaErrorBegin)
-        return QStringLiteral("Sound protocol is not compatible");
-    return QStringLiteral("Unknown error");
-}
-
 // The sequencer's texts, marked for lupdate in the context "AlsaSequencer" (its own translation
 // file) and translated when used.
 QString alsaTranslated(const char* text) { return QCoreApplication::translate("AlsaSequencer", text); }
@@ -35,9 +21,8 @@ QString alsaTranslated(const char* text) { return QCoreApplication::translate("A
 // Why the sequencer could not be opened, and what helps: the kernel module for a missing device, the
 // group "audio" for a refused one, closing other MIDI programs when all clients are taken; for an
 // output, the embedded synthesizer too.
-QString alsaCannotOpen(int error, bool forOutput)
+QString alsaCannotOpen(int error, const QString& detail, bool forOutput)
 {
-    const QString detail = alsaErrorText(error);
     QString cure;
     switch (-error) {
     case EACCES:
@@ -129,19 +114,18 @@ QString reasonText(const Reason& reason)
             .arg(text.isEmpty() ? QString() : QStringLiteral(" and 0 to %1 (ALSA ports)").arg(text));
 
     case ReasonCode::AlsaCannotOpenForOutput:
-        return alsaCannotOpen(number, true);
+        return alsaCannotOpen(number, text, true);
     case ReasonCode::AlsaCannotOpenForInput:
-        return alsaCannotOpen(number, false);
+        return alsaCannotOpen(number, text, false);
     case ReasonCode::AlsaRefusedInputPort:
-        return QStringLiteral("The ALSA sequencer refused an input port (%1).").arg(alsaErrorText(number));
+        return QStringLiteral("The ALSA sequencer refused an input port (%1).").arg(text);
     case ReasonCode::AlsaRefusedStreamPort:
-        return QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).")
-            .arg(alsaErrorText(number));
+        return QStringLiteral("The ALSA sequencer refused a port or queue for the stream (%1).").arg(text);
     case ReasonCode::AlsaRefusedConnection:
         return QStringLiteral("The ALSA sequencer refused a connection to the MIDI port %1 (%2).")
-            .arg(text, alsaErrorText(number));
+            .arg(text, textOf(reason.text(1)));
     case ReasonCode::MidiPortNotConnected:
-        return QStringLiteral("The MIDI port %1 cannot be connected (%2).").arg(text, alsaErrorText(number));
+        return QStringLiteral("The MIDI port %1 cannot be connected (%2).").arg(text, textOf(reason.text(1)));
 
     case ReasonCode::SoundFontUnreadable:
         return QStringLiteral("The SoundFont named in TONVISTA_SOUNDFONT cannot be read: %1.").arg(text);

@@ -76,7 +76,7 @@ utils::Result<std::unique_ptr<AlsaInputPort>> AlsaInputPort::open(const QString&
                                                 SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0)
-        return utils::Failure{utils::Reason(utils::ReasonCode::AlsaRefusedInputPort, port)};
+        return utils::Failure{alsaReason(utils::ReasonCode::AlsaRefusedInputPort, port)};
     // The system's announcements say when a keyboard leaves and when it comes back.
     snd_seq_connect_from(sequencer.get(), port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     return std::unique_ptr<AlsaInputPort>(new AlsaInputPort(std::move(sequencer), port));
@@ -202,7 +202,7 @@ utils::Status AlsaInputPort::connectFrom(const AlsaPort& source)
     const int result = snd_seq_connect_from(m_sequencer.get(), m_port, source.client, source.port);
     if (result < 0 && result != -EBUSY) { // EBUSY: connected already
         return utils::Failure{
-            utils::Reason(utils::ReasonCode::MidiPortNotConnected, {source.name.toStdString()}, result)};
+            alsaReason(utils::ReasonCode::MidiPortNotConnected, result, {source.name.toStdString()})};
     }
     m_source = source;
     m_sourceConnected = true;

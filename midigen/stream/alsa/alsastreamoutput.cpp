@@ -46,8 +46,8 @@ utils::Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const Al
     const int queue = port < 0 ? port : snd_seq_alloc_named_queue(sequencer, "Tonvista");
     const int wakeFd = queue < 0 ? -1 : eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (port < 0 || queue < 0 || wakeFd < 0) {
-        return utils::Failure{utils::Reason(utils::ReasonCode::AlsaRefusedStreamPort,
-                                            port < 0 ? port : queue < 0 ? queue : -errno)};
+        return utils::Failure{
+            alsaReason(utils::ReasonCode::AlsaRefusedStreamPort, port < 0 ? port : queue < 0 ? queue : -errno)};
     }
     // The kernel's drivers of hardware ports open the device's output only while the port is
     // subscribed to, and drop what is addressed to it otherwise: our port subscribes to the target
@@ -55,7 +55,7 @@ utils::Result<std::unique_ptr<AlsaStreamOutput>> AlsaStreamOutput::open(const Al
     if (const int connected = snd_seq_connect_to(sequencer, port, target.client, target.port); connected < 0) {
         ::close(wakeFd);
         return utils::Failure{
-            utils::Reason(utils::ReasonCode::AlsaRefusedConnection, {target.name.toStdString()}, connected)};
+            alsaReason(utils::ReasonCode::AlsaRefusedConnection, connected, {target.name.toStdString()})};
     }
     // The announcements tell the worker when the target goes away. Should the subscription fail, a
     // vanished target is still found at the next start().
