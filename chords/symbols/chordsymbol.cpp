@@ -60,7 +60,7 @@ utils::Result<SymbolChord, SymbolError> readChordSymbol(std::string_view symbol)
     chord.rootPitch = parts.root.pitchClass();
     chord.type = typeOf(parts.degrees);
     chord.formula = chord.type >= 0 && chord.type < kFormulaCount ? chord.type : -1;
-    chord.suffix = chord.type >= 0 ? std::string(chordTypeSuffix(chord.type)) : parts.suffix;
+    chord.suffix = chord.type >= 0 ? std::string(symbolSuffix(chord.type)) : parts.suffix;
 
     const int n = static_cast<int>(parts.degrees.size()) + 1;
     ToneSlots theory{};
