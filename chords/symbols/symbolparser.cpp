@@ -3,11 +3,13 @@
 #include "chords/symbols/symbolparser.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tonvista::chords {
 
@@ -31,6 +33,8 @@ constexpr std::string_view kLetters = "CDEFGAB";
 enum class Quality { Major, Minor, Diminished, Augmented, HalfDiminished };
 
 bool isLonelyDelta(std::string_view word) { return word == "\u0394" || word == "\u2206" || word == "^"; }
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -96,7 +100,7 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_text(text) {}
+    explicit Reader(std::string_view text) : m_text(text), m_inWord(text.size(), false) {}
 
     SymbolParts read()
     {
@@ -110,7 +114,7 @@ public:
         // A b13 and a natural 5th lie a semitone apart; the b13 stands for the fifth.
         if (m_degrees.has(Degree{13, -1}))
             m_degrees.remove(Degree{5, 0});
-        parts.suffix = ascii(m_text.substr(suffixStart, m_suffixEnd - suffixStart));
+        parts.suffix = nameOf(suffixStart, m_suffixEnd);
         if (m_hasBass) {
             parts.hasBass = true;
             parts.bass = m_bass;
@@ -118,9 +122,14 @@ public:
         parts.degrees = m_degrees.rising();
         if (parts.degrees.empty())
             throw Unreadable(m_text.size(), SymbolProblem::TooFewTones);
-        for (std::size_t i = 1; i < parts.degrees.size(); ++i)
-            if (semitones(parts.degrees[i]) == semitones(parts.degrees[i - 1]))
-                throw Unreadable(suffixStart, SymbolProblem::SharedKey);
+        // The window lights one key for a pitch, in whichever octave: two degrees an octave or
+        // more apart (a 6th and a 13th, a #5 and a b13) would name two tones on one key. Only the
+        // formula list's own rows may (its 11sus2 holds the 2nd and the 9th).
+        for (std::size_t i = 0; i < parts.degrees.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if ((semitones(parts.degrees[i]) - semitones(parts.degrees[j])) % 12 == 0
+                    && chordTypeOf(parts.degrees) < 0)
+                    throw Unreadable(suffixStart, SymbolProblem::SharedKey);
         return parts;
     }
 
@@ -144,6 +153,8 @@ private:
         const bool same = isWord(token) ? startsWithAnyCase(ahead, token) : ahead == token;
         if (!same)
             return false;
+        if (isWord(token))
+            std::fill_n(m_inWord.begin() + static_cast<std::ptrdiff_t>(m_at), token.size(), true);
         m_at += token.size();
         return true;
     }
@@ -196,50 +207,45 @@ private:
         WrittenNote written;
         written.letter = static_cast<int>(letter);
         written.name = std::string(1, m_text[m_at++]);
-        if (most >= 2 && (take("x") || take(kDoubleSharpSign)))
+        if (most >= 2 && (take("x") || take(kDoubleSharpSign))) {
             written.accidental = 2;
-        else if (most >= 2 && take(kDoubleFlatSign))
+        } else if (most >= 2 && take(kDoubleFlatSign)) {
             written.accidental = -2;
-        for (int k = 0; k < most && written.accidental == 0; ++k) {
+        } else {
             written.accidental = accidental();
-            if (written.accidental != 0 && k + 1 < most) {
-                const std::size_t before = m_at;
-                const int second = accidental();
-                if (second == written.accidental)
-                    written.accidental *= 2;
-                else
-                    m_at = before;
-            }
+            const std::size_t before = m_at;
+            if (written.accidental != 0 && most >= 2 && accidental() == written.accidental)
+                written.accidental *= 2;
+            else
+                m_at = before;
         }
         for (int k = 0; k < std::abs(written.accidental); ++k)
             written.name += written.accidental > 0 ? '#' : 'b';
         return written;
     }
 
-    // The suffix as a name: ASCII accidentals, no spaces, words in small letters (MA7 as ma7; a
-    // lone M stays major).
-    static std::string ascii(std::string_view text)
+    // The suffix as a name: ASCII accidentals, no spaces, the words read in any case in small
+    // letters (MA7 as ma7, while the M of miM9 stays).
+    [[nodiscard]] std::string nameOf(std::size_t begin, std::size_t end) const
     {
         std::string out;
-        const auto isLetter = [&text](std::size_t i) {
-            return i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'));
-        };
-        for (std::size_t i = 0; i < text.size();) {
-            if (isLetter(i) && isLetter(i + 1)) {
-                while (isLetter(i))
-                    out += lower(text[i++]);
-                continue;
-            }
-            if (text.substr(i).starts_with(kSharpSign)) {
+        for (std::size_t i = begin; i < end;) {
+            const std::string_view here = m_text.substr(i, end - i);
+            if (here.starts_with(kSharpSign)) {
                 out += '#';
                 i += kSharpSign.size();
-            } else if (text.substr(i).starts_with(kFlatSign)) {
+            } else if (here.starts_with(kFlatSign)) {
                 out += 'b';
                 i += kFlatSign.size();
-            } else if (text[i] == ' ') {
-                ++i;
+            } else if (m_text[i] == ' ') {
+                // A space between two numbers parts them as a comma does: (6 13) as (6,13).
+                while (i < end && m_text[i] == ' ')
+                    ++i;
+                if (!out.empty() && isAsciiDigit(out.back()) && i < end && isAsciiDigit(m_text[i]))
+                    out += ',';
             } else {
-                out += text[i++];
+                out += m_inWord[i] ? lower(m_text[i]) : m_text[i];
+                ++i;
             }
         }
         return out;
@@ -439,8 +445,7 @@ private:
     void alter(std::size_t itemAt, int alteration, bool open)
     {
         // A + with no number after the extension raises the fifth: C7+, C9+.
-        if (alteration > 0 && !isDigit() && (atEnd() || m_text[m_at] == '/' || m_text[m_at] == ')'
-                                            || m_text[m_at] == ',' || m_text[m_at] == ' ')) {
+        if (m_text[itemAt] == '+' && (atEnd() || m_text[m_at] == '/' || m_text[m_at] == ')' || m_text[m_at] == ',')) {
             alterDegree(itemAt, {5, 1}, false);
             return;
         }
@@ -622,6 +627,7 @@ private:
     }
 
     std::string_view m_text;
+    std::vector<bool> m_inWord; ///< the characters of words read in any case
     std::size_t m_at = 0;
     std::size_t m_suffixEnd = 0;
     Degrees m_degrees;

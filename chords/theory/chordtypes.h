@@ -320,6 +320,23 @@ static_assert(detail::typesAreWellFormed(),
     return chordtypes[static_cast<std::size_t>(row)].symbol;
 }
 
+/// Row of the chord type whose tones lie exactly these semitones above the root (`degrees`
+/// rising), or -1.
+[[nodiscard]] inline int chordTypeOf(const std::vector<Degree>& degrees)
+{
+    for (int row = 0; row < kChordTypeCount; ++row) {
+        const ChordType& type = chordtypes[static_cast<std::size_t>(row)];
+        if (type.toneCount != static_cast<int>(degrees.size()) + 1)
+            continue;
+        bool same = true;
+        for (int k = 0; same && k < type.toneCount - 1; ++k)
+            same = type.distance(k) == semitones(degrees[static_cast<std::size_t>(k)]);
+        if (same)
+            return row;
+    }
+    return -1;
+}
+
 /// Row of the chord type whose canonical name is exactly `name`, or -1.
 [[nodiscard]] constexpr int chordTypeIndex(std::string_view name)
 {

@@ -135,6 +135,7 @@ TEST(ChordSymbol, ReadsEachSymbolAsLeadSheetsMeanIt)
         {"C7(b9,#9)", "C7b9#9", "0 1 3 4 7 10", "C", "C E G Bb Db D#"},
         {"C7(b9, #9)", "C7b9#9", "0 1 3 4 7 10", "C", "C E G Bb Db D#"},
         {"C7( b9 , #11 )", "C7b9#11", "0 1 4 6 7 10", "C", "C E G Bb Db F#"},
+        {"C7(\u266F 11)", "C7#11", "0 4 6 7 10", "C", "C E G Bb F#"},
         {"C7(b9, #11)", "C7b9#11", "0 1 4 6 7 10", "C", "C E G Bb Db F#"},
         {"C^7", "Cmaj7", "0 4 7 11", "C", "C E G B"},
         {"C^", "Cmaj7", "0 4 7 11", "C", "C E G B"},
@@ -160,6 +161,7 @@ TEST(ChordSymbol, ReadsEachSymbolAsLeadSheetsMeanIt)
         {"CMIN", "Cm", "0 3 7", "C", "C Eb G"},
         {"CMaj9", "Cmaj9", "0 2 4 7 11", "C", "C E G B D"},
         {"CmiMa7", "Cm(maj7)", "0 3 7 11", "C", "C Eb G B"},
+        {"CmiM9(add13)", "CmiM9(add13)", "0 2 3 7 9 11", "C", "C Eb G B D A"},
         {"CMI(MA7)", "Cm(maj7)", "0 3 7 11", "C", "C Eb G B"},
         {"C#MA7SUS(b5)", "C#ma7sus(b5)", "0 1 6 7", "C#", "C# F# G B#"},
         {"CMA9(#11)", "Cmaj9#11", "0 2 4 6 7 11", "C", "C E G B D F#"},
@@ -368,6 +370,10 @@ TEST(ChordSymbol, PointsAtTheFirstCharacterItCannotRead)
         {"C7add3sus", "C7add3sus: the 3rd is in the chord already at add3sus", 2},
         {"C7(omit 4)", "C7(omit 4): no such degree to leave out at omit 4)", 3},
         {"C/F###", "C/F###: cannot read at #", 5},
+        // One key for each tone: the 6th and the 13th, the #5 and the b13 are one pitch.
+        {"C(6 13)", "C(6 13): two degrees fall on one key at (6 13)", 1},
+        {"C7#5b13", "C7#5b13: two degrees fall on one key at 7#5b13", 1},
+        {"C11sus2", "", 0},
         // Read as written, never refused at a wrong place.
         {"CMA7", "", 0},
         {"C7(omit 3)", "", 0},

@@ -5,7 +5,7 @@
 // common spellings, with tonal, chord-symbol and Tonvista's reader. Where tonal and chord-symbol
 // agree on a symbol's pitch classes and bass, Tonvista must agree too; the figures per list say
 // how many symbols each reads and how often Tonvista agrees where both others do. Tonvista holds
-// at most seven tones, one on each key, so a symbol beyond that is refused with that cause, and
+// at most seven tones, one key a pitch, so a symbol beyond that is refused with that cause, and
 // such a refusal is counted apart rather than as a disagreement.
 //
 //   node agreement.js READER LIST...   (READER: the symbolreader program; exits 1 on a disagreement)
@@ -90,6 +90,6 @@ for (const [name, symbols] of lists) {
     console.log(`${name}: ${symbols.length} symbols, Tonvista reads ${read} (${percent(read, symbols.length)}), `
         + `tonal ${tonalRead}; tonal and chord-symbol agree on ${peersAgree}, `
         + `Tonvista with them on ${weAgree} (${percent(weAgree, peersAgree)}), `
-        + `refuses ${beyondLimits} beyond seven tones`);
+        + `refuses ${beyondLimits} beyond its limits (seven tones, one key a pitch)`);
 }
 process.exit(faults === 0 ? 0 : 1);
