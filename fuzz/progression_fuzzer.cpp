@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text read as a progression. The reader either gives chords that follow one another without
-// gap, each voiced on the picture's keys with its bass lowest and played by one play string, or
+// overlap (and without gap but where N.C. rests), each voiced on the picture's keys with its bass lowest and played by one play string, or
 // an error that points into the text.
 
 #include "chords/progressions/progression.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<chords::SymbolChord> symbols;
     int end = 0;
     for (const chords::ProgressionChord& chord : progression.chords) {
-        require(chord.startTick == end && chord.ticks >= 1, "each chord starts where the one before ends");
+        require(chord.startTick >= end && chord.ticks >= 1, "each chord starts where the one before ends or later, after a rest");
         end = chord.startTick + chord.ticks;
         symbols.push_back(chord.chord);
     }

@@ -639,6 +639,22 @@
         <translation>two degrees fall on one key</translation>
     </message>
     <message>
+        <source>0 is geen trap (° of o schrijft verminderd)</source>
+        <translation>0 is no degree (° or o writes diminished)</translation>
+    </message>
+    <message>
+        <source>een spatie hoort tussen haakjes</source>
+        <translation>a space only between parentheses</translation>
+    </message>
+    <message>
+        <source>alt verandert een dominant septiemakkoord, en alleen dat</source>
+        <translation>alt alters a dominant seventh chord, and only alone</translation>
+    </message>
+    <message>
+        <source>geen akkoord: er klinkt niets (in een progressie een rust)</source>
+        <translation>no chord: nothing to sound (in a progression, a rest)</translation>
+    </message>
+    <message>
         <source>%1: %2 aan het eind</source>
         <translation>%1: %2 at the end</translation>
     </message>

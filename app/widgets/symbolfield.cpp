@@ -47,6 +47,10 @@ QString SymbolField::problemText(chords::SymbolProblem problem, int degree)
     case SymbolProblem::TooFewTones: return tr("een akkoord heeft een tweede toon nodig");
     case SymbolProblem::TooManyTones: return tr("meer dan zeven tonen");
     case SymbolProblem::SharedKey: return tr("twee trappen op dezelfde toets");
+    case SymbolProblem::ZeroIsNoDegree: return tr("0 is geen trap (\u00B0 of o schrijft verminderd)");
+    case SymbolProblem::StraySpace: return tr("een spatie hoort tussen haakjes");
+    case SymbolProblem::AltNeedsDominant: return tr("alt verandert een dominant septiemakkoord, en alleen dat");
+    case SymbolProblem::NoChord: return tr("geen akkoord: er klinkt niets (in een progressie een rust)");
     }
     return tr("onleesbaar");
 }

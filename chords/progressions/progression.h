@@ -55,8 +55,11 @@ struct ProgressionError {
 
 /// Reads a progression: chord symbols separated by spaces, bars separated by `|`. Without any
 /// bar line each symbol fills a bar; a bar of several symbols splits its beats evenly. `%`, or
-/// the same symbol again, holds the chord before, which then lasts longer. Empty bars (a double
-/// bar line, a line at the start or end) are skipped. A valid meter is assumed.
+/// the same symbol again, holds the chord before, which then lasts longer. N.C. (or NC) is a rest:
+/// the chord before ends where it stands, and nothing sounds until the next chord (`%` after it
+/// holds the rest). A double bar line `||` is one bar line, and so are a line's last bar line and
+/// the next line's first; an empty bar (`C | | G`) is an error at its first bar line. A valid
+/// meter is assumed.
 [[nodiscard]] utils::Result<Progression, ProgressionError> readProgression(std::string_view text,
                                                                          const Meter& meter = {});
 

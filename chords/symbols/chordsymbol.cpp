@@ -14,22 +14,6 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// The row whose tones lie exactly these semitones above the root, or -1.
-int typeOf(const std::vector<Degree>& degrees)
-{
-    for (int row = 0; row < kChordTypeCount; ++row) {
-        const ChordType& type = chordtypes[at(row)];
-        if (type.toneCount != static_cast<int>(degrees.size()) + 1)
-            continue;
-        bool same = true;
-        for (int k = 0; same && k < type.toneCount - 1; ++k)
-            same = type.distance(k) == semitones(degrees[at(k)]);
-        if (same)
-            return row;
-    }
-    return -1;
-}
-
 // A written note as the classic tables name it: itself when they hold it, else (Cb, E#, ...)
 // the pitch from the table of its own accidental.
 std::string tableNote(const WrittenNote& note)
@@ -58,9 +42,9 @@ utils::Result<SymbolChord, SymbolError> readChordSymbol(std::string_view symbol)
     SymbolChord chord;
     chord.root = parts.root.name;
     chord.rootPitch = parts.root.pitchClass();
-    chord.type = typeOf(parts.degrees);
+    chord.type = chordTypeOf(parts.degrees);
     chord.formula = chord.type >= 0 && chord.type < kFormulaCount ? chord.type : -1;
-    chord.suffix = chord.type >= 0 ? std::string(chordTypeSuffix(chord.type)) : parts.suffix;
+    chord.suffix = chord.type >= 0 ? std::string(symbolSuffix(chord.type)) : parts.suffix;
 
     const int n = static_cast<int>(parts.degrees.size()) + 1;
     ToneSlots theory{};

@@ -41,6 +41,7 @@ const QString kHelp = QStringLiteral(
     "TEXT  chord symbols separated by spaces, bars by |: \"Dm7 G7 | Cmaj7 | % |\".\n"
     "      Without bar lines each symbol fills a bar; a bar of several symbols\n"
     "      splits its beats evenly; % or the same symbol again holds the chord.\n"
+    "      N.C. (or NC) is a rest; an empty bar, \"C | | G\", is an error.\n"
     "      Several arguments are one text; \"-\" reads it from standard input.\n"
     "\n"
     "Voice leading: common tones are held and the other notes move by the\n"

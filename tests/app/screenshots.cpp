@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,16 @@ int main(int argc, char** argv)
     QTest::keyClick(symbol, Qt::Key_Return);
     QTest::qWait(200);
     save(form->grab(), "main-symbol-error.png");
+    // Lead-sheet spellings: spaces inside parentheses, a double-sharp bass; a 0 for the ° sign.
+    for (const auto& [text, file] : {std::pair{"C7(b9, #11)", "main-symbol-leadsheet.png"},
+                                     std::pair{"D#7/F##", "main-symbol-bass.png"},
+                                     std::pair{"C07", "main-symbol-zero.png"}}) {
+        symbol->clear();
+        QTest::keyClicks(symbol, QString::fromLatin1(text));
+        QTest::keyClick(symbol, Qt::Key_Return);
+        QTest::qWait(200);
+        save(form->grab(), file);
+    }
 
     auto* box = child<QListWidget>(form, "formulebox");
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(53)).center());

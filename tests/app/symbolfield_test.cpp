@@ -97,6 +97,39 @@ TEST(SymbolField, NoControlIsChosenForAFurtherChordTypeAndAChoiceGoesBackToTheBu
     EXPECT_EQ(tonvista.tones(), "D F A C");
 }
 
+// Lead-sheet symbols in the field: a 13 without its 11th is no formula of the list, which stacks
+// the 11th; written with it, it is the list's 13. Book capitals read; N.C. is no chord to show.
+TEST(SymbolField, ReadsLeadSheetSymbolsAndChoosesAFormulaOnlyWhereTheListHasTheirTones)
+{
+    MainWindowDriver tonvista;
+    enterSymbol(tonvista, "G13");
+    EXPECT_EQ(tonvista.label(), "G13");
+    EXPECT_EQ(tonvista.tones(), "G B D F A E");
+    EXPECT_EQ(tonvista.selectedFormula(), -1);
+
+    enterSymbol(tonvista, "G13(11)");
+    EXPECT_EQ(tonvista.tones(), "G B D F A C E");
+    EXPECT_EQ(tonvista.selectedFormula(), chords::formulaIndex("13"));
+    EXPECT_EQ(tonvista.label(), "G13(11)"); // the symbol's name, which says the 11th
+
+    // The list's own choice names it by the list's text.
+    tonvista.clickFormula(chords::formulaIndex("13"));
+    EXPECT_EQ(tonvista.label(), "G13");
+
+    enterSymbol(tonvista, "CmiMa7");
+    EXPECT_EQ(tonvista.selectedFormula(), chords::formulaIndex("m/maj7"));
+    EXPECT_EQ(tonvista.label(), "Cm(maj7)");
+    EXPECT_EQ(tonvista.tones(), "C Eb G B");
+
+    enterSymbol(tonvista, "C7(b9, #11)");
+    EXPECT_EQ(tonvista.label(), "C7b9#11");
+    EXPECT_TRUE(errorShown(tonvista).isEmpty());
+
+    enterSymbol(tonvista, "N.C.");
+    EXPECT_EQ(errorShown(tonvista), "N.C.: geen akkoord: er klinkt niets (in een progressie een rust) bij N.C.");
+    EXPECT_EQ(tonvista.label(), "C7b9#11");
+}
+
 TEST(SymbolField, ShowsWhyASymbolCannotBeReadAndKeepsTheChord)
 {
     MainWindowDriver tonvista;

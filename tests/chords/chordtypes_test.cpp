@@ -42,10 +42,13 @@ TEST(ChordTypes, SpellTheFurtherTypesByDegree)
         {"dim", {3, 6}},
         {"aug", {4, 8}},
         {"°7", {3, 6, 9}},
-        {"13b9", {4, 7, 10, 13, 17, 21}},
+        {"13b9", {4, 7, 10, 13, 21}},
         {"13no11", {4, 7, 10, 14, 21}},
         {"7sus4b9", {5, 7, 10, 13}},
-        {"7#9b13", {4, 7, 10, 15, 20}},
+        {"7#9b13", {4, 10, 15, 20}},
+        {"11no3", {7, 10, 14, 17}},
+        {"maj13no11", {4, 7, 11, 14, 21}},
+        {"7alt", {4, 10, 13, 15, 18, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +71,24 @@ TEST(ChordTypes, NameChordsAsTheFormulaListDoes)
     EXPECT_EQ(chordTypeSuffix(formulaIndex("m7")), "m7");
     EXPECT_EQ(chordTypeSuffix(chordTypeIndex("dim")), "dim");
     EXPECT_EQ(chordTypeSuffix(kChordTypeCount), "");
+}
+
+// A symbol's name for a row says its tones as a lead sheet reads them: m(maj7), not the slash
+// chord m/maj7; the list's 13 with its 11th as 13(11), while the 13 of lead sheets is its own row.
+TEST(ChordTypes, NameSymbolsAsLeadSheetsReadThem)
+{
+    EXPECT_EQ(symbolSuffix(0), "");
+    EXPECT_EQ(symbolSuffix(formulaIndex("m/maj7")), "m(maj7)");
+    EXPECT_EQ(symbolSuffix(formulaIndex("13")), "13(11)");
+    EXPECT_EQ(symbolSuffix(formulaIndex("11")), "9(11)");
+    EXPECT_EQ(symbolSuffix(chordTypeIndex("13no11")), "13");
+    EXPECT_EQ(symbolSuffix(chordTypeIndex("11no3")), "11");
+    EXPECT_EQ(symbolSuffix(formulaIndex("m7")), "m7");
+    std::map<std::string_view, int> rowOf;
+    for (int row = 0; row < kChordTypeCount; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(rowOf.emplace(chordtypes[std::size_t(row)].symbol, row).second);
+    }
 }
 
 } // namespace

@@ -46,6 +46,14 @@ TEST(Progression, PlacesChordsInBarsAndHoldsRepeats)
         {"C C G G", {{"C", 0, 8}, {"G", 8, 8}}},
         {"C|G||F\n|Bb/D", {{"C", 0, 4}, {"G", 4, 4}, {"F", 8, 4}, {"Bb/D", 12, 4}}},
         {"C G F | C", {{"C", 0, 4.0 / 3}, {"G", 4.0 / 3, 4.0 / 3}, {"F", 8.0 / 3, 4.0 / 3}, {"C", 4, 4}}},
+        // A chart's lines: the bar lines at a line's end and the next one's start close one bar.
+        {"| C | G |\n| Am | F |", {{"C", 0, 4}, {"G", 4, 4}, {"Am", 8, 4}, {"F", 12, 4}}},
+        // N.C. is a rest: the chord before ends there, and the same chord after it sounds anew.
+        {"C | N.C. | G", {{"C", 0, 4}, {"G", 8, 4}}},
+        {"C N.C. C", {{"C", 0, 4}, {"C", 8, 4}}},
+        {"N.C. | C G", {{"C", 4, 2}, {"G", 6, 2}}},
+        {"C | NC % | G", {{"C", 0, 4}, {"G", 8, 4}}},
+        {"C NC | G", {{"C", 0, 2}, {"G", 4, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,6 +119,10 @@ TEST(Progression, PointsAtTheSymbolThatFailed)
         {"% C", 0, "%: no chord before it to hold"},
         {"  | |", 0, "no chord symbol in the progression"},
         {"", 0, "no chord symbol in the progression"},
+        {"N.C. | NC", 0, "no chord symbol in the progression"},
+        {"C | | G", 2, "an empty bar: % holds the chord before, N.C. is a rest"},
+        {"| | C", 0, "an empty bar"},
+        {"C | G |  \t | Am", 6, "an empty bar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

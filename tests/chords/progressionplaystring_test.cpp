@@ -30,6 +30,15 @@ TEST(ProgressionPlayString, BreaksEachChordUpwardTwentyTicksApart)
               "0;C4;200,20;E4;180,20;G4;160,160;B4;200,20;D5;180,20;G5;160,");
 }
 
+// N.C. ends the chord before: its notes stop at the rest, and the next chord starts after it.
+TEST(ProgressionPlayString, LeavesARestSilent)
+{
+    const Progression p = read("C N.C. | G/B");
+    const std::vector<Voicing> voicings{{48, 52, 55}, {59, 62, 67}};
+    EXPECT_EQ(progressionPlayString(p, voicings, PlayPattern::Block),
+              "0;C4;100,0;E4;100,0;G4;100,200;B4;200,0;D5;200,0;G5;200,");
+}
+
 TEST(ProgressionPlayString, BreaksAShortChordCloser)
 {
     // Four chords in a bar of 4/4 at 400 BPM: 15 ticks each, 5 per note.
