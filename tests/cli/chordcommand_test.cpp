@@ -182,6 +182,8 @@ TEST(ChordCommand, SpellsByHarmonyByDefaultAndByTheClassicTablesOnRequest)
         {{"C", "maj", "--invert", "1"}, {"E", "G", "C"}, "E G C "},
         {{"C\u00B07", "--invert", "-1"}, {"Bbb", "C", "Eb", "Gb"}, "Bbb C Eb Gb "},
         {{"Ebm7b5/Bb"}, {"Bb", "Eb", "Gb", "Bbb", "Db"}, "Bb Eb Gb Bbb Db      "},
+        // The bass keeps the letter the symbol gives it.
+        {{"C\u00B07/A"}, {"A", "C", "Eb", "Gb"}, "A C Eb Gb       "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
