@@ -106,16 +106,21 @@ std::optional<int> readNoteArgument(const QString& text)
     const int natural = naturalOf(text.front());
     if (natural < 0)
         return std::nullopt;
-    int accidentals = 0;
+    int sharps = 0;
+    int flats = 0;
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'#' || c == u'+')
-            ++accidentals;
+            ++sharps;
         else if (c == u'b' || c == u'-')
-            --accidentals;
+            ++flats;
         else
             return std::nullopt;
     }
+    // C#b4 is no note anyone writes.
+    if (sharps > 0 && flats > 0)
+        return std::nullopt;
+    const int accidentals = sharps - flats;
     const int octave = text.back().digitValue();
     const int note = 12 * (octave + 1) + natural + accidentals;
     if (note < 0 || note > kHighestNote)

@@ -207,7 +207,7 @@ TEST(FindCommand, ReadsNotesInScientificPitch)
         {"H4", {}},   {"G#9", {}},   {"A9", {}},    {"C10", {}},   {"F###4", {}}, {"128", {}},
         {"-1", {}},   {"C-1", 23},   {"+60", {}},   {"N60", {}},   {"I24", {}},   {"C4;100", {}},
         {"C4,E4", {}}, {" C4", {}},  {"C 4", {}},   {"C4 ", {}},   {"C\t4", {}},  {"4C", {}},
-        {"\u00c74", {}}, {"C#b4", 60},
+        {"\u00c74", {}}, {"C#b4", {}},
     };
     // "-" is a flat, as in play strings, never an octave's sign: C-1 is C flat 1.
     for (const Case& c : cases) {
