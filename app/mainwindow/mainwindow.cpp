@@ -64,7 +64,8 @@ MainWindow::MainWindow(ColorFileLocation colorFile, QWidget* parent)
     m_playCommands = std::make_unique<PlayCommands>(*this, *m_note);
     m_options = std::make_unique<WindowOptions>(*this, m_workbench, *m_note);
     setUpControls();
-    m_progressionOption = std::make_unique<ProgressionOption>(*this, *this, toneGenerator(), m_workbench);
+    m_progressionOption =
+        std::make_unique<ProgressionOption>(*this, *this, toneGenerator(), m_workbench, m_options->spelling());
     // The creation handler runs as an event, so that an error in it reaches
     // the error box like any other handler's, and creation goes on.
     QEvent create(formCreateEvent());

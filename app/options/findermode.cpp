@@ -27,9 +27,10 @@ constexpr int kAnswerSpacing = 14;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// A formula voiced whole: the controls can hold it without lighting a key it leaves out.
 bool isTableChord(const chords::ChordMatch& answer)
 {
-    return answer.formula >= 0 && answer.formula < chords::kFormulaCount;
+    return answer.formula >= 0 && answer.formula < chords::kFormulaCount && answer.omitted.empty();
 }
 
 } // namespace
@@ -128,7 +129,8 @@ void FinderMode::fillList()
         return item;
     };
     for (const chords::ChordMatch& answer : m_answers)
-        add(fromStd(answer.name))->setToolTip(fromStd(answer.name + ": " + chords::answerField(answer)).trimmed());
+        add(answerTitle(answer))->setToolTip(answerTitle(answer) + QStringLiteral(": ")
+                                             + fromStd(chords::answerField(answer)).trimmed());
     if (m_answers.empty() && !m_session.empty())
         add(tr("Geen akkoord"))->setFlags(Qt::NoItemFlags);
     m_list->setCurrentRow(m_answers.empty() ? -1 : m_shown);
@@ -144,7 +146,7 @@ void FinderMode::showAnswer(int index)
     QString field;
     if (!m_answers.empty()) {
         const chords::ChordMatch& answer = m_answers[static_cast<std::size_t>(index)];
-        name = fromStd(answer.name);
+        name = answerTitle(answer);
         field = fromStd(chords::answerField(answer));
         // The answer becomes the chord the controls hold, so they never
         // contradict the name, and the arrows and the end of the mode go on from it.
@@ -161,6 +163,17 @@ void FinderMode::showAnswer(int index)
     }
     m_window.showChordName(name);
     m_window.showTones(field);
+}
+
+QString FinderMode::answerTitle(const chords::ChordMatch& answer)
+{
+    if (answer.omitted.empty())
+        return fromStd(answer.name);
+    QStringList degrees;
+    for (const int degree : answer.omitted)
+        degrees.append(QString::number(degree));
+    //: A chord name and the degrees its voicing leaves out: "G13 (zonder 5, 11)".
+    return tr("%1 (zonder %2)").arg(fromStd(answer.name), degrees.join(QStringLiteral(", ")));
 }
 
 void FinderMode::present()

@@ -50,6 +50,10 @@ public:
     /// Every chord of the lit keys, best first, as the list shows them.
     [[nodiscard]] const std::vector<chords::ChordMatch>& answers() const { return m_answers; }
 
+    /// An answer as the list and the name label show it: its name, and the
+    /// degrees its voicing leaves out when there are some.
+    [[nodiscard]] static QString answerTitle(const chords::ChordMatch& answer);
+
     /// Shows the finder's chord in place of the window's: its name, its
     /// tones, the list and the picture.
     void present();
@@ -78,7 +82,7 @@ private:
     std::vector<chords::ChordMatch> m_answers;
     int m_shown = 0;
     bool m_active = false;
-    bool m_byDegree = false;
+    bool m_byDegree = true;
 };
 
 } // namespace tonvista::app

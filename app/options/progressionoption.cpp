@@ -5,6 +5,7 @@
 #include "app/progression/besideplace.h"
 #include "app/widgets/chordwindow.h"
 #include "app/progression/progressionwindow.h"
+#include "app/options/spellingoption.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,11 +15,12 @@
 namespace tonvista::app {
 
 ProgressionOption::ProgressionOption(ChordWindow& window, QWidget& mainWindow, midigen::TMidiGen& midiGen,
-                                     const chords::ChordWorkbench& workbench)
+                                     const chords::ChordWorkbench& workbench, const SpellingOption& spelling)
     : m_window(window)
     , m_mainWindow(mainWindow)
     , m_midiGen(midiGen)
     , m_workbench(workbench)
+    , m_spelling(spelling)
 {
     // Connected after the other options' entries, so this one comes last.
     connect(&m_window.optionsMenu(), &QMenu::aboutToShow, this, [this] { (void)action(); });
@@ -43,6 +45,8 @@ void ProgressionOption::showWindow()
     if (m_progressionWindow == nullptr) {
         m_progressionWindow = new ProgressionWindow(m_window, m_midiGen, m_workbench, &m_mainWindow);
         m_progressionWindow->setObjectName(QStringLiteral("ProgressionWindow"));
+        m_progressionWindow->setSpellByDegree(m_spelling.isOn());
+        connect(&m_spelling, &SpellingOption::changed, m_progressionWindow, &ProgressionWindow::setSpellByDegree);
     }
     if (!m_progressionWindow->isVisible()) {
         // Beside the main window, and on its screen even when the main window fills most of it.

@@ -17,6 +17,7 @@ namespace tonvista::app {
 
 class ChordWindow;
 class ProgressionWindow;
+class SpellingOption;
 
 /// The "Akkoordenreeks..." entry at the end of the "Opties" menu, added when the menu is first
 /// opened, and the progression window it shows beside the main window, made on first use.
@@ -24,8 +25,9 @@ class ProgressionOption : public QObject {
     Q_OBJECT
 
 public:
+    /// The window spells its tones as `spelling` says, following each change.
     ProgressionOption(ChordWindow& window, QWidget& mainWindow, midigen::TMidiGen& midiGen,
-                      const chords::ChordWorkbench& workbench);
+                      const chords::ChordWorkbench& workbench, const SpellingOption& spelling);
     ~ProgressionOption() override;
 
     /// The menu entry, made if it is not there yet.
@@ -40,6 +42,7 @@ private:
     QWidget& m_mainWindow;
     midigen::TMidiGen& m_midiGen;
     const chords::ChordWorkbench& m_workbench;
+    const SpellingOption& m_spelling;
     QAction* m_action = nullptr;
     ProgressionWindow* m_progressionWindow = nullptr; // a child of the main window
 };

@@ -34,10 +34,11 @@ void SpellingOption::takeEffect()
 {
     const bool on = isOn();
     m_finder.setSpellByDegree(on);
-    emit changed(on);
     // Before the first activation there is no chord to show yet.
     if (m_workbench.formulaSelection() >= 0)
         m_window.showChord();
+    // Last, so that a window showing a chord of its own over the main window's shows it anew.
+    emit changed(on);
 }
 
 void SpellingOption::follow() { m_speller.follow(m_workbench); }

@@ -139,6 +139,13 @@ void ProgressionWindow::positionReached()
         showChord(index);
 }
 
+void ProgressionWindow::setSpellByDegree(bool byDegree)
+{
+    m_byDegree = byDegree;
+    if (m_shown >= 0 && isVisible())
+        showChord(m_shown);
+}
+
 void ProgressionWindow::showChord(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_voicings.size()))
@@ -150,7 +157,7 @@ void ProgressionWindow::showChord(int index)
     for (int note : voicing)
         keys[static_cast<std::size_t>(note - chords::kLowestVoicedNote)] = true;
     m_window.showChordName(QString::fromStdString(chord.name));
-    m_window.showTones(QString::fromStdString(chords::spelledVoicing(chord, voicing)));
+    m_window.showTones(QString::fromStdString(chords::spelledVoicing(chord, voicing, m_byDegree)));
     KeyboardView& picture = m_window.keyboardPicture();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight, picture.devicePixelRatioF());
     const chords::ChordState& state = m_workbench.state();
@@ -254,8 +261,9 @@ bool ProgressionWindow::exportSheet(const QString& path)
 {
     if (!readProgression())
         return false;
-    const chords::ChordSheet sheet = chords::progressionSheet(
-        m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString());
+    const chords::ChordSheet sheet =
+        chords::progressionSheet(m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString(),
+                                 chords::PaperSize::A4, m_byDegree);
     const chords::ChordState& state = m_workbench.state();
     const chords::SheetColors colors{state.whiteKeyColor, state.blackKeyColor};
     const QString lower = path.toLower();
@@ -305,7 +313,8 @@ void ProgressionWindow::print()
         return;
     const chords::ChordSheet sheet = chords::progressionSheet(
         m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString(),
-        printer.pageLayout().pageSize().id() == QPageSize::Letter ? chords::PaperSize::Letter : chords::PaperSize::A4);
+        printer.pageLayout().pageSize().id() == QPageSize::Letter ? chords::PaperSize::Letter : chords::PaperSize::A4,
+        m_byDegree);
     const chords::SheetLayout layout = chords::layoutSheet(sheet);
     const chords::ChordState& state = m_workbench.state();
     QPainter painter(&printer);

@@ -50,6 +50,9 @@ public:
     void onStopClicked();
     /// Shows chord `index` of the progression in the main window.
     void showChord(int index);
+    /// The tones shown and on the sheet spelled by harmony, or from the classic tables; the
+    /// chord shown is shown anew.
+    void setSpellByDegree(bool byDegree);
 
     /// The file actions, for a path already chosen.
     bool saveText(const QString& path);
@@ -85,6 +88,7 @@ private:
     int m_positions = 0; // position notifications of the piece playing, its start included
     std::uint32_t m_pieceEvents = 0; // tells the piece from one the main window plays since
     int m_shown = -1;
+    bool m_byDegree = true;
 };
 
 } // namespace tonvista::app

@@ -18,7 +18,10 @@ namespace tonvista::app {
 
 namespace {
 
-const QString kSpellingKey = QStringLiteral("Spelling/ByDegree");
+// Not "Spelling/ByDegree", the key of the days when the classic tables were the default: every
+// file saved then holds ByDegree=false whether or not the player ever chose it, so that key is
+// no choice to keep and the new default, spelling by harmony, holds for it.
+const QString kSpellingKey = QStringLiteral("Spelling/ByHarmony");
 const QString kOutputKey = QStringLiteral("Output/Port");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
@@ -67,7 +70,9 @@ OptionChoices loadOptions(const QString& path)
     if (settings.status() != QSettings::NoError)
         return choices;
     // Strictly ours: QVariant would take any other text as true.
-    choices.spellByDegree = settings.value(kSpellingKey).toString() == kTrue;
+    const QString spelling = settings.value(kSpellingKey).toString();
+    if (spelling == kTrue || spelling == kFalse)
+        choices.spellByDegree = spelling == kTrue;
     const QVariant port = settings.value(kOutputKey);
     if (port.typeId() == QMetaType::QString)
         choices.outputPort = port.toString();
@@ -79,7 +84,7 @@ QByteArray optionsText(const OptionChoices& choices)
     QByteArray text;
     if (!choices.outputPort.isEmpty())
         text += "[Output]\nPort=" + iniString(choices.outputPort) + "\n\n";
-    text += "[Spelling]\nByDegree=" + (choices.spellByDegree ? kTrue : kFalse).toLatin1() + '\n';
+    text += "[Spelling]\nByHarmony=" + (choices.spellByDegree ? kTrue : kFalse).toLatin1() + '\n';
     return text;
 }
 

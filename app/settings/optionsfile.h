@@ -11,8 +11,9 @@ namespace tonvista::app {
 
 /// The choices of the "Opties" menu that are kept from one run to the next.
 struct OptionChoices {
-    /// Tones spelled one letter per degree ("Spelling volgens de harmonieleer").
-    bool spellByDegree = false;
+    /// Tones spelled one letter per degree ("Spelling volgens de harmonieleer"), the default;
+    /// off, the classic sharp and flat tables.
+    bool spellByDegree = true;
     /// The name of the ALSA port the play commands play on; empty for the
     /// embedded synthesizer.
     QString outputPort;

@@ -348,6 +348,11 @@
         <source>Gevonden akkoorden</source>
         <translation>Chords found</translation>
     </message>
+    <message>
+        <source>%1 (zonder %2)</source>
+        <extracomment>A chord name and the degrees its voicing leaves out: &quot;G13 (zonder 5, 11)&quot;.</extracomment>
+        <translation>%1 (no %2)</translation>
+    </message>
 </context>
 <context>
     <name>tonvista::app::InputOption</name>

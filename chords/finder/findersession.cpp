@@ -63,12 +63,6 @@ std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool
     if (!byDegree || matches.empty())
         return matches;
     std::transform(matches.begin(), matches.end(), matches.begin(), &spelledByDegree);
-    // Harmony may spell one bass two ways (Caug/G#, Abaug): the best answer's way holds for all.
-    const std::string bass = matches.front().bass;
-    for (ChordMatch& match : matches) {
-        match.bass = bass;
-        match.name = matchName(match);
-    }
     return matches;
 }
 

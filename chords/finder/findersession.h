@@ -20,9 +20,8 @@ namespace tonvista::chords {
 [[nodiscard]] LitKeys keysForNotes(std::span<const int> notes);
 
 /// Every chord of `notes`, best first (findChords): black-key roots with flats
-/// or sharps, the tones spelled by harmony or by the classic table, and the
-/// bass named one way in the whole list: from the roots' table, or by harmony
-/// as the best answer spells it.
+/// or sharps, the tones spelled by harmony or by the classic table, each
+/// answer's bass as its own tones spell it.
 [[nodiscard]] std::vector<ChordMatch> namedChords(std::span<const int> notes, bool flats, bool byDegree);
 
 /// The keyboard of the finder mode: keys lit by clicks on the picture or by

@@ -79,7 +79,7 @@ std::string HarmonySpeller::field(const ChordWorkbench& bench) const
 ChordMatch spelledByDegree(const ChordMatch& match)
 {
     ChordMatch spelled = match;
-    spelled.tones = spellByDegree(match.rootName, chordtypes[at(match.type)]);
+    spelled.tones = withoutOmitted(spellByDegree(match.rootName, chordtypes[at(match.type)]), match);
     spelled.bass = spelled.tones[at(match.inversion)];
     spelled.name = matchName(spelled);
     return spelled;

@@ -59,52 +59,61 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
     return layout;
 }
 
-std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing)
+std::vector<std::string> voicingTones(const SymbolChord& chord, const Voicing& voicing, bool byDegree)
 {
-    std::string text;
+    const ToneSlots& names = byDegree ? chord.theoryTones : chord.tableTones;
+    std::vector<std::string> tones;
     for (int note : voicing) {
         for (int k = 0; k < chord.toneCount; ++k) {
             if (noteindex(chord.tableTones[at(k)]) != note % 12)
                 continue;
-            text += (text.empty() ? "" : " ") + chord.theoryTones[at(k)];
+            tones.push_back(names[at(k)]);
             break;
         }
     }
+    return tones;
+}
+
+std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing, bool byDegree)
+{
+    std::string text;
+    for (const std::string& tone : voicingTones(chord, voicing, byDegree))
+        text += (text.empty() ? "" : " ") + tone;
     return text;
 }
 
 ChordSheet progressionSheet(const Progression& progression, const std::vector<Voicing>& voicings,
-                            std::string title, PaperSize paper)
+                            std::string title, PaperSize paper, bool byDegree)
 {
     ChordSheet sheet{std::move(title), paper, {}};
     for (std::size_t i = 0; i < voicings.size() && i < progression.chords.size(); ++i) {
         const SymbolChord& chord = progression.chords[i].chord;
-        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i]), keysOf(voicings[i])});
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i], byDegree), keysOf(voicings[i])});
     }
     return sheet;
 }
 
-ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper)
+ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper, bool byDegree)
 {
     ChordSheet sheet{chord.name, paper, {}};
     const int fixed = chord.inversion < 0 ? 1 : 0;
     const int n = chord.toneCount - fixed;
     ToneSlots table = chord.tableTones;
-    ToneSlots theory = chord.theoryTones;
+    ToneSlots names = byDegree ? chord.theoryTones : chord.tableTones;
     // Back to root position first, so the sheet starts with it.
     const int turn = chord.inversion > 0 ? n - chord.inversion : 0;
     std::rotate(table.begin() + fixed, table.begin() + fixed + turn, table.begin() + fixed + n);
-    std::rotate(theory.begin() + fixed, theory.begin() + fixed + turn, theory.begin() + fixed + n);
+    std::rotate(names.begin() + fixed, names.begin() + fixed + turn, names.begin() + fixed + n);
     for (int k = 0; k < n; ++k) {
         std::string name = fixed == 0 && k == 0 ? chord.root + chord.suffix
-                           : fixed == 0         ? chord.root + chord.suffix + '/' + theory[0]
+                           : fixed == 0         ? chord.root + chord.suffix + '/' + names[0]
                                                 : chord.name;
         std::string tones;
         for (int t = 0; t < chord.toneCount; ++t)
-            tones += (t == 0 ? "" : " ") + theory[at(t)];
+            tones += (t == 0 ? "" : " ") + names[at(t)];
         sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table)});
         std::rotate(table.begin() + fixed, table.begin() + fixed + 1, table.begin() + fixed + n);
-        std::rotate(theory.begin() + fixed, theory.begin() + fixed + 1, theory.begin() + fixed + n);
+        std::rotate(names.begin() + fixed, names.begin() + fixed + 1, names.begin() + fixed + n);
         if (fixed == 1)
             break;
     }

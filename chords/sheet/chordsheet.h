@@ -55,15 +55,23 @@ struct SheetLayout {
 /// The diagrams in order, two a row, as many rows as fit below the title, then the next page.
 [[nodiscard]] SheetLayout layoutSheet(const ChordSheet& sheet);
 
-/// One diagram per chord of the progression, lit as its voicing sounds.
+/// One diagram per chord of the progression, lit as its voicing sounds, its tones spelled by
+/// harmony or, with `byDegree` false, from the classic tables.
 [[nodiscard]] ChordSheet progressionSheet(const Progression& progression, const std::vector<Voicing>& voicings,
-                                          std::string title, PaperSize paper = PaperSize::A4);
+                                          std::string title, PaperSize paper = PaperSize::A4,
+                                          bool byDegree = true);
 
 /// The chord and each of its inversions, in close position from each bass as the window lights
 /// them, root position first; a chord over a bass that is no chord tone is the one diagram.
-[[nodiscard]] ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper = PaperSize::A4);
+[[nodiscard]] ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper = PaperSize::A4,
+                                         bool byDegree = true);
 
-/// The voicing's tones spelled by harmony, lowest first.
-[[nodiscard]] std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing);
+/// The names of the voicing's notes, lowest first: each the chord's tone of its pitch class,
+/// spelled by harmony or, with `byDegree` false, from the classic tables.
+[[nodiscard]] std::vector<std::string> voicingTones(const SymbolChord& chord, const Voicing& voicing,
+                                                    bool byDegree = true);
+
+/// The same names in one text, a space between them.
+[[nodiscard]] std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing, bool byDegree = true);
 
 } // namespace tonvista::chords

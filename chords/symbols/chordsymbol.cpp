@@ -75,6 +75,9 @@ utils::Result<SymbolChord, SymbolError> readChordSymbol(std::string_view symbol)
         if (chord.inversion > 0) {
             rotate(theory, n, chord.inversion);
             rotate(table, n, chord.inversion);
+            // The bass as the symbol writes it: C°7/A stands on an A, whatever letter the
+            // chord's own degree would take (Bbb).
+            theory[0] = chord.bass;
         } else {
             std::rotate(theory.begin(), theory.begin() + n, theory.begin() + n + 1);
             std::rotate(table.begin(), table.begin() + n, table.begin() + n + 1);

@@ -31,9 +31,9 @@ const QString kHelp = QStringLiteral(
     "\n"
     "Builds a chord as the main window does and prints it as one JSON object:\n"
     "root, name, tones, tonecount, edit (the tones field), keys (lit keys),\n"
-    "block and arpeggio (the play strings of the two play buttons). A SYMBOL\n"
-    "adds symbol (its canonical name), bass and, for one of the 54 formulas,\n"
-    "formula.\n"
+    "block and arpeggio (the play strings of the two play buttons, whose octave\n"
+    "numbers make C5 middle C, MIDI 60). A SYMBOL adds symbol (its canonical\n"
+    "name), bass and, for one of the 54 formulas, formula.\n"
     "\n"
     "ROOT     C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B (a flat name means\n"
     "         the flat toggle is down)\n"
@@ -44,9 +44,10 @@ const QString kHelp = QStringLiteral(
     "Options:\n"
     "  --invert N         N clicks on the right inversion button (N > 0), or -N\n"
     "                     on the left one (N < 0)\n"
-    "  --spelling SPELL   table (the default): the fixed sharp and flat names of\n"
-    "                     the window; theory: one letter per degree, as the\n"
-    "                     window's spelling by harmony spells them\n"
+    "  --spelling SPELL   theory (the default): one letter per degree, as the\n"
+    "                     window's spelling by harmony spells them (Ab C Eb Gb);\n"
+    "                     table: the fixed sharp and flat names of the window's\n"
+    "                     classic tables (Ab C D# Gb)\n"
     "  -h, --help         Show this help.\n");
 
 struct RootName {
@@ -192,7 +193,7 @@ utils::Result<chords::SymbolChord, ExitCode> readSymbol(const QString& argument,
 // What the command line asks for: the chord's arguments, the spelling and the inversion clicks.
 struct ChordRequest {
     QStringList positional;
-    bool byDegree = false;
+    bool byDegree = true;
     std::int64_t clicks = 0;
 };
 

@@ -26,7 +26,9 @@ QString help()
                "\n"
                "PLAYSTRING  comma-separated items \"delay;note;duration\": C4, 20;E4,\n"
                "            G#4;100, B-3, N60, I24; \"-\" reads it from standard input,\n"
-               "            and after \"--\" it may begin with \"-\"\n"
+               "            and after \"--\" it may begin with \"-\". Play strings number\n"
+               "            octaves their own way: C5 is middle C (MIDI 60), one higher\n"
+               "            than scientific pitch, whose middle C is C4\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");

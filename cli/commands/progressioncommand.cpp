@@ -8,6 +8,7 @@
 #include "chords/progressions/voiceleading.h"
 #include "cli/frame/commandline.h"
 #include "cli/frame/jsonwriter.h"
+#include "cli/frame/spellingoption.h"
 #include "cli/commands/playcommand.h"
 #include "cli/sheet/sheetmodule.h"
 #include "utils/fileoutput.h"
@@ -31,7 +32,8 @@ const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
     "           [--style block|arpeggio|root] [--play] [--device N]\n"
     "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
-    "           [--paper a4|letter] [--title TEXT] [--inversions] TEXT\n"
+    "           [--paper a4|letter] [--title TEXT] [--inversions]\n"
+    "           [--spelling table|theory] TEXT\n"
     "\n"
     "Reads a chord progression, leads its voices and prints one JSON object a\n"
     "chord in an array: symbol (the canonical name), start and beats (in beats\n"
@@ -46,7 +48,8 @@ const QString kHelp = QStringLiteral(
     "\n"
     "Voice leading: common tones are held and the other notes move by the\n"
     "smallest steps, the symbol's bass lowest, every note on the window's two\n"
-    "octaves (C4 to C6); the first chord in close position near middle C.\n"
+    "octaves, MIDI notes 48 to 72; the first chord in close position with its\n"
+    "bass nearest MIDI note 60 (middle C).\n"
     "\n"
     "Options:\n"
     "  --tempo BPM    beats a minute, 20 to 400 (default 90)\n"
@@ -67,6 +70,9 @@ const QString kHelp = QStringLiteral(
     "  --title TEXT   the sheet's title (default: the progression)\n"
     "  --inversions   TEXT is one chord; the sheet shows it and each of its\n"
     "                 inversions, from each bass as the window lights them\n"
+    "  --spelling S   the tones of the JSON and the sheet: theory (the default),\n"
+    "                 one letter per degree (Ab C Eb Gb for Ab7), or table, the\n"
+    "                 window's classic sharp and flat tables (Ab C D# Gb)\n"
     "  -h, --help     Show this help.\n");
 
 struct Style {
@@ -94,17 +100,8 @@ std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter
     return meter;
 }
 
-// The note's tone as harmony spells it.
-std::string toneOf(const chords::SymbolChord& chord, int note)
-{
-    for (int k = 0; k < chord.toneCount; ++k)
-        if (chords::noteindex(chord.tableTones[static_cast<std::size_t>(k)]) == note % 12)
-            return chord.theoryTones[static_cast<std::size_t>(k)];
-    return {};
-}
-
 void writeProgression(JsonWriter& json, const chords::Progression& progression,
-                      const std::vector<chords::Voicing>& voicings)
+                      const std::vector<chords::Voicing>& voicings, bool byDegree)
 {
     json.beginArray();
     for (std::size_t i = 0; i < voicings.size(); ++i) {
@@ -118,8 +115,8 @@ void writeProgression(JsonWriter& json, const chords::Progression& progression,
             json.number(note);
         json.endArray();
         json.key("tones").beginArray();
-        for (int note : voicings[i])
-            json.string(toneOf(chord.chord, note));
+        for (const std::string& tone : chords::voicingTones(chord.chord, voicings[i], byDegree))
+            json.string(tone);
         json.endArray();
         json.endObject();
     }
@@ -157,6 +154,7 @@ struct PieceOptions {
     chords::Meter meter;
     Style style = kStyles[0];
     bool inversions = false;
+    bool byDegree = true; // the tones spelled by harmony, else from the classic tables
 };
 
 // Where the options ask for the piece to go besides the JSON.
@@ -207,12 +205,14 @@ private:
     const QCommandLineOption m_paper{QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P")};
     const QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT")};
     const QCommandLineOption m_inversions{QStringLiteral("inversions"), QStringLiteral("Inversions.")};
+    const QCommandLineOption m_spelling = spellingCommandLineOption();
     std::vector<QCommandLineOption> m_sheets; // in the order of kSheetFormats
 };
 
 ProgressionCommandLine::ProgressionCommandLine()
 {
-    m_parser.addOptions({m_tempo, m_meter, m_style, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions});
+    m_parser.addOptions(
+        {m_tempo, m_meter, m_style, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions, m_spelling});
     for (const SheetOption& format : kSheetFormats)
         m_sheets.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
     for (const QCommandLineOption& option : m_sheets)
@@ -242,7 +242,10 @@ utils::Result<PieceOptions, ExitCode> ProgressionCommandLine::readPieceOptions(c
     const utils::Result<Style, ExitCode> style = readStyle(context);
     if (!style)
         return utils::Failure{style.reason()};
-    return PieceOptions{*meter, *style, m_parser.isSet(m_inversions)};
+    const utils::Result<bool, ExitCode> byDegree = readSpelling(m_parser, m_spelling, context);
+    if (!byDegree)
+        return utils::Failure{byDegree.reason()};
+    return PieceOptions{*meter, *style, m_parser.isSet(m_inversions), *byDegree};
 }
 
 utils::Result<OutputOptions, ExitCode> ProgressionCommandLine::readOutputOptions(const CliContext& context) const
@@ -389,8 +392,9 @@ chords::ChordSheet buildSheet(const VoicedProgression& piece, const std::string&
     const QString title = request.outputs.title.value_or(QString::fromStdString(text).simplified());
     chords::ChordSheet sheet =
         request.piece.inversions
-            ? chords::inversionsSheet(piece.progression.chords.front().chord, paper)
-            : chords::progressionSheet(piece.progression, piece.voicings, title.toStdString(), paper);
+            ? chords::inversionsSheet(piece.progression.chords.front().chord, paper, request.piece.byDegree)
+            : chords::progressionSheet(piece.progression, piece.voicings, title.toStdString(), paper,
+                                       request.piece.byDegree);
     sheet.title = title.toStdString();
     return sheet;
 }
@@ -451,7 +455,7 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
         return piece.reason().code;
 
     JsonWriter json(context.out);
-    writeProgression(json, piece->progression, piece->voicings);
+    writeProgression(json, piece->progression, piece->voicings, request->piece.byDegree);
     json.endLine();
     const OutputOptions& outputs = request->outputs;
     if (!outputs.sheets.empty()) {

@@ -6,8 +6,8 @@ namespace tonvista::cli {
 
 QCommandLineOption spellingCommandLineOption()
 {
-    return {QStringLiteral("spelling"), QStringLiteral("table or theory."), QStringLiteral("SPELL"),
-            QStringLiteral("table")};
+    return {QStringLiteral("spelling"), QStringLiteral("theory or table."), QStringLiteral("SPELL"),
+            QStringLiteral("theory")};
 }
 
 utils::Result<bool, ExitCode> readSpelling(const QCommandLineParser& parser, const QCommandLineOption& option,

@@ -12,8 +12,8 @@ namespace tonvista::cli {
 /// --spelling table|theory, as chord and find take it.
 [[nodiscard]] QCommandLineOption spellingCommandLineOption();
 
-/// Whether the tones are spelled by harmony (theory) rather than by the classic table (table,
-/// the default). An unknown value is reported as a usage error and fails with kExitUsage.
+/// Whether the tones are spelled by harmony (theory, the default) rather than by the classic
+/// table (table). An unknown value is reported as a usage error and fails with kExitUsage.
 [[nodiscard]] utils::Result<bool, ExitCode> readSpelling(const QCommandLineParser& parser,
                                                          const QCommandLineOption& option,
                                                          const CliContext& context);

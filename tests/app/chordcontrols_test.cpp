@@ -20,6 +20,9 @@ using testing::MainWindowDriver;
 const QStringList kSharpCaptions{"C#", "D#", "F#", "G#", "A#"};
 const QStringList kFlatCaptions{"Db", "Eb", "Gb", "Ab", "Bb"};
 
+// The steps check the tones field with the classic tables where their names differ from the
+// spelling by harmony, the window's default.
+
 /// One thing the player does, and what the window shows after it; expected
 /// values left empty are not checked.
 struct Step {
@@ -60,6 +63,7 @@ void run(MainWindowDriver& tonvista, const std::vector<Step>& steps)
 TEST(ChordControls, AccidentalTogglesRenameOnlyTheBlackKeyRoot)
 {
     MainWindowDriver tonvista;
+    tonvista.useClassicTables();
     run(tonvista, {
         {.action = Step::Click, .target = "Fisbutton", .label = "F#", .tones = "F# A# C#",
          .keys = {6, 10, 13}},
@@ -119,6 +123,7 @@ TEST(ChordControls, EnterRebuildsTheChordWhateverControlHasTheFocus)
 TEST(ChordControls, EnterWithoutAnInversionKeepsTheTones)
 {
     MainWindowDriver tonvista;
+    tonvista.useClassicTables();
     tonvista.clickFormula(formulaIndex("13"));
     tonvista.click("EButton");
     const QString before = tonvista.field();
@@ -130,6 +135,7 @@ TEST(ChordControls, EnterWithoutAnInversionKeepsTheTones)
 TEST(ChordControls, TheKeyboardChoosesFormulasInTheList)
 {
     MainWindowDriver tonvista;
+    tonvista.useClassicTables();
     run(tonvista, {
         {.action = Step::Key, .target = "formulebox", .argument = Qt::Key_Down, .label = "Cm",
          .tones = "C Eb G"},
@@ -168,6 +174,7 @@ TEST(ChordControls, TheListKeepsItsChoice)
 TEST(ChordControls, InversionsRotateTheTonesAndTheLitKeys)
 {
     MainWindowDriver tonvista;
+    tonvista.useClassicTables();
     run(tonvista, {
         {.action = Step::Click, .target = "rightbutton", .label = "C", .tones = "E G C",
          .keys = {4, 7, 12}},
@@ -192,6 +199,7 @@ TEST(ChordControls, InversionsRotateTheTonesAndTheLitKeys)
 TEST(ChordControls, SevenClicksTurnASevenToneChordFullCircle)
 {
     MainWindowDriver tonvista;
+    tonvista.useClassicTables();
     tonvista.clickFormula(formulaIndex("13"));
     tonvista.click("EButton");
     for (const char* button : {"rightbutton", "leftbutton"}) {

@@ -51,7 +51,7 @@ TEST(FinderMode, TheOptionsMenuGetsItsEntriesWhenFirstOpened)
                                   "MIDI-uitvoer", "MIDI-invoer", "Akkoordenreeks..."}));
     EXPECT_TRUE(tonvista.control<QAction>("Akkoordzoeken1")->isCheckable());
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
-    EXPECT_FALSE(tonvista.control<QAction>("Harmonieleer1")->isChecked());
+    EXPECT_TRUE(tonvista.control<QAction>("Harmonieleer1")->isChecked()); // spelled by harmony
     menu->hide();
     EXPECT_EQ(answerList(tonvista), nullptr); // made at the first use of the finder
 }
@@ -132,13 +132,13 @@ TEST(FinderMode, LeavingKeepsTheLastAnswer)
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
     EXPECT_FALSE(answerList(tonvista)->isVisible());
     EXPECT_EQ(tonvista.label(), "Gb");
-    EXPECT_EQ(tonvista.tones(), "Gb A# C#");
+    EXPECT_EQ(tonvista.tones(), "Gb Bb Db");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{6, 10, 13}));
     EXPECT_TRUE(tonvista.control<QAbstractButton>("Fisbutton")->isChecked());
     EXPECT_EQ(tonvista.selectedFormula(), formulaIndex("maj"));
     // The next inversion goes on from the answer.
     tonvista.click("rightbutton");
-    EXPECT_EQ(tonvista.tones(), "A# C# Gb");
+    EXPECT_EQ(tonvista.tones(), "Bb Db Gb");
 }
 
 // The finder's answer is the chord the controls hold: they never contradict its name, and the
@@ -156,8 +156,8 @@ TEST(FinderMode, TheControlsHoldTheAnswer)
     const Case cases[] = {
         {{2, 5, 9}, false, "Dm", "DButton", "m", "F A D"},
         {{4, 7, 12}, false, "C/E", "CButton", "maj", "G C E"},
-        {{3, 7, 10}, true, "Eb", "Disbutton", "maj", "G A# Eb"},
-        {{3, 7, 10}, false, "D#", "Disbutton", "maj", "G A# D#"},
+        {{3, 7, 10}, true, "Eb", "Disbutton", "maj", "G Bb Eb"},
+        {{3, 7, 10}, false, "D#", "Disbutton", "maj", "F## A# D#"},
         {{1, 4, 8, 11}, false, "C#m7", "Cisbutton", "m7", "E G# B C#"},
     };
     for (const Case& c : cases) {
@@ -264,7 +264,7 @@ TEST(FinderMode, NamesBlackKeyRootsAsTheAccidentalToggleSays)
     clickKey(tonvista, 1);
     clickKey(tonvista, 13); // F G# Db
     EXPECT_EQ(tonvista.label(), "Db/F");
-    EXPECT_EQ(tonvista.field(), "F G# Db ");
+    EXPECT_EQ(tonvista.field(), "F Ab Db ");
 }
 
 TEST(FinderMode, KeepsItsKeysWhenTheColoursChange)

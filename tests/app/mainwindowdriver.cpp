@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/mainwindowdriver.h"
 
+#include "app/options/windowoptions.h"
 #include "app/widgets/formulabox.h"
 #include "app/widgets/keyboardview.h"
 #include "chords/theory/notetables.h"
@@ -43,6 +44,8 @@ QString MainWindowDriver::colorFilePath() const
 }
 
 QByteArray MainWindowDriver::colorFile() const { return readFile(colorFilePath()); }
+
+void MainWindowDriver::useClassicTables() { form().options().spelling().setOn(false); }
 
 void MainWindowDriver::click(const char* button)
 {

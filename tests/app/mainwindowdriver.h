@@ -57,6 +57,8 @@ public:
         return form().findChild<T*>(QLatin1String(name));
     }
 
+    /// Unchecks "Spelling volgens de harmonieleer": the tones field shows the classic tables.
+    void useClassicTables();
     void click(const char* button);
     void clickFormula(int row);
     void typeKey(const char* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -5,6 +5,7 @@
 // picker too) and the error box.
 #include "app/startup/interfacelanguage.h"
 #include "app/widgets/statusnote.h"
+#include "app/options/findermode.h"
 #include "app/options/windowoptions.h"
 #include "dialogs/keycolorsdialog.h"
 #include "app/settings/optionsfile.h"
@@ -56,7 +57,7 @@ const QSet<QString> kDutchWords{
     "spelen", "zoeken", "selecteren", "basiskleuren", "aangepaste", "klik", "gevonden", "mollen", "kruisen",
     "vorige", "volgende", "aanslaan", "afspelen", "formule", "voorbeeld", "witte", "zwarte", "ongedaan", "door",
     "speelt", "geluid", "installeer", "pakket", "draait", "uitvoer", "invoer", "ingebouwde", "harmonieleer",
-    "akkoordtonen", "akkoordkleuren", "rood", "groen", "blauw"};
+    "akkoordtonen", "akkoordkleuren", "rood", "groen", "blauw", "zonder"};
 
 // The texts read so far, each with where it was read.
 struct Walk {
@@ -164,6 +165,10 @@ QStringList everyText()
     walk.add("output/", output->actions().value(0)->text()); // the rest are the ports' own names
     output->hide();
     options(tonvista).finder().setActive(false);
+    chords::ChordMatch voiced;
+    voiced.name = "G13";
+    voiced.omitted = {5, 11};
+    walk.add("finder.omitted", FinderMode::answerTitle(voiced));
     midigen::VirtualMidiOutputs gone(0);
     for (const char* reason :
          {"No General MIDI SoundFont was found: install the package fluid-soundfont-gm.",
@@ -184,9 +189,9 @@ QStringList everyText()
         walk.add("note.gone", options(tonvista).statusNote());
         // A choice that cannot be kept: its folder is a file.
         options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("options.conf/options.conf")));
-        options(tonvista).spelling().setOn(true);
-        walk.add("note.unsaved", options(tonvista).statusNote());
         options(tonvista).spelling().setOn(false);
+        walk.add("note.unsaved", options(tonvista).statusNote());
+        options(tonvista).spelling().setOn(true);
     }
 
     // The two dialogs, and Qt's colour picker opened from the colour dialog.
@@ -246,6 +251,7 @@ TEST_F(OneLanguage, TheEnglishInterfaceIsEnglishThroughout)
     EXPECT_EQ(ofTheOtherLanguage(texts, kDutchWords), QStringList());
     EXPECT_TRUE(texts.contains("QColorDialog.title: Select Colour")) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.contains("Opties1/: Spell by harmony"));
+    EXPECT_TRUE(texts.contains("finder.omitted: G13 (no 5, 11)"));
     const QString start = texts.filter("errorbox.start: ").value(0);
     EXPECT_TRUE(start.contains("is not a whole number") && start.contains("Default colours")) << start.toStdString();
     EXPECT_TRUE(texts.filter("errorbox.close: ").value(0).endsWith("no program is reading from the pipe"));

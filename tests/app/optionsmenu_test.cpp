@@ -43,16 +43,19 @@ void play(MainWindowDriver& tonvista, std::initializer_list<MidiInputEvent> even
     options(tonvista).input().keyboard().deliver(std::vector<MidiInputEvent>(events));
 }
 
-TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
+TEST(SpellingByHarmony, IsOnByDefaultAndTheClassicTablesAreOneClickAway)
 {
     MainWindowDriver tonvista;
     tonvista.click("molbutton");
     tonvista.click("Cisbutton");
-    EXPECT_EQ(tonvista.field(), "Db F G#        ");
+    EXPECT_EQ(tonvista.field(), "Db F Ab        ");
     QMenu* menu = openOptionsMenu(tonvista);
     QAction* spelling = tonvista.control<QAction>("Harmonieleer1");
-    EXPECT_FALSE(spelling->isChecked());
+    EXPECT_TRUE(spelling->isChecked());
     clickEntry(menu, spelling);
+    EXPECT_FALSE(spelling->isChecked());
+    EXPECT_EQ(tonvista.field(), "Db F G#        ");
+    clickEntry(openOptionsMenu(tonvista), spelling);
     EXPECT_TRUE(spelling->isChecked());
     EXPECT_EQ(tonvista.field(), "Db F Ab        ");
     EXPECT_EQ(tonvista.label(), "Db");
@@ -66,12 +69,19 @@ TEST(SpellingByHarmony, IsOffByDefaultAndRespellsTheToneFieldOnly)
     EXPECT_EQ(tonvista.tones(), "Db F Ab Cb Eb");
     options(tonvista).spelling().setOn(false);
     EXPECT_EQ(tonvista.tones(), "Db F G# B D#");
+    // The chords the issue of the default was met with.
+    options(tonvista).spelling().setOn(true);
+    tonvista.click("Gisbutton");
+    tonvista.clickFormula(chords::formulaIndex("7"));
+    EXPECT_EQ(tonvista.tones(), "Ab C Eb Gb");
+    tonvista.click("DButton");
+    tonvista.clickFormula(chords::formulaIndex("9"));
+    EXPECT_EQ(tonvista.tones(), "D F# A C E");
 }
 
 TEST(SpellingByHarmony, SpellsTheFindersAnswers)
 {
     MainWindowDriver tonvista;
-    options(tonvista).spelling().setOn(true);
     tonvista.click("molbutton");
     tonvista.click("Cisbutton");
     tonvista.click("leftbutton"); // G# Db F: the classic names; Ab Db F by harmony
@@ -79,8 +89,25 @@ TEST(SpellingByHarmony, SpellsTheFindersAnswers)
     options(tonvista).finder().setActive(true);
     EXPECT_EQ(tonvista.label(), "Db/Ab");
     EXPECT_EQ(tonvista.field(), "Ab Db F ");
+    // With the classic tables the bass is the answer's own G#.
     options(tonvista).spelling().setOn(false);
-    EXPECT_EQ(tonvista.label(), "Db/Ab");
+    EXPECT_EQ(tonvista.label(), "Db/G#");
+    EXPECT_EQ(tonvista.field(), "G# Db F ");
+}
+
+TEST(SpellingByHarmony, TheFinderSaysWhatAVoicingLeavesOut)
+{
+    MainWindowDriver tonvista;
+    startFinder(tonvista);
+    for (const int key : {0, 4, 7}) // the start's C E G out
+        clickKey(tonvista, key);
+    for (const int key : {7, 11, 17, 21}) // G B F A, and E above: G13 without its 5th and 11th
+        clickKey(tonvista, key);
+    clickKey(tonvista, 16);
+    EXPECT_EQ(tonvista.label(), "G13 (zonder 5, 11)");
+    EXPECT_EQ(tonvista.field(), "G B F A E ");
+    // No formula claims the keys it leaves out.
+    EXPECT_EQ(tonvista.selectedFormula(), -1);
 }
 
 TEST(MidiKeyboardInput, LightsAndNamesTheHeldNotesLive)
@@ -146,7 +173,7 @@ TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
     EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
     EXPECT_FALSE(entry(menu, "Ingebouwde synthesizer")->isChecked());
     menu->hide();
-    EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{false, "Virtual port 1"}));
+    EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{true, "Virtual port 1"}));
     EXPECT_TRUE(tonvista.colorFile().isNull());
     tonvista.form().close();
     EXPECT_EQ(tonvista.colorFile(), testing::kDefaultColorFile); // the colour file as it always was
@@ -231,14 +258,21 @@ TEST(OptionsFile, KeepsTheChoicesAndIgnoresWhatIsNotOurs)
     ASSERT_EQ(saveOptions(path, choices), QString());
     EXPECT_EQ(loadOptions(path), choices);
     ASSERT_EQ(saveOptions(path, {false, QString()}), QString());
-    EXPECT_EQ(loadOptions(path), OptionChoices{});
+    EXPECT_EQ(loadOptions(path), (OptionChoices{false, QString()})); // the classic tables, chosen
     EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Output/Port"));
+    ASSERT_EQ(saveOptions(path, OptionChoices{}), QString());
+    EXPECT_EQ(loadOptions(path), OptionChoices{});
+    EXPECT_TRUE(OptionChoices{}.spellByDegree); // spelled by harmony unless chosen otherwise
 
     struct Case {
         const char* what;
         QByteArray file;
     };
-    for (const Case& c : {Case{"a value that is not true", "[Spelling]\nByDegree=banana\n"},
+    for (const Case& c : {Case{"a value neither true nor false", "[Spelling]\nByHarmony=banana\n"},
+                          // Every file of the days of the classic default says ByDegree=false,
+                          // chosen or not: the new default holds for it.
+                          Case{"the key of the classic default, off", "[Spelling]\nByDegree=false\n"},
+                          Case{"the key of the classic default, on", "[Spelling]\nByDegree=true\n"},
                           Case{"a list for the port", "[Output]\nPort=a, b\n"},
                           Case{"bytes that are no settings", QByteArray("\x00\xff[[[\n=\n", 8)},
                           Case{"an empty file", ""}}) {
@@ -262,8 +296,8 @@ TEST(OptionsFile, AChoiceThatCannotBeKeptIsANoteNotAnError)
     MainWindowDriver tonvista;
     testing::ErrorBoxWatcher errors;
     options(tonvista).useSettingsFile(dir.filePath(QStringLiteral("file/options.conf")));
-    options(tonvista).spelling().setOn(true);
-    EXPECT_TRUE(options(tonvista).spelling().isOn()); // it holds for this run
+    options(tonvista).spelling().setOn(false);
+    EXPECT_FALSE(options(tonvista).spelling().isOn()); // it holds for this run
     EXPECT_TRUE(options(tonvista).statusNote().startsWith("De keuzes van Opties zijn niet bewaard: "))
         << options(tonvista).statusNote().toStdString();
     EXPECT_TRUE(errors.messages.isEmpty());

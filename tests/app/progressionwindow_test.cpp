@@ -163,6 +163,21 @@ TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBac
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 4, 7}));
 }
 
+TEST_F(ProgressionWindowTest, SpellsTheTonesAsTheSpellingOptionSays)
+{
+    MainWindowDriver tonvista;
+    ProgressionWindow& window = open(tonvista, "Ab7", 90);
+    ASSERT_TRUE(window.readProgression());
+    window.showChord(0);
+    const QStringList byHarmony = tonvista.tones().split(' ');
+    EXPECT_TRUE(byHarmony.contains("Eb") && !byHarmony.contains("D#")) << tonvista.tones().toStdString();
+    // The classic tables, chosen while the chord is shown, show at once.
+    tonvista.useClassicTables();
+    const QStringList table = tonvista.tones().split(' ');
+    EXPECT_TRUE(table.contains("D#") && !table.contains("Eb")) << tonvista.tones().toStdString();
+    EXPECT_EQ(tonvista.label(), "Ab7");
+}
+
 TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)
 {
     MainWindowDriver tonvista;

@@ -175,6 +175,10 @@ int main(int argc, char** argv)
         clickKeys({key});
     clickKeys({4, 7, 12, 21});
     save(form->grab(), "main-finder.png");
+    // G B E F A, a voicing of G13 without its fifth and eleventh; then back to E G C A.
+    clickKeys({4, 12, 11, 16, 17});
+    save(form->grab(), "main-finder-voicing.png");
+    clickKeys({4, 12, 11, 16, 17});
     clickKeys({4, 7, 12, 21, 8, 13, 17});
     options.spelling().setOn(true);
     QTest::qWait(200);

@@ -100,8 +100,8 @@ TEST(OptionsFile, WithoutAConfigurationFolderTheChoicesHoldForTheRunAndTheNoteSa
     EXPECT_EQ(options(tonvista).statusNote(),
               "De keuzes van Opties worden niet bewaard: er is geen map voor instellingen "
               "(HOME en XDG_CONFIG_HOME geven geen absoluut pad)");
-    options(tonvista).spelling().setOn(true);
-    EXPECT_TRUE(options(tonvista).spelling().isOn());
+    options(tonvista).spelling().setOn(false);
+    EXPECT_FALSE(options(tonvista).spelling().isOn());
 }
 
 // A file far larger than ours is someone else's: not read, not replaced, and said.
@@ -109,7 +109,7 @@ TEST(OptionsFile, AnOversizedFileIsReportedAndLeftUntouched)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("options.conf"));
-    const QByteArray choices = "[Spelling]\nByDegree=true\n";
+    const QByteArray choices = "[Spelling]\nByHarmony=false\n";
     QByteArray large = choices + QByteArray(kMaxOptionsFileSize - choices.size() + 1, '#');
     writeFile(path, large);
     EXPECT_EQ(loadOptions(path), OptionChoices{});
@@ -119,14 +119,14 @@ TEST(OptionsFile, AnOversizedFileIsReportedAndLeftUntouched)
               QStringLiteral("De keuzes van Opties worden niet gelezen of bewaard: %1 is groter dan 64 KiB, "
                              "dus geen optiebestand van Tonvista; het blijft zoals het is")
                   .arg(path));
-    EXPECT_FALSE(options(tonvista).spelling().isOn());
-    options(tonvista).spelling().setOn(true);
+    EXPECT_TRUE(options(tonvista).spelling().isOn());
+    options(tonvista).spelling().setOn(false);
     EXPECT_EQ(readFile(path), large);
 
     // At the bound, it is read as usual.
     large.chop(1);
     writeFile(path, large);
-    EXPECT_TRUE(loadOptions(path).spellByDegree);
+    EXPECT_FALSE(loadOptions(path).spellByDegree);
 }
 
 // Whatever a port is named, QSettings reads back what was written.

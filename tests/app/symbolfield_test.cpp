@@ -65,7 +65,7 @@ TEST(SymbolField, EnterShowsTheSymbolsChordAndTheControlsFollowAFormula)
     MainWindowDriver tonvista;
     enterSymbol(tonvista, "Ebm7b5/Bb");
     EXPECT_EQ(tonvista.label(), "Ebm7b5/Bb");
-    EXPECT_EQ(tonvista.tones(), "Bb Eb Gb A Db");
+    EXPECT_EQ(tonvista.tones(), "Bb Eb Gb Bbb Db");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{10, 13, 15, 18, 21}));
     EXPECT_EQ(checkedRoot(tonvista), "Disbutton");
     EXPECT_TRUE(tonvista.control<QAbstractButton>("molbutton")->isChecked());
@@ -75,7 +75,7 @@ TEST(SymbolField, EnterShowsTheSymbolsChordAndTheControlsFollowAFormula)
 
     // The inversion buttons act on it; the play buttons play what is lit.
     tonvista.click("rightbutton");
-    EXPECT_EQ(tonvista.tones(), "Eb Gb A Db Bb");
+    EXPECT_EQ(tonvista.tones(), "Eb Gb Bbb Db Bb");
     EXPECT_EQ(options(tonvista).playedKeys(tonvista.form().workbench().state().litKeys),
               tonvista.form().workbench().state().litKeys);
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{3, 6, 9, 10, 13})); // within the octave from Eb
@@ -86,7 +86,7 @@ TEST(SymbolField, NoControlIsChosenForAFurtherChordTypeAndAChoiceGoesBackToTheBu
     MainWindowDriver tonvista;
     pasteSymbol(tonvista, QStringLiteral("C\u00B07"));
     EXPECT_EQ(tonvista.label(), QStringLiteral("C\u00B07"));
-    EXPECT_EQ(tonvista.tones(), "C Eb Gb A");
+    EXPECT_EQ(tonvista.tones(), "C Eb Gb Bbb");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 3, 6, 9}));
     EXPECT_TRUE(checkedRoot(tonvista).isEmpty());
     EXPECT_EQ(tonvista.selectedFormula(), -1);
@@ -166,7 +166,6 @@ TEST(SymbolField, EnterElsewhereStillBuildsTheChosenFormula)
 TEST(SymbolField, TheSpellingByHarmonyApplies)
 {
     MainWindowDriver tonvista;
-    options(tonvista).spelling().setOn(true);
     pasteSymbol(tonvista, QStringLiteral("C\u00B07"));
     EXPECT_EQ(tonvista.tones(), "C Eb Gb Bbb");
     tonvista.click("leftbutton");

@@ -53,10 +53,11 @@ TEST(ChordFinder, PutsTheRootPositionBeforeAnEarlierFormulaInverted)
     EXPECT_EQ(matches[1].bass, "C");
 }
 
+// Simpler names first, then root positions, then fewer omissions, then the tables' order.
 bool inOrder(const ChordMatch& a, const ChordMatch& b)
 {
     const auto key = [](const ChordMatch& m) {
-        return std::tuple{m.inversion != 0, m.type, m.root};
+        return std::tuple{m.complexity, m.inversion != 0, m.omitted.size(), m.type, m.root};
     };
     return key(a) < key(b);
 }
@@ -85,8 +86,8 @@ TEST(ChordFinder, FindsNothingForUnknownSetsAndSingleNotes)
 }
 
 // For every root in both spellings, every formula and every inversion, the keys
-// the workbench lights are named back as that chord; in root position it is
-// the first answer unless an earlier formula on the same root has its tones.
+// the workbench lights are named back as that chord, whole; no answer before it
+// has a name less simple.
 TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
 {
     forEveryChord([](ChordWorkbench& bench, int root, bool flat, int row) {
@@ -99,18 +100,16 @@ TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
                 return m.root == root && m.formula == row;
             });
             ASSERT_NE(ours, matches.end());
+            EXPECT_TRUE(ours->omitted.empty());
             EXPECT_EQ(ours->rootName, rootName);
             EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
             const int bass = noteindex(bench.state().tones[0]);
             EXPECT_EQ(noteindex(ours->bass), bass);
+            EXPECT_EQ(ours->bass, ours->tones[std::size_t(ours->inversion)]);
             if (click == 0) {
                 EXPECT_EQ(ours->tones, bench.state().tones);
                 EXPECT_EQ(ours->inversion, 0);
                 EXPECT_EQ(ours->name, bench.chordName());
-                // First, unless an earlier formula on this root has the same tones.
-                EXPECT_EQ(matches.front().root, root);
-                EXPECT_EQ(matches.front().inversion, 0);
-                EXPECT_LE(matches.front().formula, row);
             } else {
                 EXPECT_GT(ours->inversion, 0);
                 EXPECT_EQ(ours->name, bench.chordName() + "/" + ours->bass);
@@ -135,6 +134,7 @@ TEST(ChordFinder, NamesChordsOfBothTablesTheFormulasFirst)
         {{0, 3, 6, 9}, true, {"C°7", "Eb°7/C", "Gb°7/C", "A°7/C"}},
         // A further type on the same notes as a formula comes after it.
         {{0, 4, 7, 11, 18}, false, {"Cmaj7#11"}},
+        // A row of its own is named before the formula with an omission.
         {{0, 4, 10}, false, {"C7no5"}},
     };
     for (const Case& c : cases) {
@@ -155,16 +155,72 @@ TEST(ChordFinder, NamesChordsOfBothTablesTheFormulasFirst)
     EXPECT_EQ(dim.front().formula, -1);
 }
 
-TEST(ChordFinder, NamesTheBassOfAListOneWayLikeTheRoots)
+TEST(ChordFinder, SpellsEachBassAsItsOwnTonesDo)
 {
-    // G# C E with flats: Abaug, Caug/Ab, Eaug/Ab; no G# beside the Ab.
+    // G# C E with flats: Abaug; Caug and Eaug name the bass as their own G#.
     const auto flats = findChords(std::vector<int>{8, 12, 16}, true);
-    ASSERT_EQ(names(flats), (std::vector<std::string>{"Abaug", "Caug/Ab", "Eaug/Ab"}));
+    ASSERT_EQ(names(flats), (std::vector<std::string>{"Abaug", "Caug/G#", "Eaug/G#"}));
     for (const ChordMatch& match : flats)
-        EXPECT_EQ(match.bass, "Ab");
-    EXPECT_EQ(names(findChords(std::vector<int>{8, 12, 16}, false)),
-              (std::vector<std::string>{"G#aug", "Caug/G#", "Eaug/G#"}));
-    EXPECT_EQ(findChords(std::vector<int>{8, 13, 17}, true).front().name, "Db/Ab");
+        EXPECT_EQ(match.bass, match.tones[std::size_t(match.inversion)]);
+    // Ab C F: the third of F minor is Ab in the classic table as by harmony.
+    EXPECT_EQ(findChords(std::vector<int>{56, 60, 65}, false).front().name, "Fm/Ab");
+    EXPECT_EQ(namedChords(std::vector<int>{56, 60, 65}, false, true).front().name, "Fm/Ab");
+    // By harmony each answer keeps its own spelling: no Gm7b9/C## after an answer with a C##.
+    for (const ChordMatch& match : namedChords(std::vector<int>{50, 55, 58, 65, 68}, false, true)) {
+        SCOPED_TRACE(match.name);
+        EXPECT_EQ(match.bass, match.tones[std::size_t(match.inversion)]);
+        if (match.rootName == "G") {
+            EXPECT_EQ(match.name, "Gm7b9/D");
+        }
+    }
+}
+
+// Voicings as players play them, with the first answer, what it leaves out and how it names
+// its bass, spelled by harmony.
+TEST(ChordFinder, NamesTheVoicingsPlayersUse)
+{
+    struct Case {
+        std::vector<int> notes; // MIDI note numbers
+        bool flats;
+        const char* first;
+        std::vector<int> omitted;
+        const char* bass;
+        const char* also = nullptr; // another answer, later
+    };
+    const Case cases[] = {
+        {{64, 68, 74, 79}, false, "E7#9", {5}, "E"},                // E4 G#4 D5 G5
+        {{55, 59, 65, 69, 76}, false, "G13", {5, 11}, "G"},         // G3 B3 F4 A4 E5
+        {{55, 59, 65, 76}, false, "G13", {5, 9, 11}, "G"},          // the shell: 3rd, 7th, 13th
+        {{60, 62, 64, 67, 69, 71}, false, "Cmaj13", {11}, "C", "Am11/C"},
+        {{60, 62, 63, 67, 69, 70}, false, "Cm13", {11}, "C"},
+        {{55, 59, 62, 65, 69, 76}, false, "G13", {11}, "G", "G13no11"},
+        {{60, 64, 70, 74}, false, "C9no5", {}, "C"},                // a row of its own
+        {{52, 55, 60, 62}, false, "Cadd9/E", {}, "E", "Em7#5"},     // simpler before root position
+        {{51, 54, 58, 61}, true, "Ebm7", {}, "Eb", "Gb6/Eb"},
+        {{56, 60, 65}, false, "Fm/Ab", {}, "Ab"},
+        {{60, 63, 66, 70}, true, "Cm7b5", {}, "C", "Ebm6/C"},      // half-diminished is no alteration
+        {{60, 64, 67, 69}, false, "C6", {}, "C", "Am7/C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const auto matches = namedChords(c.notes, c.flats, true);
+        ASSERT_FALSE(matches.empty());
+        EXPECT_EQ(matches[0].name, c.first);
+        EXPECT_EQ(matches[0].omitted, c.omitted);
+        EXPECT_EQ(matches[0].bass, c.bass);
+        EXPECT_EQ(matches[0].toneCount, chordtypes[std::size_t(matches[0].type)].toneCount - int(c.omitted.size()));
+        const std::vector<std::string> found = names(matches);
+        if (c.also != nullptr) {
+            EXPECT_NE(std::find(found.begin() + 1, found.end(), c.also), found.end());
+        }
+        EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(), inOrder));
+    }
+    // What is left out is no tone of the answer.
+    const auto g13 = namedChords(std::vector<int>{55, 59, 65, 69, 76}, false, true);
+    EXPECT_EQ(std::vector<std::string>(g13[0].tones.begin(), g13[0].tones.begin() + g13[0].toneCount),
+              (std::vector<std::string>{"G", "B", "F", "A", "E"}));
+    // A sus chord keeps its fifth: C D G is no D7sus4 without it.
+    EXPECT_EQ(names(findChords(std::vector<int>{0, 2, 7}, false)), (std::vector<std::string>{"Csus2", "Gsus4/C"}));
 }
 
 // Every chord of both tables on every root, with each of its tones in the bass, is among the

@@ -106,6 +106,18 @@ TEST(ChordSheet, NamesAndSpellsEachDiagram)
     EXPECT_EQ(sheet.diagrams[1].name, "G7");
     EXPECT_EQ(sheet.diagrams[1].tones, "G D F B");
     EXPECT_EQ(layoutSheet(sheet).pageWidth, 612);
+
+    // By harmony unless the classic tables are asked for.
+    const Progression flats = read("Ab7 Ebm");
+    const std::vector<Voicing> rooted = voiceChords(chordsOf(flats), VoicingStyle::RootPosition);
+    EXPECT_EQ(progressionSheet(flats, rooted, "").diagrams[0].tones, "Ab C Eb Gb");
+    const ChordSheet table = progressionSheet(flats, rooted, "", PaperSize::A4, false);
+    EXPECT_EQ(table.diagrams[0].tones, "Ab C D# Gb");
+    EXPECT_EQ(table.diagrams[1].tones, "Eb Gb A#");
+    const auto ebm = readChordSymbol("Ebm/Bb");
+    ASSERT_TRUE(ebm.ok());
+    EXPECT_EQ(inversionsSheet(ebm.value()).diagrams[2].name, "Ebm/Bb");
+    EXPECT_EQ(inversionsSheet(ebm.value(), PaperSize::A4, false).diagrams[2].name, "Ebm/A#");
 }
 
 TEST(ChordSheet, OneChordsInversionsAreASheetToo)

@@ -77,7 +77,8 @@ TEST(FinderSession, SpellsTheAnswersByTheClassicTableOrByHarmony)
     session.setKeys(keys({8, 13, 17})); // Ab Db F: Db major over its fifth
     const auto classic = session.answers(true, false);
     ASSERT_FALSE(classic.empty());
-    EXPECT_EQ(classic[0].name, "Db/Ab");
+    // The classic table names Db major's fifth G#, and the bass is that tone.
+    EXPECT_EQ(classic[0].name, "Db/G#");
     EXPECT_EQ(answerField(classic[0]), "G# Db F ");
     const auto byDegree = session.answers(true, true);
     ASSERT_EQ(byDegree.size(), classic.size());

@@ -46,6 +46,11 @@ TEST(ChordCommand, PrintsTheKeysInOrderOnOneLine)
     const auto result = runInProcess({"chord", "Db", "maj"});
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.out.toStdString(),
+              R"({"root": "Db", "name": "Db", "tones": ["Db", "F", "Ab"], "tonecount": 3, )"
+              R"("edit": "Db F Ab        ", "keys": [1, 5, 8], "block": "C#4,F4,G#4,", )"
+              R"("arpeggio": "C#4,20;F4,20;G#4,20;"})"
+              "\n");
+    EXPECT_EQ(runInProcess({"chord", "Db", "maj", "--spelling", "table"}).out.toStdString(),
               R"({"root": "Db", "name": "Db", "tones": ["Db", "F", "G#"], "tonecount": 3, )"
               R"("edit": "Db F G#        ", "keys": [1, 5, 8], "block": "C#4,F4,G#4,", )"
               R"("arpeggio": "C#4,20;F4,20;G#4,20;"})"
@@ -79,7 +84,8 @@ TEST(ChordCommand, BuildsWhatTheWindowWould)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const QJsonObject object = chord(c.arguments);
+        // With the window's classic tables, as its menu entry turned off gives them.
+        const QJsonObject object = chord(c.arguments + QStringList{"--spelling", "table"});
         EXPECT_EQ(object["root"].toString(), c.root);
         EXPECT_EQ(object["name"].toString(), c.name);
         EXPECT_EQ(strings(object["tones"]), c.tones);
@@ -153,12 +159,13 @@ TEST(ChordCommand, ReadsAChordSymbolAndAddsItsBass)
               table.chopped(2).toStdString() + R"(, "symbol": "Db", "bass": "Db", "formula": "maj"})" + "\n");
     // A chord type beyond the 54 has no formula.
     const QJsonObject dim7 = chord({"C\u00B07"});
-    EXPECT_EQ(strings(dim7["tones"]), QStringList({"C", "Eb", "Gb", "A"}));
+    EXPECT_EQ(strings(dim7["tones"]), QStringList({"C", "Eb", "Gb", "Bbb"}));
+    EXPECT_EQ(strings(chord({"C\u00B07", "--spelling", "table"})["tones"]), QStringList({"C", "Eb", "Gb", "A"}));
     EXPECT_EQ(dim7["symbol"].toString(), "C\u00B07");
     EXPECT_FALSE(dim7.contains("formula"));
 }
 
-TEST(ChordCommand, SpellsByHarmonyOnRequest)
+TEST(ChordCommand, SpellsByHarmonyByDefaultAndByTheClassicTablesOnRequest)
 {
     struct Case {
         QStringList arguments;
@@ -168,14 +175,21 @@ TEST(ChordCommand, SpellsByHarmonyOnRequest)
     const Case cases[] = {
         {{"Db", "maj"}, {"Db", "F", "Ab"}, "Db F Ab        "},
         {{"Gb", "m"}, {"Gb", "Bbb", "Db"}, "Gb Bbb Db        "},
+        {{"Ab7"}, {"Ab", "C", "Eb", "Gb"}, "Ab C Eb Gb       "},
+        {{"Ab", "7"}, {"Ab", "C", "Eb", "Gb"}, "Ab C Eb Gb       "},
+        {{"D9"}, {"D", "F#", "A", "C", "E"}, "D F# A C E      "},
+        {{"Ebm"}, {"Eb", "Gb", "Bb"}, "Eb Gb Bb        "},
         {{"C", "maj", "--invert", "1"}, {"E", "G", "C"}, "E G C "},
         {{"C\u00B07", "--invert", "-1"}, {"Bbb", "C", "Eb", "Gb"}, "Bbb C Eb Gb "},
         {{"Ebm7b5/Bb"}, {"Bb", "Eb", "Gb", "Bbb", "Db"}, "Bb Eb Gb Bbb Db      "},
+        // The bass keeps the letter the symbol gives it.
+        {{"C\u00B07/A"}, {"A", "C", "Eb", "Gb"}, "A C Eb Gb       "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const QJsonObject table = chord(c.arguments);
-        const QJsonObject theory = chord(c.arguments + QStringList{"--spelling", "theory"});
+        const QJsonObject table = chord(c.arguments + QStringList{"--spelling", "table"});
+        const QJsonObject theory = chord(c.arguments);
+        EXPECT_EQ(chord(c.arguments + QStringList{"--spelling", "theory"}), theory);
         EXPECT_EQ(strings(theory["tones"]), c.tones);
         EXPECT_EQ(theory["edit"].toString(), c.edit);
         EXPECT_EQ(theory["root"].toString(), c.tones.front());
@@ -185,6 +199,9 @@ TEST(ChordCommand, SpellsByHarmonyOnRequest)
         EXPECT_EQ(theory["name"], table["name"]);
         EXPECT_EQ(chord(c.arguments + QStringList{"--spelling=table"}), table);
     }
+    // What the classic tables give, one click away.
+    EXPECT_EQ(strings(chord({"Ab7", "--spelling", "table"})["tones"]), QStringList({"Ab", "C", "D#", "Gb"}));
+    EXPECT_EQ(strings(chord({"D", "9", "--spelling", "table"})["tones"]), QStringList({"D", "Gb", "A", "C", "E"}));
 }
 
 TEST(ChordCommand, HelpAndVersion)

@@ -76,35 +76,61 @@ TEST(FindCommand, NamesBlackKeyRootsWithFlatsOnRequest)
     const auto sharp = answers(runInProcess({"find", "C#4", "F4", "G#4"}));
     ASSERT_FALSE(sharp.isEmpty());
     EXPECT_EQ(sharp[0].toObject()["root"].toString(), "C#");
-    // Options may follow the notes; the tones keep the engine's spelling.
+    // Options may follow the notes; the tones are spelled by harmony, or by the classic tables.
     const auto flat = answers(runInProcess({"find", "C#4", "F4", "--flats", "G#4"}));
     ASSERT_FALSE(flat.isEmpty());
     EXPECT_EQ(flat[0].toObject()["root"].toString(), "Db");
     EXPECT_EQ(flat[0].toObject()["name"].toString(), "Db");
-    EXPECT_EQ(flat[0].toObject()["tones"].toArray(), QJsonArray({"Db", "F", "G#"}));
+    EXPECT_EQ(flat[0].toObject()["tones"].toArray(), QJsonArray({"Db", "F", "Ab"}));
+    const auto table = answers(runInProcess({"find", "C#4", "F4", "--flats", "G#4", "--spelling", "table"}));
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(table[0].toObject()["tones"].toArray(), QJsonArray({"Db", "F", "G#"}));
+    const auto ebm7 = answers(runInProcess({"find", "--flats", "51", "54", "58", "61"}));
+    ASSERT_FALSE(ebm7.isEmpty());
+    EXPECT_EQ(ebm7[0].toObject()["name"].toString(), "Ebm7");
+    EXPECT_EQ(ebm7[0].toObject()["tones"].toArray(), QJsonArray({"Eb", "Gb", "Bb", "Db"}));
 }
 
-TEST(FindCommand, NamesChordsOfBothTablesAndTheBassOneWay)
+TEST(FindCommand, NamesChordsOfBothTablesEachBassAsItsOwnTones)
 {
-    EXPECT_EQ(names(answers(runInProcess({"find", "C4", "E-4", "G-4", "A4"}))),
-              QStringList({"C\u00B07", "D#\u00B07/C", "F#\u00B07/C", "A\u00B07/C"}));
+    EXPECT_EQ(names(answers(runInProcess({"find", "--flats", "C4", "Eb4", "Gb4", "A4"}))),
+              QStringList({"C\u00B07", "Eb\u00B07/Dbb", "Gb\u00B07/Dbb", "A\u00B07/C"}));
     const QJsonArray dim = answers(runInProcess({"find", "C4", "E-4", "G-4"}));
     ASSERT_FALSE(dim.isEmpty());
     EXPECT_EQ(dim[0].toObject()["formula"].toString(), "dim");
 
-    // With flats, no sharp-named bass under a flat-named root, in every answer.
-    const QJsonArray flats = answers(runInProcess({"find", "--flats", "G#4", "C5", "E5"}));
-    EXPECT_EQ(names(flats), QStringList({"Abaug", "Caug/Ab", "Eaug/Ab"}));
-    EXPECT_EQ(names(answers(runInProcess({"find", "--flats", "G#3", "C#4", "F4"}))), QStringList({"Db/Ab"}));
-    // By harmony, as the best answer spells it: Caug's own G# gives way to Abaug's Ab.
-    const QJsonArray theory = answers(runInProcess({"find", "--flats", "--spelling", "theory", "G#4", "C5", "E5"}));
-    EXPECT_EQ(names(theory), QStringList({"Abaug", "Caug/Ab", "Eaug/Ab"}));
-    EXPECT_EQ(theory[2].toObject()["tones"].toArray(), QJsonArray({"E", "G#", "B#"}));
-    for (const QJsonValue& answer : theory)
-        EXPECT_EQ(answer.toObject()["bass"].toString(), "Ab");
-    const QJsonArray sharp = answers(runInProcess({"find", "--spelling=theory", "F4", "G#4", "C#5"}));
+    // Each answer names the bass as its own tones do.
+    const QJsonArray flats = answers(runInProcess({"find", "--flats", "G#3", "C4", "E4"}));
+    EXPECT_EQ(names(flats), QStringList({"Abaug", "Caug/G#", "Eaug/G#"}));
+    EXPECT_EQ(flats[2].toObject()["tones"].toArray(), QJsonArray({"E", "G#", "B#"}));
+    for (const QJsonValue& answer : flats) {
+        const QJsonObject object = answer.toObject();
+        EXPECT_EQ(object["bass"], object["tones"].toArray()[object["inversion"].toInt()]);
+    }
+    EXPECT_EQ(names(answers(runInProcess({"find", "--flats", "G#2", "C#3", "F3"}))), QStringList({"Db/Ab"}));
+    EXPECT_EQ(names(answers(runInProcess({"find", "56", "60", "65"}))), QStringList({"Fm/Ab"}));
+    EXPECT_EQ(names(answers(runInProcess({"find", "--spelling", "table", "56", "60", "65"}))), QStringList({"Fm/Ab"}));
+    const QJsonArray sharp = answers(runInProcess({"find", "F3", "G#3", "C#4"}));
     EXPECT_EQ(names(sharp), QStringList({"C#/E#"}));
     EXPECT_EQ(runInProcess({"find", "--spelling", "x", "C4", "E4"}).code, 2);
+}
+
+TEST(FindCommand, SaysWhatAVoicingLeavesOut)
+{
+    const auto e7 = runInProcess({"find", "E4", "G#4", "D5", "G5"});
+    ASSERT_EQ(e7.code, 0) << e7.err.toStdString();
+    EXPECT_EQ(e7.out.toStdString(),
+              R"([{"root": "E", "formula": "7#9", "name": "E7#9", "bass": "E", "inversion": 0, )"
+              R"("omitted": ["5"], "tones": ["E", "G#", "D", "F##"]}])"
+              "\n");
+    const QJsonArray g13 = answers(runInProcess({"find", "G3", "B3", "F4", "A4", "E5"}));
+    ASSERT_FALSE(g13.isEmpty());
+    EXPECT_EQ(g13[0].toObject()["name"].toString(), "G13");
+    EXPECT_EQ(g13[0].toObject()["omitted"].toArray(), QJsonArray({"5", "11"}));
+    EXPECT_EQ(names(answers(runInProcess({"find", "C4", "D4", "E4", "G4", "A4", "B4"}))).value(0), "Cmaj13");
+    EXPECT_EQ(names(answers(runInProcess({"find", "C4", "D4", "Eb4", "G4", "A4", "Bb4"}))).value(0), "Cm13");
+    // A whole chord says nothing of omissions.
+    EXPECT_FALSE(answers(runInProcess({"find", "C4", "E4", "G4"}))[0].toObject().contains("omitted"));
 }
 
 TEST(FindCommand, TakesMidiNumbersBesideNames)
@@ -131,7 +157,8 @@ TEST(FindCommand, RefusesWhatIsNoNoteOrTooFewPitchClasses)
     const Case cases[] = {
         {{"find"}, "at least two notes"},
         {{"find", "C4", "X4"}, "\"X4\" is not a note; accepted: a note name with its octave"},
-        {{"find", "C4", "Bb4"}, "a flat is written \"-\""},
+        {{"find", "C4", "H4"}, "C4 being middle C"},
+        {{"find", "C4", "A9"}, "up to G9"},
         {{"find", "C4", "128"}, "MIDI note number 0 to 127"},
         {{"find", "C4", "C5", "48"}, "at least two different pitch classes"},
         {{"find", "C4", "--sharps"}, "unknown option 'sharps'"},
@@ -166,33 +193,37 @@ std::vector<std::string> noteTableNames()
     return names;
 }
 
-TEST(FindCommand, ReadsNotesAsThePlayStringParserDoes)
+TEST(FindCommand, ReadsNotesInScientificPitch)
 {
     struct Case {
         const char* text;
         std::optional<int> note;
     };
     const Case cases[] = {
-        {"C4", 48},   {"c4", 48},    {"F#4", 54},   {"F+4", 54},   {"B-3", 46},   {"b-3", 46},
-        {"C0", 0},    {"G10", 127},  {"C10", 120},  {"60", 60},    {"0", 0},      {"127", 127},
-        {"060", 60},  {"C", {}},     {"", {}},      {"H4", {}},    {"E#4", {}},   {"Bb4", {}},
-        {"Fb4", {}},  {"C11", {}},   {"G#10", {}},  {"A10", {}},   {"128", {}},   {"-1", {}},
-        {"+60", {}},  {"N60", {}},   {"I24", {}},   {"C4;100", {}}, {"C4,E4", {}}, {" C4", {}},
-        {"C 4", {}},  {"C4 ", {}},   {"C\t4", {}},  {"4C", {}},    {"\u00c74", {}}, {"C-4", {}},
+        {"C4", 60},   {"c4", 60},    {"E4", 64},    {"F#4", 66},   {"F+4", 66},   {"Bb3", 58},
+        {"B-3", 58},  {"b-3", 58},   {"bb3", 58},   {"E#4", 65},   {"Fb4", 64},   {"Cb4", 59},
+        {"B#3", 60},  {"F##4", 67},  {"Bbb3", 57},  {"C0", 12},    {"G9", 127},   {"C-4", 59},
+        {"60", 60},   {"0", 0},      {"127", 127},  {"060", 60},   {"C", {}},     {"", {}},
+        {"H4", {}},   {"G#9", {}},   {"A9", {}},    {"C10", {}},   {"F###4", {}}, {"128", {}},
+        {"-1", {}},   {"C-1", 23},   {"+60", {}},   {"N60", {}},   {"I24", {}},   {"C4;100", {}},
+        {"C4,E4", {}}, {" C4", {}},  {"C 4", {}},   {"C4 ", {}},   {"C\t4", {}},  {"4C", {}},
+        {"\u00c74", {}}, {"C#b4", {}},
     };
+    // "-" is a flat, as in play strings, never an octave's sign: C-1 is C flat 1.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readNoteArgument(QString::fromUtf8(c.text)), c.note);
     }
-    // Every name of the note table in every octave means what it means in a play string.
+    // Every name of the play strings' note table means what it means there, one octave number
+    // lower: the play strings' C5 is middle C, scientific pitch's C4.
     for (const std::string& name : noteTableNames()) {
-        for (int octave = 0; octave <= 10; ++octave) {
-            const std::string text = name + std::to_string(octave);
-            SCOPED_TRACE(text);
-            const auto parsed = midigen::ParsePlayString(text, midigen::MidiGenProperties{}, 0);
+        for (int octave = 0; octave <= 9; ++octave) {
+            SCOPED_TRACE(name + std::to_string(octave));
+            const auto parsed =
+                midigen::ParsePlayString(name + std::to_string(octave + 1), midigen::MidiGenProperties{}, 0);
             const std::optional<int> expected =
                 parsed.events.empty() ? std::nullopt : std::optional<int>(parsed.events[0].value);
-            EXPECT_EQ(readNoteArgument(QString::fromStdString(text)), expected);
+            EXPECT_EQ(readNoteArgument(QString::fromStdString(name + std::to_string(octave))), expected);
         }
     }
 }

@@ -19,9 +19,9 @@ TEST(CliProgram, PrintsAChordAsJson)
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
     EXPECT_TRUE(result.err.isEmpty());
     const QJsonObject object = QJsonDocument::fromJson(result.out).object();
-    EXPECT_EQ(object["root"].toString(), "Gb");
+    EXPECT_EQ(object["root"].toString(), "F#");
     EXPECT_EQ(object["name"].toString(), "D9");
-    EXPECT_EQ(object["edit"].toString(), "Gb A C E D ");
+    EXPECT_EQ(object["edit"].toString(), "F# A C E D ");
     EXPECT_EQ(object["block"].toString(), "F#4,A4,C5,D5,E5,");
 }
 

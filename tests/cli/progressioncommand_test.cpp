@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +41,27 @@ TEST_F(ProgressionCommand, PrintsEachChordsBeatsNotesAndTones)
     EXPECT_TRUE(result.err.isEmpty());
 }
 
+TEST_F(ProgressionCommand, SpellsByHarmonyUnlessTheClassicTablesAreAskedFor)
+{
+    const auto tones = [](const QByteArray& json) {
+        std::vector<QStringList> chords;
+        for (const QJsonValue& chord : QJsonDocument::fromJson(json).array()) {
+            QStringList names;
+            for (const QJsonValue& tone : chord.toObject()["tones"].toArray())
+                names.append(tone.toString());
+            chords.push_back(names);
+        }
+        return chords;
+    };
+    const auto byHarmony = run({"--style", "root", "Ab7 Ebm"});
+    ASSERT_EQ(byHarmony.code, 0) << byHarmony.err.toStdString();
+    EXPECT_EQ(tones(byHarmony.out), (std::vector<QStringList>{{"Ab", "C", "Eb", "Gb"}, {"Eb", "Gb", "Bb"}}));
+    EXPECT_EQ(run({"--style", "root", "--spelling", "theory", "Ab7 Ebm"}).out, byHarmony.out);
+    const auto table = run({"--style", "root", "--spelling=table", "Ab7 Ebm"});
+    ASSERT_EQ(table.code, 0) << table.err.toStdString();
+    EXPECT_EQ(tones(table.out), (std::vector<QStringList>{{"Ab", "C", "D#", "Gb"}, {"Eb", "Gb", "A#"}}));
+}
+
 TEST_F(ProgressionCommand, ReadsStandardInputAndJoinsArguments)
 {
     const auto fromInput = run({"--style", "root", "-"}, "C G F\n| Bb/D |\n");
@@ -63,6 +88,7 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         {{"--play", "--mid", "x.mid", "C"},
          "tonvista-cli: --play plays live; --mid and --wav write files instead (see --help)\n"},
         {{"--device", "0", "C"}, "tonvista-cli: --device chooses where --play plays (see --help)\n"},
+        {{"--spelling", "jazz", "C"}, "tonvista-cli: unknown spelling \"jazz\"; accepted: table theory\n"},
         {{}, "tonvista-cli: progression needs the TEXT of a progression (see --help)\n"},
         {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
     };
