@@ -53,7 +53,7 @@ int typeComplexity(const ChordType& type)
     }
     if (!has(type, 3) && (has(type, 2) || has(type, 4)))
         ++count;
-    for (std::size_t at = type.name.find("no"); at != std::string_view::npos; at = type.name.find("no", at + 2))
+    for (std::size_t at = type.symbol.find("no"); at != std::string_view::npos; at = type.symbol.find("no", at + 2))
         ++count;
     return count;
 }
@@ -184,7 +184,7 @@ std::vector<ChordMatch> findChords(std::span<const int> notes, bool flats)
 
 std::string matchName(const ChordMatch& match)
 {
-    std::string name = match.rootName + std::string(chordTypeSuffix(match.type));
+    std::string name = match.rootName + std::string(symbolSuffix(match.type));
     if (match.inversion != 0)
         name += '/' + match.bass;
     return name;

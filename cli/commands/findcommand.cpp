@@ -71,7 +71,8 @@ void writeAnswers(JsonWriter& json, const std::vector<chords::ChordMatch>& match
     for (const chords::ChordMatch& match : matches) {
         json.beginObject();
         json.key("root").string(match.rootName);
-        json.key("formula").string(chords::chordtypes[static_cast<std::size_t>(match.type)].name);
+        const chords::ChordType& type = chords::chordtypes[static_cast<std::size_t>(match.type)];
+        json.key("formula").string(type.isFormula ? type.name : type.symbol);
         json.key("name").string(match.name);
         json.key("bass").string(match.bass);
         json.key("inversion").number(match.inversion);

@@ -101,10 +101,10 @@ TEST(SpellingByHarmony, TheFinderSaysWhatAVoicingLeavesOut)
     startFinder(tonvista);
     for (const int key : {0, 4, 7}) // the start's C E G out
         clickKey(tonvista, key);
-    for (const int key : {7, 11, 17, 21}) // G B F A, and E above: G13 without its 5th and 11th
+    for (const int key : {7, 11, 17, 21}) // G B F A, and E above: G13 without its 5th (a 13 holds no 11th)
         clickKey(tonvista, key);
     clickKey(tonvista, 16);
-    EXPECT_EQ(tonvista.label(), "G13 (zonder 5, 11)");
+    EXPECT_EQ(tonvista.label(), "G13 (zonder 5)");
     EXPECT_EQ(tonvista.field(), "G B F A E ");
     // No formula claims the keys it leaves out.
     EXPECT_EQ(tonvista.selectedFormula(), -1);

@@ -109,10 +109,10 @@ TEST(ChordFinder, FindsEveryChordTheWorkbenchLights)
             if (click == 0) {
                 EXPECT_EQ(ours->tones, bench.state().tones);
                 EXPECT_EQ(ours->inversion, 0);
-                EXPECT_EQ(ours->name, bench.chordName());
+                EXPECT_EQ(ours->name, rootName + std::string(symbolSuffix(row)));
             } else {
                 EXPECT_GT(ours->inversion, 0);
-                EXPECT_EQ(ours->name, bench.chordName() + "/" + ours->bass);
+                EXPECT_EQ(ours->name, rootName + std::string(symbolSuffix(row)) + "/" + ours->bass);
             }
             bench.invertUp();
         }
@@ -189,11 +189,12 @@ TEST(ChordFinder, NamesTheVoicingsPlayersUse)
     };
     const Case cases[] = {
         {{64, 68, 74, 79}, false, "E7#9", {5}, "E"},                // E4 G#4 D5 G5
-        {{55, 59, 65, 69, 76}, false, "G13", {5, 11}, "G"},         // G3 B3 F4 A4 E5
-        {{55, 59, 65, 76}, false, "G13", {5, 9, 11}, "G"},          // the shell: 3rd, 7th, 13th
-        {{60, 62, 64, 67, 69, 71}, false, "Cmaj13", {11}, "C", "Am11/C"},
+        {{55, 59, 65, 69, 76}, false, "G13", {5}, "G"},             // G3 B3 F4 A4 E5
+        {{55, 59, 65, 76}, false, "G13", {5, 9}, "G"},              // the shell: 3rd, 7th, 13th
+        {{60, 62, 64, 67, 69, 71}, false, "Cmaj13", {}, "C", "Am11/C"}, // a 13 holds no 11
         {{60, 62, 63, 67, 69, 70}, false, "Cm13", {11}, "C"},
-        {{55, 59, 62, 65, 69, 76}, false, "G13", {11}, "G", "G13no11"},
+        {{55, 59, 62, 65, 69, 76}, false, "G13", {}, "G", "Fmaj13#11/G"},
+        {{55, 59, 62, 65, 69, 72, 76}, false, "G13(11)", {}, "G", "Dm13/G"}, // the 11 only where written
         {{60, 64, 70, 74}, false, "C9no5", {}, "C"},                // a row of its own
         {{52, 55, 60, 62}, false, "Cadd9/E", {}, "E", "Em7#5"},     // simpler before root position
         {{51, 54, 58, 61}, true, "Ebm7", {}, "Eb", "Gb6/Eb"},

@@ -127,10 +127,10 @@ TEST(HarmonySpelling, RenamesTheBassOfASlashChord)
     // C# E G# C with C lowest: C#m/maj7 over its seventh, which harmony writes B#.
     const auto matches = findChords(std::vector<int>{0, 1, 4, 8}, false);
     const auto classic = std::find_if(matches.begin(), matches.end(),
-                                      [](const ChordMatch& m) { return m.name == "C#m/maj7/C"; });
+                                      [](const ChordMatch& m) { return m.name == "C#m(maj7)/C"; });
     ASSERT_NE(classic, matches.end());
     const ChordMatch spelled = spelledByDegree(*classic);
-    EXPECT_EQ(spelled.name, "C#m/maj7/B#");
+    EXPECT_EQ(spelled.name, "C#m(maj7)/B#");
     EXPECT_EQ(spelled.bass, "B#");
     EXPECT_EQ(answerField(spelled), "B# C# E G# ");
     EXPECT_EQ(spelled.inversion, classic->inversion);

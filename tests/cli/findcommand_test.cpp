@@ -126,7 +126,7 @@ TEST(FindCommand, SaysWhatAVoicingLeavesOut)
     const QJsonArray g13 = answers(runInProcess({"find", "G3", "B3", "F4", "A4", "E5"}));
     ASSERT_FALSE(g13.isEmpty());
     EXPECT_EQ(g13[0].toObject()["name"].toString(), "G13");
-    EXPECT_EQ(g13[0].toObject()["omitted"].toArray(), QJsonArray({"5", "11"}));
+    EXPECT_EQ(g13[0].toObject()["omitted"].toArray(), QJsonArray({"5"}));
     EXPECT_EQ(names(answers(runInProcess({"find", "C4", "D4", "E4", "G4", "A4", "B4"}))).value(0), "Cmaj13");
     EXPECT_EQ(names(answers(runInProcess({"find", "C4", "D4", "Eb4", "G4", "A4", "Bb4"}))).value(0), "Cm13");
     // A whole chord says nothing of omissions.
