@@ -154,7 +154,9 @@ public:
     bool PlayString(std::string_view text);
     /// Plays a piece rendered already (with renderPlayString or
     /// renderPlayNote from this component's properties), for a caller that
-    /// has looked at it first; refused when it has no events.
+    /// has looked at it first; refused when it has no events. A piece
+    /// rendered whole (StreamLimit::WholePiece) plays all of it, in buffers
+    /// of one live request's size queued one after another.
     bool PlayPiece(RenderedPiece piece);
     /// Ends playback; a playing stream is stopped, without waiting for it.
     void Stop();
