@@ -191,6 +191,8 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         // position notification will come then, and without this every later request is refused.
         if (!m_requestInProgress)
             m_readyForRequest = true;
+        if (m_closeListener)
+            m_closeListener();
         break;
     }
 }
@@ -261,9 +263,12 @@ void StreamPlayback::discardStream()
 {
     m_streamHandle.reset();
     QCoreApplication::removePostedEvents(m_notifyWindow.get(), MidiNotificationEvent::eventType());
+    const bool wasOpen = m_streamOpen;
     m_streamOpen = false;
     m_isPlaying = false;
     m_repeatEnabled = false;
+    if (wasOpen && m_closeListener)
+        m_closeListener();
 }
 
 } // namespace tonvista::midigen

@@ -83,6 +83,8 @@ public:
     void HandleMidiMessage(MidiNotification notification);
     /// Called on each position notification, after the playback has acted on it.
     void setPositionListener(std::function<void()> listener) { m_positionListener = std::move(listener); }
+    /// Called once a stream has closed, by its Close notification or when it is given up without one.
+    void setCloseListener(std::function<void()> listener) { m_closeListener = std::move(listener); }
 
 private:
     /// Handles events until the condition holds; false when it still does not after kWaitBound.
@@ -112,6 +114,7 @@ private:
     std::uint32_t m_instanceNumber = 0;
     std::unique_ptr<QObject> m_notifyWindow;
     std::function<void()> m_positionListener;
+    std::function<void()> m_closeListener;
 };
 
 } // namespace tonvista::midigen

@@ -33,6 +33,7 @@ TMidiGen::MessageHook& messageHook()
 TMidiGen::TMidiGen(QObject* owner) : QObject(owner)
 {
     m_playback.setPositionListener([this] { emit PositionReached(); });
+    m_playback.setCloseListener([this] { emit StreamClosed(); });
 }
 
 TMidiGen::~TMidiGen() = default;

@@ -215,6 +215,9 @@ signals:
     /// A stream event that carries the callback flag has been played: the first event of each
     /// pass, and any other a caller flagged in a piece it plays.
     void PositionReached();
+    /// The stream of this component has closed: its piece has ended, been stopped or cut off, or
+    /// its device can no longer play (MidiOutputs::availability() says why).
+    void StreamClosed();
 
 private:
     std::int32_t limited(ValueRange range, std::int32_t value) const

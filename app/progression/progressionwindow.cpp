@@ -11,6 +11,7 @@
 #include "chords/qt/chordsheetpainter.h"
 #include "chords/qt/qimagecanvas.h"
 #include "midigen/stream/default/sounddevices.h"
+#include "midigen/stream/midioutputs.h"
 #include "utils/fileoutput.h"
 #include "utils/reasontext.h"
 #include "midigen/stream/files/standardmidifile.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace tonvista::app {
 
@@ -73,6 +75,7 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     });
     connect(ui->printButton, &QPushButton::clicked, this, &ProgressionWindow::print);
     connect(&m_midiGen, &midigen::TMidiGen::PositionReached, this, &ProgressionWindow::positionReached);
+    connect(&m_midiGen, &midigen::TMidiGen::StreamClosed, this, &ProgressionWindow::streamClosed);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
 }
@@ -137,6 +140,20 @@ void ProgressionWindow::positionReached()
     ++m_positions;
     if (index >= 0)
         showChord(index);
+}
+
+// The piece has ended, was stopped or cut off, or its output went away: a sound server that died
+// or froze ends the stream once it has taken no sound for two seconds. Then the window stops and
+// the notes line says why, as a click on a play button would.
+void ProgressionWindow::streamClosed()
+{
+    if (!std::exchange(m_playing, false))
+        return;
+    const utils::Status available = midigen::MidiOutputs::instance().availability(m_midiGen.deviceId());
+    if (available)
+        return;
+    m_window.showNoSound(utils::reasonText(available.reason()));
+    showMessage(tr("De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom."));
 }
 
 void ProgressionWindow::showChord(int index)

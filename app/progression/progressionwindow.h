@@ -68,6 +68,7 @@ private:
     /// Steps to the chord before or after on an arrow key while nothing plays; whether it did.
     bool stepOnArrow(const QKeyEvent& event);
     void positionReached();
+    void streamClosed();
     void showMessage(const QString& message);
     [[nodiscard]] chords::PlayPattern pattern() const;
     void chooseAndSave();

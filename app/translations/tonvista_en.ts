@@ -458,6 +458,10 @@
         <translation>The chord progression could not play: the MIDI output is busy or missing.</translation>
     </message>
     <message>
+        <source>De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom.</source>
+        <translation>The chord progression has stopped: nothing sounds any more. The line at the foot of the main window says why.</translation>
+    </message>
+    <message>
         <source>Akkoord %1 van %2: %3</source>
         <translation>Chord %1 of %2: %3</translation>
     </message>

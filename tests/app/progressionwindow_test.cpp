@@ -5,6 +5,8 @@
 #include "app/startup/interfacelanguage.h"
 #include "app/options/progressionoption.h"
 #include "app/progression/progressionwindow.h"
+#include "app/widgets/statusnote.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"
@@ -136,6 +138,44 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
         // Shown within the one tick in which the note's event is played, never before it.
         EXPECT_GE(changes[i], sounded);
         EXPECT_LE(changes[i], sounded + 1);
+    }
+}
+
+// An output that goes away while a progression plays (a sound server that dies or freezes ends
+// the stream in the same way) stops the window, and the notes line says why at once, as a click on
+// a play button would; a piece that ends or is stopped says nothing.
+TEST_F(ProgressionWindowTest, StopsAndSaysWhyWhenItsOutputGoesAway)
+{
+    struct Case {
+        const char* name;
+        bool unplug; // else Stop is clicked
+    } const cases[] = {{"the output goes away", true}, {"stopped", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        MainWindowDriver tonvista;
+        ProgressionWindow& window = open(tonvista, "C G Am F C G Am F C G Am F", 120);
+        window.findChild<QPushButton*>("playButton")->click();
+        midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
+        ASSERT_TRUE(midiGen.IsPlaying());
+        advance(0);
+        advance(450); // on the third chord
+        ASSERT_EQ(window.shownChord(), 2);
+        if (c.unplug)
+            m_system.unplug(midigen::kEmbeddedSynthesizer);
+        else
+            window.findChild<QPushButton*>("stopButton")->click();
+        dispatch();
+        EXPECT_FALSE(midiGen.IsPlaying());
+        const QString message = window.findChild<QLabel*>("messageLabel")->text();
+        if (c.unplug) {
+            EXPECT_TRUE(tonvista.form().note().text().startsWith("Geen geluid")) << tonvista.form().note().text().toStdString();
+            EXPECT_TRUE(message.startsWith("De akkoordenreeks is gestopt")) << message.toStdString();
+        } else {
+            EXPECT_TRUE(tonvista.form().note().text().isEmpty());
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
+        m_system.plugIn(midigen::kEmbeddedSynthesizer);
     }
 }
 
