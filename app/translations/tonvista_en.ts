@@ -536,6 +536,14 @@
         <translation>The embedded synthesizer could open no audio output (tried: pulseaudio, alsa, jack). Start a sound server (package pulseaudio or pipewire-pulse), or name a FluidSynth audio driver in the environment variable TONVISTA_AUDIO_DRIVER.</translation>
     </message>
     <message>
+        <source>Geen geluid: de geluidsmodule ontbreekt of is beschadigd. Installeer Tonvista opnieuw.</source>
+        <translation>No sound: the sound module is missing or damaged. Reinstall Tonvista.</translation>
+    </message>
+    <message>
+        <source>Tonvista speelt zijn geluid met een module naast het programma (libtonvista-sound.so). Die ontbreekt, is afgebroken of hoort bij een andere versie, en wordt daarom niet geladen: installeer het pakket tonvista opnieuw.</source>
+        <translation>Tonvista plays its sound through a module beside the program (libtonvista-sound.so). It is missing, cut short or of another version, so it is not loaded: reinstall the package tonvista.</translation>
+    </message>
+    <message>
         <source>Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties &gt; MIDI-uitvoer.</source>
         <translation>No sound: this MIDI output does not play now. Choose another under Options &gt; MIDI output.</translation>
     </message>
