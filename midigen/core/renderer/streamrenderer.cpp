@@ -87,6 +87,12 @@ std::uint32_t streamDelta(std::int64_t time, std::int64_t previous)
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(gap, kLongestDelta));
 }
 
+// Program changes, note ons and note offs make stream events; other records nothing.
+bool rendersEvent(std::uint8_t kind)
+{
+    return kind == kProgramChangeKind || kind == kNoteOnKind || kind == kNoteOffKind;
+}
+
 } // namespace
 
 void AddShortEvent(StreamBuffer& buffer, std::uint32_t delta, std::uint8_t channel,
@@ -130,8 +136,9 @@ void RenderEvents(StreamBuffer& buffer, const MidiGenProperties& properties, boo
     bool first = true;
     bool bendTried = false;
     for (const NoteEvent& event : events) {
-        // A full buffer takes no more events, so the work for the rest of the piece can stop.
-        if (buffer.full()) {
+        // A full buffer takes no more events, so the work for the rest of the piece can stop at the
+        // first record that would have made one.
+        if (buffer.full() && rendersEvent(event.kind)) {
             buffer.noteDropped();
             break;
         }
