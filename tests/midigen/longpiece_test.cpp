@@ -4,6 +4,7 @@
 // after buffer, at its own times, every pass; one live request of the same text keeps its limit.
 #include "midigen/core/renderer/renderedpiece.h"
 #include "midigen/core/renderer/streambuffer.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
 
@@ -76,21 +77,33 @@ TEST_F(LongPiece, PlaysWholeBufferAfterBufferAtItsTimes)
     EXPECT_EQ(midiGen.eventBufferLength(), 0U);
 }
 
-TEST_F(LongPiece, StopInALaterBufferEndsThePiece)
+// Stopped, or its device gone, in a later buffer: the piece ends there, whatever Loops says, and
+// the component is ready for the next request.
+TEST_F(LongPiece, EndsInALaterBufferWhenStoppedOrItsDeviceGoes)
 {
-    TMidiGen midiGen;
-    ASSERT_TRUE(midiGen.PlayPiece(renderPlayString(longPlayString(), midiGen.properties(), StreamLimit::WholePiece)));
-    advance(0);
-    advance(kNotes / 2); // well into the piece's fourth buffer
-    ASSERT_TRUE(midiGen.IsPlaying());
-    const std::size_t heardBefore = notes().size();
-    midiGen.Stop();
-    dispatch();
-    EXPECT_FALSE(midiGen.IsPlaying());
-    advance(kNotes);
-    EXPECT_EQ(notes().size(), heardBefore) << "nothing after the stop";
-    EXPECT_TRUE(m_system.soundingNotes().empty());
-    EXPECT_EQ(m_system.openStreamCount(), 0);
+    for (const bool unplug : {false, true}) {
+        SCOPED_TRACE(unplug ? "the device goes" : "stopped");
+        startCase();
+        TMidiGen midiGen;
+        midiGen.setLoops(0);
+        ASSERT_TRUE(midiGen.PlayPiece(renderPlayString(longPlayString(), midiGen.properties(), StreamLimit::WholePiece)));
+        advance(0);
+        advance(kNotes / 2); // well into the piece's fourth buffer
+        ASSERT_TRUE(midiGen.IsPlaying());
+        const std::size_t heardBefore = notes().size();
+        if (unplug)
+            m_system.unplug(kEmbeddedSynthesizer);
+        else
+            midiGen.Stop();
+        dispatch();
+        EXPECT_FALSE(midiGen.IsPlaying());
+        advance(kNotes);
+        EXPECT_EQ(notes().size(), heardBefore) << "nothing after the end";
+        EXPECT_TRUE(m_system.soundingNotes().empty());
+        EXPECT_EQ(m_system.openStreamCount(), 0);
+        EXPECT_TRUE(midiGen.readyForRequest());
+        m_system.plugIn(kEmbeddedSynthesizer);
+    }
 }
 
 TEST_F(LongPiece, OneLiveRequestPlaysTheFirstBufferOnly)
