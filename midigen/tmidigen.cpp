@@ -36,7 +36,9 @@ TMidiGen::TMidiGen(QObject* owner) : QObject(owner)
     m_playback.setCloseListener([this] { emit StreamClosed(); });
 }
 
-TMidiGen::~TMidiGen() = default;
+// The playback's tear-down waits for its stream to close; what it hears meanwhile is no news for
+// the component's listeners, which may be going themselves.
+TMidiGen::~TMidiGen() { blockSignals(true); }
 
 TMidiGen::MessageHook TMidiGen::setMessageHook(MessageHook hook)
 {

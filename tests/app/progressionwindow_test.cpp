@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace tonvista::app {
@@ -177,6 +178,22 @@ TEST_F(ProgressionWindowTest, StopsAndSaysWhyWhenItsOutputGoesAway)
         }
         m_system.plugIn(midigen::kEmbeddedSynthesizer);
     }
+}
+
+// The main window goes while a progression plays and its output has just gone: the tone generator
+// waits for its stream to close, and what it hears then reaches no window that is going too.
+TEST_F(ProgressionWindowTest, TheMainWindowGoesQuietlyWhileAProgressionPlays)
+{
+    auto tonvista = std::make_unique<MainWindowDriver>();
+    ProgressionWindow& window = open(*tonvista, "C G Am F", 120);
+    window.findChild<QPushButton*>("playButton")->click();
+    ASSERT_TRUE(tonvista->form().toneGenerator().IsPlaying());
+    advance(0);
+    advance(250);
+    m_system.unplug(midigen::kEmbeddedSynthesizer); // its Done is posted, not yet handled
+    tonvista.reset();
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    m_system.plugIn(midigen::kEmbeddedSynthesizer);
 }
 
 TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBack)
