@@ -10,6 +10,7 @@
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"
+#include "tests/support/strictmidifilereader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <vector>
 
 namespace tonvista::app {
@@ -218,6 +222,46 @@ TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBac
     window.close();
     EXPECT_EQ(tonvista.label(), "C");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{0, 4, 7}));
+}
+
+// 1,024 chords, more events than one stream buffer holds: the window follows every chord as it
+// plays, buffer after buffer, and exports every chord to MIDI.
+TEST_F(ProgressionWindowTest, PlaysAndExportsALongProgressionWhole)
+{
+    QString text;
+    for (int bar = 0; bar < 1024; ++bar)
+        text += QLatin1String(bar % 4 == 0 ? "C " : bar % 4 == 1 ? "Am7 " : bar % 4 == 2 ? "Dm7 " : "G7 ");
+    MainWindowDriver tonvista;
+    ProgressionWindow& window = open(tonvista, text.toLatin1().constData(), 400);
+    window.findChild<QPushButton*>("playButton")->click();
+    const midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
+    ASSERT_TRUE(midiGen.IsPlaying());
+    ASSERT_GT(midiGen.eventCount(), midigen::kMaxStreamEvents);
+    std::vector<int> shown;
+    advance(0);
+    while (midiGen.IsPlaying() && m_system.now() < 100'000) {
+        advance(1);
+        if (window.shownChord() >= 0 && (shown.empty() || shown.back() != window.shownChord()))
+            shown.push_back(window.shownChord());
+    }
+    std::vector<int> everyChord(1024);
+    std::iota(everyChord.begin(), everyChord.end(), 0);
+    EXPECT_EQ(shown, everyChord) << "each chord shown in turn, to the last";
+    EXPECT_EQ(window.findChild<QLabel*>("chordLabel")->text(), "Akkoord 1024 van 1024: G7");
+
+    QTemporaryDir directory;
+    ASSERT_TRUE(window.exportMidi(directory.filePath("long.mid")));
+    QFile file(directory.filePath("long.mid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const midigen::testing::MidiFileReading reading = midigen::testing::readStrictMidiFile(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    ASSERT_TRUE(reading.file) << reading.error;
+    std::set<std::uint64_t> chordStarts;
+    for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.at(0))
+        if ((event.status & 0xF0) == 0x90 && event.data[1] > 0)
+            chordStarts.insert(event.tick);
+    EXPECT_EQ(chordStarts.size(), 1024U);
 }
 
 TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)
