@@ -120,8 +120,10 @@ void ProgressionWindow::onPlayClicked()
     m_positions = 0;
     m_pieceEvents = piece.stream.count();
     m_playing = m_midiGen.PlayPiece(std::move(piece));
-    if (!m_playing)
-        showMessage(tr("De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet."));
+    if (m_playing)
+        return;
+    showMessage(tr("De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet."));
+    sayWhyNothingSounds();
 }
 
 void ProgressionWindow::onStopClicked()
@@ -147,13 +149,16 @@ void ProgressionWindow::positionReached()
 // the notes line says why, as a click on a play button would.
 void ProgressionWindow::streamClosed()
 {
-    if (!std::exchange(m_playing, false))
-        return;
+    if (std::exchange(m_playing, false) && sayWhyNothingSounds())
+        showMessage(tr("De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom."));
+}
+
+bool ProgressionWindow::sayWhyNothingSounds()
+{
     const utils::Status available = midigen::MidiOutputs::instance().availability(m_midiGen.deviceId());
-    if (available)
-        return;
-    m_window.showNoSound(utils::reasonText(available.reason()));
-    showMessage(tr("De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom."));
+    if (!available)
+        m_window.showNoSound(utils::reasonText(available.reason()));
+    return !available;
 }
 
 void ProgressionWindow::showChord(int index)

@@ -69,6 +69,8 @@ private:
     bool stepOnArrow(const QKeyEvent& event);
     void positionReached();
     void streamClosed();
+    /// When the output cannot play, says why in the main window's notes line; whether it did.
+    bool sayWhyNothingSounds();
     void showMessage(const QString& message);
     [[nodiscard]] chords::PlayPattern pattern() const;
     void chooseAndSave();

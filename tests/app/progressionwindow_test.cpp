@@ -182,6 +182,17 @@ TEST_F(ProgressionWindowTest, StopsAndSaysWhyWhenItsOutputGoesAway)
         }
         m_system.plugIn(midigen::kEmbeddedSynthesizer);
     }
+
+    // An output that is gone before Play is clicked: the same line says why.
+    startCase();
+    MainWindowDriver tonvista;
+    ProgressionWindow& window = open(tonvista, "C G", 120);
+    m_system.unplug(midigen::kEmbeddedSynthesizer);
+    window.findChild<QPushButton*>("playButton")->click();
+    EXPECT_FALSE(tonvista.form().toneGenerator().IsPlaying());
+    EXPECT_TRUE(tonvista.form().note().text().startsWith("Geen geluid")) << tonvista.form().note().text().toStdString();
+    EXPECT_TRUE(window.findChild<QLabel*>("messageLabel")->text().startsWith("De akkoordenreeks kon niet spelen"));
+    m_system.plugIn(midigen::kEmbeddedSynthesizer);
 }
 
 // The main window goes while a progression plays and its output has just gone: the tone generator
