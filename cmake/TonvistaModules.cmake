@@ -15,10 +15,12 @@ endif()
 file(RELATIVE_PATH TONVISTA_MODULE_DIR_FROM_PROGRAMS "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${TONVISTA_MODULE_DIR}")
 cmake_path(SET TONVISTA_MODULE_BUILD_DIR NORMALIZE "${PROJECT_BINARY_DIR}/cli/${TONVISTA_MODULE_DIR_FROM_PROGRAMS}")
 
-# tonvista_add_module(target sources...): the module lib<target>.so. Only its entry point is seen
-# from outside; its copies of our libraries stay its own.
+# tonvista_add_module(target sources...): the module lib<target>.so. Only its entry point and its
+# version (process/moduleversion.cpp, which the loader checks) are seen from outside; its copies of
+# our libraries stay its own.
 function(tonvista_add_module target)
-  add_library(${target} MODULE ${ARGN})
+  add_library(${target} MODULE ${ARGN} "${PROJECT_SOURCE_DIR}/process/moduleversion.cpp")
+  target_compile_definitions(${target} PRIVATE TONVISTA_MODULE_VERSION="${PROJECT_VERSION}")
   tonvista_own_headers(${target} PRIVATE)
   tonvista_set_warnings(${target})
   set_target_properties(${target} PROPERTIES

@@ -19,6 +19,7 @@
 #include "midigen/core/properties/limitvalue.h"
 #include "midigen/core/properties/midicontrollers.h"
 #include "midigen/core/parser/playstringparser.h"
+#include "midigen/core/renderer/queuedbuffers.h"
 #include "midigen/core/renderer/renderedpiece.h"
 #include "midigen/core/renderer/streamrenderer.h"
 #include "midigen/tmidigen.h"
@@ -196,6 +197,26 @@ void checkStream(const StreamBuffer& buffer, const MidiGenProperties& properties
     }
 }
 
+// The whole piece begins with what one live request plays, which says whether it left anything out,
+// and the buffers a stream queues of it hold it all, in order, each within one request's limit.
+void checkWholePiece(std::string_view text, const MidiGenProperties& properties, const StreamBuffer& live)
+{
+    const RenderedPiece whole = renderPlayString(text, properties, StreamLimit::WholePiece);
+    const auto bytes = whole.stream.bytes();
+    require(!whole.stream.droppedEvents(), "a whole piece leaves nothing out");
+    require(bytes.size() >= live.length() && std::ranges::equal(bytes.first(live.length()), live.bytes()),
+            "one request's buffer is the beginning of the whole piece");
+    require(live.droppedEvents() == (whole.stream.count() > live.count()),
+            "one request's buffer says when it holds less than the piece");
+    std::size_t joined = 0;
+    for (const std::span<const std::uint8_t> buffer : queuedBuffers(bytes)) {
+        require(!buffer.empty() && buffer.size() <= kMaxStreamBufferBytes, "each queued buffer fits one request");
+        require(buffer.data() == bytes.data() + joined, "the queued buffers follow each other");
+        joined += buffer.size();
+    }
+    require(joined == bytes.size(), "the queued buffers hold the whole piece");
+}
+
 // What PlayString renders of the text under the component's properties;
 // the same text is also rendered without the bend, and once more when
 // `twice` asks.
@@ -215,6 +236,7 @@ void play(std::string_view text, const TMidiGen& midiGen, bool twice)
         return;
     }
     checkStream(piece.stream, properties, piece.events, piece.chord && properties.pitchBend != 0);
+    checkWholePiece(text, properties, piece.stream);
     StreamBuffer unbent;
     RenderEvents(unbent, properties, false, piece.events);
     checkStream(unbent, properties, piece.events, false);

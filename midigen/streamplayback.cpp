@@ -3,6 +3,7 @@
 #include "midigen/streamplayback.h"
 
 #include "midigen/core/properties/midigenproperties.h"
+#include "midigen/core/renderer/queuedbuffers.h"
 #include "midigen/core/renderer/streambuffer.h"
 #include "midigen/core/renderer/streamevent.h"
 #include "midigen/stream/midioutputs.h"
@@ -117,22 +118,25 @@ bool StreamPlayback::startStream(int deviceId, std::span<const std::uint8_t> byt
     utils::Result<std::unique_ptr<MidiStream>, MidiError> opened =
         MidiOutputs::instance().openStream(deviceId, m_notifyWindow.get());
     if (!opened) {
-        m_buffer.clear(); // no stream will play it
+        releaseBuffer(); // no stream will play it
         return false;
     }
     m_streamHandle = std::move(opened).value();
     if (!processEventsUntil([this] { return m_streamOpen; })) {
         discardStream();
-        m_buffer.clear();
+        releaseBuffer();
         return false;
     }
     g_midiOwner.store(m_instanceNumber);
     (void)m_streamHandle->reset();
-    m_streamHeader = MidiHeader{bytes};
-    const bool started = m_streamHandle->setTimeDivision(kStreamTimeDivision).ok()
-        && m_streamHandle->prepareHeader(m_streamHeader).ok()
-        && m_streamHandle->queue(m_streamHeader).ok()
-        && m_streamHandle->restart().ok();
+    m_streamHeaders.clear();
+    for (const std::span<const std::uint8_t> buffer : queuedBuffers(bytes))
+        m_streamHeaders.push_back(MidiHeader{buffer});
+    m_queuedHeader = 0;
+    bool started = !m_streamHeaders.empty() && m_streamHandle->setTimeDivision(kStreamTimeDivision).ok();
+    for (MidiHeader& header : m_streamHeaders)
+        started = started && m_streamHandle->prepareHeader(header).ok();
+    started = started && m_streamHandle->queue(m_streamHeaders.front()).ok() && m_streamHandle->restart().ok();
     if (!started)
         releaseFailedStream();
     else
@@ -171,7 +175,9 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
             m_positionListener();
         break;
     case MidiNotification::Done:
-        if (m_repeatEnabled && (m_loopsLeft == 0 || m_loopsLeft > 1))
+        if (m_repeatEnabled && m_queuedHeader + 1 < m_streamHeaders.size())
+            queueNextBuffer();
+        else if (m_repeatEnabled && (m_loopsLeft == 0 || m_loopsLeft > 1))
             repeatPass();
         else
             finishStream();
@@ -185,39 +191,56 @@ void StreamPlayback::HandleMidiMessage(MidiNotification notification)
         // position notification will come then, and without this every later request is refused.
         if (!m_requestInProgress)
             m_readyForRequest = true;
+        if (m_closeListener)
+            m_closeListener();
         break;
     }
 }
 
+// The stream is started, so the next buffer of the pass plays as soon as it is queued.
+void StreamPlayback::queueNextBuffer() { (void)queueOrEnd(m_queuedHeader + 1, false); }
+
 void StreamPlayback::repeatPass()
 {
+    if (queueOrEnd(0, true) && m_loopsLeft > 1)
+        --m_loopsLeft;
+}
+
+bool StreamPlayback::queueOrEnd(std::size_t header, bool restart)
+{
     if (!m_streamHandle)
-        return;
-    const bool queued = m_streamHandle->queue(m_streamHeader).ok();
-    const bool restarted = queued && m_streamHandle->restart().ok();
-    if (restarted) {
-        if (m_loopsLeft > 1)
-            --m_loopsLeft;
-        return;
-    }
-    // A pass that cannot be repeated ends the stream, or nothing would ever finish it: without a
+        return false;
+    m_queuedHeader = header;
+    const bool queued = m_streamHandle->queue(m_streamHeaders[header]).ok();
+    if (queued && (!restart || m_streamHandle->restart().ok()))
+        return true;
+    // A buffer that cannot be queued ends the stream, or nothing would ever finish it: without a
     // queued buffer no Done comes, and a queued one that does not play is returned by the stop.
     m_repeatEnabled = false;
     if (m_streamHandle->hasQueuedBuffer())
         (void)m_streamHandle->stop();
     else
         finishStream();
+    return false;
 }
 
 void StreamPlayback::finishStream()
 {
     if (!m_streamHandle)
         return;
-    (void)m_streamHandle->unprepareHeader(m_streamHeader);
+    for (MidiHeader& header : m_streamHeaders)
+        (void)m_streamHandle->unprepareHeader(header);
     (void)m_streamHandle->stop();
     (void)m_streamHandle->reset();
-    m_buffer.clear();
+    releaseBuffer();
     (void)m_streamHandle->close();
+}
+
+// Back to an empty buffer of one live request, as at the start.
+void StreamPlayback::releaseBuffer()
+{
+    m_streamHeaders.clear();
+    m_buffer = StreamBuffer();
 }
 
 // A stream whose set-up failed after the open would wait for a Done that never comes; it is
@@ -226,8 +249,9 @@ void StreamPlayback::releaseFailedStream()
 {
     m_repeatEnabled = false;
     (void)m_streamHandle->stop(); // a queued buffer that did not start comes back
-    (void)m_streamHandle->unprepareHeader(m_streamHeader);
-    m_buffer.clear();
+    for (MidiHeader& header : m_streamHeaders)
+        (void)m_streamHandle->unprepareHeader(header);
+    releaseBuffer();
     if (m_streamHandle->close().ok())
         waitUntilClosed();
     else
@@ -239,9 +263,12 @@ void StreamPlayback::discardStream()
 {
     m_streamHandle.reset();
     QCoreApplication::removePostedEvents(m_notifyWindow.get(), MidiNotificationEvent::eventType());
+    const bool wasOpen = m_streamOpen;
     m_streamOpen = false;
     m_isPlaying = false;
     m_repeatEnabled = false;
+    if (wasOpen && m_closeListener)
+        m_closeListener();
 }
 
 } // namespace tonvista::midigen

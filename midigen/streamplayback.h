@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 class QObject;
 
@@ -18,8 +19,9 @@ namespace tonvista::midigen {
 struct MidiGenProperties;
 class StreamBuffer;
 
-/// The stream playback of one tone generator: its open stream, the stream's one header, the flags
-/// of the playback state machine and the hidden receiver of the stream's notifications.
+/// The stream playback of one tone generator: its open stream, the stream's headers (one for a
+/// piece that fits one buffer, else one a buffer, queued one after another), the flags of the
+/// playback state machine and the hidden receiver of the stream's notifications.
 ///
 /// States: idle (no stream, readyForRequest) -> preparing (a request has begun, readyForRequest
 /// false) -> open (the Open notification handled, IsPlaying) -> playing (the first event played,
@@ -65,8 +67,10 @@ public:
     [[nodiscard]] bool mayOpenStream() const;
 
     /// Opens a stream on `deviceId`, sets the time division and queues and starts `bytes` (which must
-    /// stay unchanged until the stream is finished). False when any step fails; the buffer is
-    /// released then, and a stream that was opened is closed again with its header unprepared.
+    /// stay unchanged until the stream is finished): a piece longer than one buffer goes in buffers
+    /// of at most kMaxStreamBufferBytes, each queued when the one before is done, every pass. False
+    /// when any step fails; the buffer is released then, and a stream that was opened is closed
+    /// again with its headers unprepared.
     [[nodiscard]] bool startStream(int deviceId, std::span<const std::uint8_t> bytes);
 
     /// A request that had begun failed before its stream played: ready for the next one.
@@ -79,13 +83,19 @@ public:
     void HandleMidiMessage(MidiNotification notification);
     /// Called on each position notification, after the playback has acted on it.
     void setPositionListener(std::function<void()> listener) { m_positionListener = std::move(listener); }
+    /// Called once a stream has closed, by its Close notification or when it is given up without one.
+    void setCloseListener(std::function<void()> listener) { m_closeListener = std::move(listener); }
 
 private:
     /// Handles events until the condition holds; false when it still does not after kWaitBound.
     template <class Condition>
     [[nodiscard]] bool processEventsUntil(Condition condition);
     void waitUntilClosed();
+    void queueNextBuffer();
     void repeatPass();
+    /// Queues header `header` (restarting the stream when asked); when that fails, ends the stream.
+    [[nodiscard]] bool queueOrEnd(std::size_t header, bool restart);
+    void releaseBuffer();
     void finishStream();
     void releaseFailedStream();
     void discardStream();
@@ -93,7 +103,8 @@ private:
     StreamBuffer& m_buffer;
     const MidiGenProperties& m_properties;
     std::unique_ptr<MidiStream> m_streamHandle;
-    MidiHeader m_streamHeader;
+    std::vector<MidiHeader> m_streamHeaders; // the piece's buffers, in play order
+    std::size_t m_queuedHeader = 0;          // the one queued last
     bool m_streamOpen = false;
     bool m_isPlaying = false;
     bool m_repeatEnabled = false;
@@ -103,6 +114,7 @@ private:
     std::uint32_t m_instanceNumber = 0;
     std::unique_ptr<QObject> m_notifyWindow;
     std::function<void()> m_positionListener;
+    std::function<void()> m_closeListener;
 };
 
 } // namespace tonvista::midigen

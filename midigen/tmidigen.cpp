@@ -33,9 +33,12 @@ TMidiGen::MessageHook& messageHook()
 TMidiGen::TMidiGen(QObject* owner) : QObject(owner)
 {
     m_playback.setPositionListener([this] { emit PositionReached(); });
+    m_playback.setCloseListener([this] { emit StreamClosed(); });
 }
 
-TMidiGen::~TMidiGen() = default;
+// The playback's tear-down waits for its stream to close; what it hears meanwhile is no news for
+// the component's listeners, which may be going themselves.
+TMidiGen::~TMidiGen() { blockSignals(true); }
 
 TMidiGen::MessageHook TMidiGen::setMessageHook(MessageHook hook)
 {

@@ -154,7 +154,9 @@ public:
     bool PlayString(std::string_view text);
     /// Plays a piece rendered already (with renderPlayString or
     /// renderPlayNote from this component's properties), for a caller that
-    /// has looked at it first; refused when it has no events.
+    /// has looked at it first; refused when it has no events. A piece
+    /// rendered whole (StreamLimit::WholePiece) plays all of it, in buffers
+    /// of one live request's size queued one after another.
     bool PlayPiece(RenderedPiece piece);
     /// Ends playback; a playing stream is stopped, without waiting for it.
     void Stop();
@@ -213,6 +215,9 @@ signals:
     /// A stream event that carries the callback flag has been played: the first event of each
     /// pass, and any other a caller flagged in a piece it plays.
     void PositionReached();
+    /// The stream of this component has closed: its piece has ended, been stopped or cut off, or
+    /// its device can no longer play (MidiOutputs::availability() says why).
+    void StreamClosed();
 
 private:
     std::int32_t limited(ValueRange range, std::int32_t value) const

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "process/modulelibrary.h"
 
+#include "process/modulefile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -24,12 +26,15 @@ QString modulePath(const QString& fileName)
 ModuleEntry loadModuleEntry(const QString& fileName, const char* entryName)
 {
     const QString path = modulePath(fileName);
+    if (!QFileInfo::exists(path))
+        return {nullptr, utils::Reason(utils::ReasonCode::ModuleMissing, {path.toStdString()})};
+    // A module cut short would be mapped all the same and fault on its first missing page.
+    if (const utils::Status whole = checkModuleFile(path); !whole)
+        return {nullptr, whole.reason()};
     QLibrary library(path); // its destructor leaves the module loaded
     if (library.load())
         if (const QFunctionPointer entry = library.resolve(entryName))
             return {entry, {}};
-    if (!QFileInfo::exists(path))
-        return {nullptr, utils::Reason(utils::ReasonCode::ModuleMissing, {path.toStdString()})};
     return {nullptr, utils::Reason(utils::ReasonCode::LibraryError, {library.errorString().toStdString()})};
 }
 

@@ -30,6 +30,7 @@ enum class ReasonCode {
 
     // The loadable modules.
     ModuleMissing,      ///< text: the module's path
+    ModuleDamaged,      ///< text: the module's path; it is cut short, of another kind or of another version
     SoundModuleMissing, ///< cause: why the module could not be loaded
     SheetModuleMissing, ///< cause: why the module could not be loaded
 

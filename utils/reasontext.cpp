@@ -93,10 +93,16 @@ QString reasonText(const Reason& reason)
 
     case ReasonCode::ModuleMissing:
         return QStringLiteral("%1 is missing").arg(text);
+    case ReasonCode::ModuleDamaged:
+        return QStringLiteral("%1 is damaged: reinstall tonvista").arg(text);
     case ReasonCode::SoundModuleMissing:
+        if (reason.cause().code() == ReasonCode::ModuleDamaged)
+            return QStringLiteral("the sound module %1").arg(reasonText(reason.cause()));
         return QStringLiteral("the sound module could not be loaded, so nothing can sound (reinstall Tonvista): %1")
             .arg(reasonText(reason.cause()));
     case ReasonCode::SheetModuleMissing:
+        if (reason.cause().code() == ReasonCode::ModuleDamaged)
+            return QStringLiteral("the sheet module %1").arg(reasonText(reason.cause()));
         return QStringLiteral(
                    "the sheet module could not be loaded, so no chord sheet can be drawn (reinstall Tonvista): %1")
             .arg(reasonText(reason.cause()));

@@ -248,6 +248,8 @@ QMenu& MainWindow::optionsMenu() { return *ui->Opties1; }
 
 QWidget& MainWindow::clientArea() { return *m_content; }
 
+void MainWindow::showNoSound(const QString& reason) { m_playCommands->showNoSound(reason); }
+
 void MainWindow::showChord()
 {
     showChordName(fromView(m_workbench.chordName()));

@@ -83,6 +83,7 @@ public:
     [[nodiscard]] std::vector<QWidget*> chordControls() override;
     [[nodiscard]] QMenu& optionsMenu() override;
     [[nodiscard]] QWidget& clientArea() override;
+    void showNoSound(const QString& reason) override;
 
 public slots:
     void onRootClicked();

@@ -18,8 +18,9 @@ midigen::RenderedPiece progressionPiece(const chords::Progression& progression,
                                         const std::vector<chords::Voicing>& voicings, chords::PlayPattern pattern,
                                         const midigen::MidiGenProperties& properties)
 {
-    midigen::RenderedPiece piece =
-        midigen::renderPlayString(chords::progressionPlayString(progression, voicings, pattern), properties);
+    // Whole: a long progression is written whole and played buffer after buffer.
+    midigen::RenderedPiece piece = midigen::renderPlayString(chords::progressionPlayString(progression, voicings, pattern),
+                                                             properties, midigen::StreamLimit::WholePiece);
     std::vector<midigen::StreamEvent> events = piece.stream.events();
     std::uint64_t time = 0;
     std::size_t next = 0; // the chord whose first note is still to flag

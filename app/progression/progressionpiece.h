@@ -8,7 +8,7 @@
 
 namespace tonvista::app {
 
-/// The progression rendered as its play string plays, with the callback flag also on the first
+/// The whole progression rendered as its play string plays, with the callback flag also on the first
 /// note of each chord: played, the tone generator reports the start of the pass and then the
 /// start of each chord, in time with the sound.
 [[nodiscard]] midigen::RenderedPiece progressionPiece(const chords::Progression& progression,

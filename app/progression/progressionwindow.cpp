@@ -11,6 +11,7 @@
 #include "chords/qt/chordsheetpainter.h"
 #include "chords/qt/qimagecanvas.h"
 #include "midigen/stream/default/sounddevices.h"
+#include "midigen/stream/midioutputs.h"
 #include "utils/fileoutput.h"
 #include "utils/reasontext.h"
 #include "midigen/stream/files/standardmidifile.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace tonvista::app {
 
@@ -73,6 +75,7 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     });
     connect(ui->printButton, &QPushButton::clicked, this, &ProgressionWindow::print);
     connect(&m_midiGen, &midigen::TMidiGen::PositionReached, this, &ProgressionWindow::positionReached);
+    connect(&m_midiGen, &midigen::TMidiGen::StreamClosed, this, &ProgressionWindow::streamClosed);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
 }
@@ -117,8 +120,10 @@ void ProgressionWindow::onPlayClicked()
     m_positions = 0;
     m_pieceEvents = piece.stream.count();
     m_playing = m_midiGen.PlayPiece(std::move(piece));
-    if (!m_playing)
-        showMessage(tr("De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet."));
+    if (m_playing)
+        return;
+    showMessage(tr("De akkoordenreeks kon niet spelen: de MIDI-uitvoer is bezet of er niet."));
+    sayWhyNothingSounds();
 }
 
 void ProgressionWindow::onStopClicked()
@@ -144,6 +149,23 @@ void ProgressionWindow::setSpellByDegree(bool byDegree)
     m_byDegree = byDegree;
     if (m_shown >= 0 && isVisible())
         showChord(m_shown);
+}
+
+// The piece has ended, was stopped or cut off, or its output went away: a sound server that died
+// or froze ends the stream once it has taken no sound for two seconds. Then the window stops and
+// the notes line says why, as a click on a play button would.
+void ProgressionWindow::streamClosed()
+{
+    if (std::exchange(m_playing, false) && sayWhyNothingSounds())
+        showMessage(tr("De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom."));
+}
+
+bool ProgressionWindow::sayWhyNothingSounds()
+{
+    const utils::Status available = midigen::MidiOutputs::instance().availability(m_midiGen.deviceId());
+    if (!available)
+        m_window.showNoSound(utils::reasonText(available.reason()));
+    return !available;
 }
 
 void ProgressionWindow::showChord(int index)

@@ -71,6 +71,9 @@ private:
     /// Steps to the chord before or after on an arrow key while nothing plays; whether it did.
     bool stepOnArrow(const QKeyEvent& event);
     void positionReached();
+    void streamClosed();
+    /// When the output cannot play, says why in the main window's notes line; whether it did.
+    bool sayWhyNothingSounds();
     void showMessage(const QString& message);
     [[nodiscard]] chords::PlayPattern pattern() const;
     void chooseAndSave();

@@ -43,6 +43,9 @@ public:
     /// Ends the piece that plays, if one does.
     void stop();
 
+    /// Says in the note why nothing sounds, for a reason of the MIDI system.
+    void showNoSound(const QString& reason) { m_soundStatus.showNoSound(reason); }
+
     /// Says in the note why the embedded synthesizer cannot play as soon as
     /// its loading at start has failed, while `device()` names it as the output.
     void watchSynthesizerLoad(std::function<int()> device);

@@ -37,6 +37,11 @@ SoundStatus::Note SoundStatus::noteFor(const QString& reason)
                 tr("De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). "
                    "Start een geluidsserver (pakket pulseaudio of pipewire-pulse), of noem een FluidSynth-"
                    "stuurprogramma in de omgevingsvariabele TONVISTA_AUDIO_DRIVER.")};
+    if (says("the sound module"))
+        return {tr("Geen geluid: de geluidsmodule ontbreekt of is beschadigd. Installeer Tonvista opnieuw."),
+                tr("Tonvista speelt zijn geluid met een module naast het programma (libtonvista-sound.so). Die "
+                   "ontbreekt, is afgebroken of hoort bij een andere versie, en wordt daarom niet geladen: "
+                   "installeer het pakket tonvista opnieuw.")};
     if (says("TONVISTA_AUDIO_DRIVER"))
         return {tr("Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet."),
                 tr("De omgevingsvariabele TONVISTA_AUDIO_DRIVER noemt een FluidSynth-stuurprogramma dat niet bestaat "

@@ -463,6 +463,10 @@
         <translation>The chord progression could not play: the MIDI output is busy or missing.</translation>
     </message>
     <message>
+        <source>De akkoordenreeks is gestopt: er klinkt niets meer. De regel onder in het hoofdvenster zegt waarom.</source>
+        <translation>The chord progression has stopped: nothing sounds any more. The line at the foot of the main window says why.</translation>
+    </message>
+    <message>
         <source>Akkoord %1 van %2: %3</source>
         <translation>Chord %1 of %2: %3</translation>
     </message>
@@ -535,6 +539,14 @@
     <message>
         <source>De ingebouwde synthesizer kon geen geluidsuitvoer openen (geprobeerd: pulseaudio, alsa, jack). Start een geluidsserver (pakket pulseaudio of pipewire-pulse), of noem een FluidSynth-stuurprogramma in de omgevingsvariabele TONVISTA_AUDIO_DRIVER.</source>
         <translation>The embedded synthesizer could open no audio output (tried: pulseaudio, alsa, jack). Start a sound server (package pulseaudio or pipewire-pulse), or name a FluidSynth audio driver in the environment variable TONVISTA_AUDIO_DRIVER.</translation>
+    </message>
+    <message>
+        <source>Geen geluid: de geluidsmodule ontbreekt of is beschadigd. Installeer Tonvista opnieuw.</source>
+        <translation>No sound: the sound module is missing or damaged. Reinstall Tonvista.</translation>
+    </message>
+    <message>
+        <source>Tonvista speelt zijn geluid met een module naast het programma (libtonvista-sound.so). Die ontbreekt, is afgebroken of hoort bij een andere versie, en wordt daarom niet geladen: installeer het pakket tonvista opnieuw.</source>
+        <translation>Tonvista plays its sound through a module beside the program (libtonvista-sound.so). It is missing, cut short or of another version, so it is not loaded: reinstall the package tonvista.</translation>
     </message>
     <message>
         <source>Geen geluid: deze MIDI-uitvoer speelt nu niet. Kies een andere onder Opties &gt; MIDI-uitvoer.</source>

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] virtual QMenu& optionsMenu() = 0;
     /// The client area, where an addition puts controls of its own.
     [[nodiscard]] virtual QWidget& clientArea() = 0;
+    /// Says in the window's notes line why nothing sounds, for a reason of the MIDI system, as the
+    /// window's own play commands say it.
+    virtual void showNoSound(const QString& reason) = 0;
 
 protected:
     ChordWindow() = default;

@@ -51,6 +51,10 @@ QString help()
                "\n"
                "--wav and --mid may be given together; then nothing is played live,\n"
                "and --device, which chooses where to play, is refused with either.\n"
+               "\n"
+               "A piece longer than one stream buffer (5,461 events, 65,535 bytes: what\n"
+               "one live request of the tone generator plays) is played whole, buffer\n"
+               "after buffer, and --wav and --mid write it whole.\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");
@@ -227,8 +231,9 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (!targets)
         return targets.reason().code;
 
-    // Rendered before any device is touched: a piece without events never opens one.
-    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    // Rendered before any device is touched: a piece without events never opens one. Whole, so that
+    // a file is as long as the piece, and live play queues what is longer than one buffer.
+    midigen::RenderedPiece piece = renderPlayRequest(request, properties, midigen::StreamLimit::WholePiece);
     if (targets->any())
         return writePieceFiles(*targets, properties, piece, context);
     return playOnDevice(commandLine.parser(), options, properties, std::move(piece), context);

@@ -11,11 +11,11 @@
 namespace tonvista::cli {
 
 midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
-                                         const midigen::MidiGenProperties& properties)
+                                         const midigen::MidiGenProperties& properties, midigen::StreamLimit limit)
 {
     if (request.note)
-        return midigen::renderPlayNote(*request.note, properties);
-    return midigen::renderPlayString(request.playString, properties);
+        return midigen::renderPlayNote(*request.note, properties, limit);
+    return midigen::renderPlayString(request.playString, properties, limit);
 }
 
 PlayCommandLine::PlayCommandLine(QString command, bool withNote)

@@ -32,10 +32,12 @@ struct PlayArguments {
 };
 
 /// The piece of `request` under `properties`, rendered as the component's
-/// PlayString or PlayNote renders it; a play string that gives no events
-/// gives a piece without events or stream.
+/// PlayString or PlayNote renders it, its stream as long as `limit` lets it
+/// be; a play string that gives no events gives a piece without events or
+/// stream.
 [[nodiscard]] midigen::RenderedPiece renderPlayRequest(const PlayRequest& request,
-                                                       const midigen::MidiGenProperties& properties);
+                                                       const midigen::MidiGenProperties& properties,
+                                                       midigen::StreamLimit limit = midigen::StreamLimit::OneBuffer);
 
 /// The command line of a command that plays or renders:
 /// [PROPS] PLAYSTRING, or with `withNote` [PROPS] (PLAYSTRING | --note N).

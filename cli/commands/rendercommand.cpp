@@ -24,6 +24,11 @@ QString help()
                "ticks of 10 ms; the word holds status, data bytes and the callback\n"
                "flag). A play string that gives no events prints nothing and exits 1.\n"
                "\n"
+               "One live request of the tone generator plays one stream buffer, at\n"
+               "most 5,461 events (65,535 bytes); render shows that buffer. Of a longer\n"
+               "piece it prints the first 5,461 events and says so on standard error;\n"
+               "play, --mid and --wav take the whole piece.\n"
+               "\n"
                "PLAYSTRING  a play string as for parse; \"-\" reads it from standard input\n"
                "--note N    one note as PlayNote plays it (N is limited to 0..127)\n"
                "--raw       write the event buffer's bytes instead: 12 per event,\n"
@@ -58,9 +63,13 @@ int runRenderCommand(const QStringList& arguments, const CliContext& context)
         return parsed.reason().code;
     const auto& [properties, request] = *parsed;
 
-    const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    const midigen::RenderedPiece piece = renderPlayRequest(request, properties, midigen::StreamLimit::OneBuffer);
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
+    if (piece.stream.droppedEvents())
+        context.error(QStringLiteral("the piece is longer than one stream buffer: this output is its first %1 events "
+                                    "(play, --mid and --wav take it whole)")
+                         .arg(midigen::kMaxStreamEvents));
 
     if (commandLine.parser().isSet(rawOption)) {
         const auto bytes = piece.stream.bytes();

@@ -176,7 +176,8 @@ QStringList everyText()
           "The SoundFont named in TONVISTA_SOUNDFONT cannot be read: /x.sf2.",
           "The audio driver \"oss\" named in TONVISTA_AUDIO_DRIVER could not be started.",
           "The sound server does not answer: the audio output (pulseaudio) did not open within 5 seconds.",
-          "The sound server stopped answering: the audio output (pulseaudio) took no sound for 2 seconds."}) {
+          "The sound server stopped answering: the audio output (pulseaudio) took no sound for 2 seconds.",
+          "the sound module /x/libtonvista-sound.so is damaged: reinstall tonvista"}) {
         const SoundStatus::Note note = SoundStatus::noteFor(QString::fromLatin1(reason));
         walk.add("note", note.text);
         walk.add("note.tip", note.detail);

@@ -5,9 +5,12 @@
 #include "app/startup/interfacelanguage.h"
 #include "app/options/progressionoption.h"
 #include "app/progression/progressionwindow.h"
+#include "app/widgets/statusnote.h"
+#include "midigen/stream/midistream.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/support/playbackfixture.h"
+#include "tests/support/strictmidifilereader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <set>
 #include <vector>
 
 namespace tonvista::app {
@@ -139,6 +146,71 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
     }
 }
 
+// An output that goes away while a progression plays (a sound server that dies or freezes ends
+// the stream in the same way) stops the window, and the notes line says why at once, as a click on
+// a play button would; a piece that ends or is stopped says nothing.
+TEST_F(ProgressionWindowTest, StopsAndSaysWhyWhenItsOutputGoesAway)
+{
+    struct Case {
+        const char* name;
+        bool unplug; // else Stop is clicked
+    } const cases[] = {{"the output goes away", true}, {"stopped", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        MainWindowDriver tonvista;
+        ProgressionWindow& window = open(tonvista, "C G Am F C G Am F C G Am F", 120);
+        window.findChild<QPushButton*>("playButton")->click();
+        midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
+        ASSERT_TRUE(midiGen.IsPlaying());
+        advance(0);
+        advance(450); // on the third chord
+        ASSERT_EQ(window.shownChord(), 2);
+        if (c.unplug)
+            m_system.unplug(midigen::kEmbeddedSynthesizer);
+        else
+            window.findChild<QPushButton*>("stopButton")->click();
+        dispatch();
+        EXPECT_FALSE(midiGen.IsPlaying());
+        const QString message = window.findChild<QLabel*>("messageLabel")->text();
+        if (c.unplug) {
+            EXPECT_TRUE(tonvista.form().note().text().startsWith("Geen geluid")) << tonvista.form().note().text().toStdString();
+            EXPECT_TRUE(message.startsWith("De akkoordenreeks is gestopt")) << message.toStdString();
+        } else {
+            EXPECT_TRUE(tonvista.form().note().text().isEmpty());
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
+        m_system.plugIn(midigen::kEmbeddedSynthesizer);
+    }
+
+    // An output that is gone before Play is clicked: the same line says why.
+    startCase();
+    MainWindowDriver tonvista;
+    ProgressionWindow& window = open(tonvista, "C G", 120);
+    m_system.unplug(midigen::kEmbeddedSynthesizer);
+    window.findChild<QPushButton*>("playButton")->click();
+    EXPECT_FALSE(tonvista.form().toneGenerator().IsPlaying());
+    EXPECT_TRUE(tonvista.form().note().text().startsWith("Geen geluid")) << tonvista.form().note().text().toStdString();
+    EXPECT_TRUE(window.findChild<QLabel*>("messageLabel")->text().startsWith("De akkoordenreeks kon niet spelen"));
+    m_system.plugIn(midigen::kEmbeddedSynthesizer);
+}
+
+// The main window goes while a progression plays and its output has just gone: the tone generator
+// waits for its stream to close, and what it hears then reaches no window that is going too.
+TEST_F(ProgressionWindowTest, TheMainWindowGoesQuietlyWhileAProgressionPlays)
+{
+    auto tonvista = std::make_unique<MainWindowDriver>();
+    ProgressionWindow& window = open(*tonvista, "C G Am F", 120);
+    window.findChild<QPushButton*>("playButton")->click();
+    ASSERT_TRUE(tonvista->form().toneGenerator().IsPlaying());
+    advance(0);
+    advance(250);
+    m_system.unplug(midigen::kEmbeddedSynthesizer); // its Done is posted, not yet handled
+    tonvista.reset();
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    m_system.plugIn(midigen::kEmbeddedSynthesizer);
+}
+
 TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBack)
 {
     MainWindowDriver tonvista;
@@ -176,6 +248,46 @@ TEST_F(ProgressionWindowTest, SpellsTheTonesAsTheSpellingOptionSays)
     const QStringList table = tonvista.tones().split(' ');
     EXPECT_TRUE(table.contains("D#") && !table.contains("Eb")) << tonvista.tones().toStdString();
     EXPECT_EQ(tonvista.label(), "Ab7");
+}
+
+// 1,024 chords, more events than one stream buffer holds: the window follows every chord as it
+// plays, buffer after buffer, and exports every chord to MIDI.
+TEST_F(ProgressionWindowTest, PlaysAndExportsALongProgressionWhole)
+{
+    QString text;
+    for (int bar = 0; bar < 1024; ++bar)
+        text += QLatin1String(bar % 4 == 0 ? "C " : bar % 4 == 1 ? "Am7 " : bar % 4 == 2 ? "Dm7 " : "G7 ");
+    MainWindowDriver tonvista;
+    ProgressionWindow& window = open(tonvista, text.toLatin1().constData(), 400);
+    window.findChild<QPushButton*>("playButton")->click();
+    const midigen::TMidiGen& midiGen = tonvista.form().toneGenerator();
+    ASSERT_TRUE(midiGen.IsPlaying());
+    ASSERT_GT(midiGen.eventCount(), midigen::kMaxStreamEvents);
+    std::vector<int> shown;
+    advance(0);
+    while (midiGen.IsPlaying() && m_system.now() < 100'000) {
+        advance(1);
+        if (window.shownChord() >= 0 && (shown.empty() || shown.back() != window.shownChord()))
+            shown.push_back(window.shownChord());
+    }
+    std::vector<int> everyChord(1024);
+    std::iota(everyChord.begin(), everyChord.end(), 0);
+    EXPECT_EQ(shown, everyChord) << "each chord shown in turn, to the last";
+    EXPECT_EQ(window.findChild<QLabel*>("chordLabel")->text(), "Akkoord 1024 van 1024: G7");
+
+    QTemporaryDir directory;
+    ASSERT_TRUE(window.exportMidi(directory.filePath("long.mid")));
+    QFile file(directory.filePath("long.mid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const midigen::testing::MidiFileReading reading = midigen::testing::readStrictMidiFile(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    ASSERT_TRUE(reading.file) << reading.error;
+    std::set<std::uint64_t> chordStarts;
+    for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.at(0))
+        if ((event.status & 0xF0) == 0x90 && event.data[1] > 0)
+            chordStarts.insert(event.tick);
+    EXPECT_EQ(chordStarts.size(), 1024U);
 }
 
 TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window playing through a private PulseAudio server that dies or freezes: the piece ends, the
-// next click tries the output again and says why it cannot sound, and the window goes at once.
+// The window playing through a private PulseAudio server that dies or freezes: the piece ends (a
+// progression's window stops and the notes line says why), the next click tries the output again
+// and says why it cannot sound, and the window goes at once.
+#include "app/options/progressionoption.h"
+#include "app/progression/progressionwindow.h"
+#include "app/widgets/statusnote.h"
 #include "midigen/stream/midioutputs.h"
 #include "midigen/stream/synth/embeddedsynth.h"
 #include "midigen/tmidigen.h"
@@ -11,6 +15,10 @@
 #include "tests/support/waituntil.h"
 #include "utils/reasontext.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +38,14 @@ constexpr std::chrono::milliseconds kServerGoneGuard{30'000};
 
 bool loadedBefore = false;
 
+ProgressionWindow& openProgression(MainWindowDriver& tonvista, const char* text)
+{
+    tonvista.form().progressionOption().action()->trigger();
+    ProgressionWindow* window = tonvista.form().progressionOption().window();
+    window->findChild<QPlainTextEdit*>("progressionEdit")->setPlainText(QString::fromLatin1(text));
+    return *window;
+}
+
 // How long the window waits before the click when the server went away while it was idle: the
 // output counts as lost after 2 s without sound; then the retry is due.
 constexpr int kIdleWaitMs = 3500;
@@ -45,13 +61,16 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         const char* what;
         int fault;
         bool duringPiece;
+        bool progression; // the piece is a progression played from its window
     } const rounds[] = {
-        {"killed during a piece", SIGKILL, true},
-        {"frozen during a piece", SIGSTOP, true},
-        {"killed before a click", SIGKILL, false},
-        {"frozen before a click", SIGSTOP, false},
+        {"killed during a piece", SIGKILL, true, false},
+        {"frozen during a piece", SIGSTOP, true, false},
+        {"killed during a progression", SIGKILL, true, true},
+        {"frozen during a progression", SIGSTOP, true, true},
+        {"killed before a click", SIGKILL, false, false},
+        {"frozen before a click", SIGSTOP, false, false},
     };
-    for (const auto& [what, fault, duringPiece] : rounds) {
+    for (const auto& [what, fault, duringPiece, progression] : rounds) {
         SCOPED_TRACE(what);
         midigen::testing::PrivatePulseAudio pulse;
         QString why;
@@ -68,7 +87,21 @@ TEST(SoundServerWindow, APieceEndsWhenTheServerDiesOrFreezesAndTheNextClickSaysW
         auto tonvista = std::make_unique<MainWindowDriver>();
         midigen::TMidiGen& midiGen = tonvista->form().toneGenerator();
         midiGen.setLoops(0);
-        if (duringPiece) {
+        if (duringPiece && progression) {
+            // The window stops, and the notes line says why without another click.
+            ProgressionWindow& window = openProgression(*tonvista, "C G Am F C G Am F C G Am F");
+            window.findChild<QPushButton*>("playButton")->click();
+            ASSERT_TRUE(midiGen.IsPlaying());
+            QTest::qWait(300);
+            pulse.sendSignal(fault);
+            ASSERT_TRUE(midigen::testing::waitUntil(
+                [&] { return !midiGen.IsPlaying() && !tonvista->form().note().text().isEmpty(); }, kServerGoneGuard))
+                << "the progression played on, or stopped without a word";
+            EXPECT_TRUE(tonvista->form().note().text().contains("geluidsserver"))
+                << tonvista->form().note().text().toStdString();
+            EXPECT_TRUE(window.findChild<QLabel*>("messageLabel")->text().startsWith("De akkoordenreeks is gestopt"));
+            QTest::qWait(static_cast<int>(midigen::EmbeddedSynth::kRetryInterval.count()));
+        } else if (duringPiece) {
             tonvista->click("Arpplaybutton");
             ASSERT_TRUE(midiGen.IsPlaying());
             QTest::qWait(300);

@@ -172,6 +172,9 @@ TEST(WindowNotes, SayAtStartWhyTheSynthesizerCannotPlayInWordsToActOn)
         {"The audio driver \"oss\" named in TONVISTA_AUDIO_DRIVER does not exist: name one of FluidSynth's audio "
          "drivers (alsa, pulseaudio), or unset it.",
          "Geen geluid: het geluidsstuurprogramma uit TONVISTA_AUDIO_DRIVER werkt niet.", "TONVISTA_AUDIO_DRIVER"},
+        {"the sound module /usr/lib/x86_64-linux-gnu/tonvista/libtonvista-sound.so is damaged: reinstall tonvista",
+         "Geen geluid: de geluidsmodule ontbreekt of is beschadigd. Installeer Tonvista opnieuw.",
+         "libtonvista-sound.so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

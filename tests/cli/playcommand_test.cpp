@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
 namespace tonvista::cli {
 namespace {
 
@@ -179,6 +184,60 @@ TEST_F(PlayCommand, SaysWhyAFileCannotBeWritten)
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.err.startsWith(("tonvista-cli: cannot write " + missing).toUtf8())) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1);
+}
+
+// kNotes notes, one a tick, each two ticks long, through two octaves and again: 40,000 events and
+// more, far beyond the 5,461 of one stream buffer.
+constexpr int kNotes = 20'000;
+
+QByteArray longPiece()
+{
+    QByteArray text;
+    for (int index = 0; index < kNotes; ++index)
+        text += "1;N" + QByteArray::number(48 + index % 25) + ";2,";
+    return text;
+}
+
+using testing::FileNote;
+
+// Every note of longPiece(), in order of time, key and kind.
+std::vector<FileNote> longPieceNotes()
+{
+    std::vector<FileNote> notes;
+    for (int index = 0; index < kNotes; ++index) {
+        const auto tick = static_cast<std::uint64_t>(index);
+        notes.push_back({tick, 48 + index % 25, true});
+        notes.push_back({tick + 2, 48 + index % 25, false});
+    }
+    std::sort(notes.begin(), notes.end());
+    return notes;
+}
+
+std::vector<FileNote> fromFirstNote(std::vector<FileNote> notes)
+{
+    std::sort(notes.begin(), notes.end());
+    const std::uint64_t first = notes.empty() ? 0 : notes.front().tick;
+    for (FileNote& note : notes)
+        note.tick -= first;
+    return notes;
+}
+
+TEST_F(PlayCommand, WritesAndPlaysAPieceLongerThanOneBufferWhole)
+{
+    const auto written = play({"--mid", path("long.mid"), "-"}, longPiece());
+    ASSERT_EQ(written.code, 0) << written.err.toStdString();
+    EXPECT_TRUE(written.err.isEmpty());
+    EXPECT_EQ(fromFirstNote(testing::midiFileNotes(path("long.mid"))), longPieceNotes())
+        << "every note of the piece in the file, at its tick";
+
+    const auto played = play({"-"}, longPiece());
+    ASSERT_EQ(played.code, 0) << played.err.toStdString();
+    std::vector<FileNote> heard;
+    for (const HeardNote& note : notes())
+        heard.push_back({note.tick, note.key, note.on});
+    EXPECT_EQ(fromFirstNote(heard), longPieceNotes()) << "every note played live, at its tick";
+    EXPECT_EQ(m_system.openStreamCount(), 0);
+    EXPECT_TRUE(m_system.soundingNotes().empty());
 }
 
 TEST_F(PlayCommand, DevicesListsTheSynthesizerFirst)

@@ -6,6 +6,7 @@
 #include "soundfontfolder.h"
 
 #include "tests/support/installedsoundfont.h"
+#include "tests/support/wavfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -86,6 +87,27 @@ TEST_F(PlayFiles, ADeviceIsWrittenInPlace)
     ASSERT_EQ(::stat(QFile::encodeName(path("null")).constData(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device is still a device";
     EXPECT_EQ(entries(), "null");
+}
+
+// 20,000 notes, ten a chord on each of 2,000 ticks, each two ticks long: over 40,000 events, far
+// beyond the 5,461 of one stream buffer. The WAV lasts the whole piece and sounds to its end.
+TEST_F(PlayFiles, AWavHoldsAPieceLongerThanOneBufferWhole)
+{
+    constexpr int kChords = 2000;
+    QByteArray piece;
+    for (int chord = 0; chord < kChords; ++chord)
+        for (int note = 0; note < 10; ++note)
+            piece += (note == 0 ? "1;N" : "0;N") + QByteArray::number(48 + 3 * note + chord % 3) + ";2,";
+    const auto written = runProgram({"play", "--wav", path("long.wav"), "-"}, piece);
+    ASSERT_EQ(written.code, 0) << written.err.toStdString();
+    EXPECT_TRUE(written.err.isEmpty());
+    const midigen::testing::WavFile wav = midigen::testing::WavFile::read(path("long.wav"));
+    ASSERT_TRUE(wav.opened);
+    // The last chord starts on tick 2,000 and ends two ticks later; a tick is 441 frames, and one
+    // second of ring-out follows.
+    constexpr std::int64_t kPassTicks = kChords + 2;
+    EXPECT_EQ(wav.info.frames, kPassTicks * 441 + 44100);
+    EXPECT_GT(wav.peak((kChords - 10) * 441, kPassTicks * 441), 1000) << "the last chords sound";
 }
 
 // A rendering stopped by a signal ends as the signal asks, keeps the old file, and leaves no

@@ -18,6 +18,7 @@ namespace tonvista::cli {
 namespace {
 
 using midigen::testing::HeardNote;
+using testing::FileNote;
 
 class ProgressionCommand : public testing::VirtualMidiCommandTest {
 protected:
@@ -101,30 +102,13 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
     }
 }
 
-struct FileNote {
-    std::uint64_t tick;
-    int note;
-    bool on;
-    bool operator==(const FileNote&) const = default;
-};
-
 // At 120 BPM a beat is 50 ticks of 10 ms, which the file's division of 50 a quarter at
 // 500,000 us a quarter keeps as 50 ticks.
 TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
 {
     const auto result = run({"--tempo", "120", "--mid", path("p.mid"), "C G/B | F"});
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
-    QFile file(path("p.mid"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    const midigen::testing::MidiFileReading reading =
-        midigen::testing::readStrictMidiFile({data, static_cast<std::size_t>(bytes.size())});
-    ASSERT_TRUE(reading.file) << reading.error;
-    std::vector<FileNote> notes;
-    for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.at(0))
-        if ((event.status & 0xF0) == 0x90)
-            notes.push_back({event.tick, event.data[0], event.data[1] > 0});
+    const std::vector<FileNote> notes = testing::midiFileNotes(path("p.mid"));
     // C 60 64 67 for two beats; G/B holds G and takes B and D; F, which has no common tone,
     // takes the nearest notes above its bass.
     const std::vector<FileNote> expected{
@@ -135,6 +119,36 @@ TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
         {200, 65, true},  {200, 69, true},  {200, 72, true},
         {400, 65, false}, {400, 69, false}, {400, 72, false}};
     EXPECT_EQ(notes, expected);
+}
+
+// 1,024 chords, a bar each at 120 BPM (200 ticks): far more events than one stream buffer holds.
+TEST_F(ProgressionCommand, WritesALongProgressionWholeToTheMidiFile)
+{
+    QStringList symbols;
+    for (int bar = 0; bar < 1024; ++bar)
+        symbols << (bar % 4 == 0 ? "C" : bar % 4 == 1 ? "Am7" : bar % 4 == 2 ? "Dm7" : "G7");
+    const auto result = run({"--tempo", "120", "--mid", path("long.mid"), symbols.join(' ')});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    const QJsonArray chords = QJsonDocument::fromJson(result.out).array();
+    ASSERT_EQ(chords.size(), 1024);
+    std::size_t notesOfChords = 0;
+    for (const QJsonValue& chord : chords)
+        notesOfChords += static_cast<std::size_t>(chord.toObject().value("notes").toArray().size());
+
+    std::size_t ons = 0;
+    std::size_t offs = 0;
+    std::uint64_t lastOn = 0;
+    for (const FileNote& note : testing::midiFileNotes(path("long.mid"))) {
+        if (note.on) {
+            ++ons;
+            lastOn = note.tick;
+        } else {
+            ++offs;
+        }
+    }
+    EXPECT_EQ(ons, notesOfChords) << "every chord's notes";
+    EXPECT_EQ(offs, notesOfChords);
+    EXPECT_EQ(lastOn, 1023U * 200U) << "the last chord on its bar";
 }
 
 TEST_F(ProgressionCommand, PlaysLiveAsPlayDoes)

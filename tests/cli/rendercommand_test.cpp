@@ -117,6 +117,35 @@ TEST(RenderCommand, RawWritesExactlyTheEventBuffer)
     EXPECT_EQ(full.out.size(), 65532);
 }
 
+// A piece beyond one stream buffer renders what one live request plays, and says so once on
+// standard error; a piece that fits one says nothing.
+TEST(RenderCommand, SaysWhenItsOutputIsTheFirstBufferOfALongPiece)
+{
+    const auto piece = [](int notes) {
+        QByteArray text;
+        for (int i = 0; i < notes; ++i)
+            text += "1;N60,";
+        return text;
+    };
+    struct Case {
+        int notes;
+        bool cut;
+    } const cases[] = {{2722, false}, {2723, true}, {20'000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        for (const QStringList& options : {QStringList{}, QStringList{"--raw"}}) {
+            const auto result = runInProcess(QStringList{"render"} + options + QStringList{"-"}, piece(c.notes));
+            EXPECT_EQ(result.code, 0);
+            const qsizetype events = options.isEmpty() ? result.out.count('\n') : result.out.size() / 12;
+            EXPECT_EQ(events, c.cut ? 5461 : 15 + 1 + 2 * c.notes);
+            EXPECT_EQ(result.err,
+                      c.cut ? "tonvista-cli: the piece is longer than one stream buffer: this output is its first "
+                              "5461 events (play, --mid and --wav take it whole)\n"
+                            : "");
+        }
+    }
+}
+
 TEST(RenderCommand, PrintsNothingWithoutEvents)
 {
     for (const char* text : {"", " ", "H4,XYZ", "20", ",\t,C4"}) {

@@ -6,17 +6,52 @@
 
 #include "midigen/tmidigen.h"
 #include "tests/support/playbackfixture.h"
+#include "tests/support/strictmidifilereader.h"
 #include "tests/support/virtualmidioutputs.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 namespace tonvista::cli::testing {
+
+/// A note on or off in a Standard MIDI File, at its tick.
+struct FileNote {
+    std::uint64_t tick;
+    int note;
+    bool on;
+    friend auto operator<=>(const FileNote&, const FileNote&) = default;
+};
+
+/// The notes of the file's first track, in the file's order, read back by the strict reader; none,
+/// with the test failed, when the file cannot be read or breaks the format.
+inline std::vector<FileNote> midiFileNotes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << path.toStdString() << " cannot be read";
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const midigen::testing::MidiFileReading reading = midigen::testing::readStrictMidiFile(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    if (!reading.file || reading.file->tracks.empty()) {
+        ADD_FAILURE() << reading.error;
+        return {};
+    }
+    std::vector<FileNote> notes;
+    for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.front())
+        if ((event.status & 0xF0) == 0x90)
+            notes.push_back({event.tick, event.data[0], event.data[1] > 0});
+    return notes;
+}
 
 /// A command of the tool run in-process on the virtual-time device (devices -1, 0 and 1, each
 /// buffer played through at once), with a folder of its own for the files it writes.

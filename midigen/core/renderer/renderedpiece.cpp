@@ -13,9 +13,10 @@ namespace tonvista::midigen {
 
 namespace {
 
-RenderedPiece rendered(std::vector<NoteEvent> events, bool chord, const MidiGenProperties& properties)
+RenderedPiece rendered(std::vector<NoteEvent> events, bool chord, const MidiGenProperties& properties,
+                       StreamLimit limit)
 {
-    RenderedPiece piece{std::move(events), chord, {}};
+    RenderedPiece piece{std::move(events), chord, StreamBuffer(limit)};
     if (!piece.events.empty())
         RenderEvents(piece.stream, properties, piece.chord, piece.events);
     return piece;
@@ -23,16 +24,16 @@ RenderedPiece rendered(std::vector<NoteEvent> events, bool chord, const MidiGenP
 
 } // namespace
 
-RenderedPiece renderPlayString(std::string_view text, const MidiGenProperties& properties)
+RenderedPiece renderPlayString(std::string_view text, const MidiGenProperties& properties, StreamLimit limit)
 {
     ParseResult parsed = ParsePlayString(text, properties, properties.channel);
-    return rendered(std::move(parsed.events), parsed.chord, properties);
+    return rendered(std::move(parsed.events), parsed.chord, properties, limit);
 }
 
-RenderedPiece renderPlayNote(std::int32_t noteNumber, const MidiGenProperties& properties)
+RenderedPiece renderPlayNote(std::int32_t noteNumber, const MidiGenProperties& properties, StreamLimit limit)
 {
     const std::int32_t number = limitValue(kNoteNumberRange.lowest, kNoteNumberRange.highest, noteNumber);
-    return rendered(playNoteRecords(number, properties, properties.channel), true, properties);
+    return rendered(playNoteRecords(number, properties, properties.channel), true, properties, limit);
 }
 
 } // namespace tonvista::midigen

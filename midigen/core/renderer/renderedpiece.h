@@ -26,11 +26,15 @@ struct RenderedPiece {
 };
 
 /// Parses a play string and renders it as PlayString plays it: the request's
-/// channel is the Channel property, and the chord flag allows the bend.
-[[nodiscard]] RenderedPiece renderPlayString(std::string_view text, const MidiGenProperties& properties);
+/// channel is the Channel property, and the chord flag allows the bend. With
+/// StreamLimit::OneBuffer the stream holds what one live request plays (its
+/// first kMaxStreamEvents events); with WholePiece all of it.
+[[nodiscard]] RenderedPiece renderPlayString(std::string_view text, const MidiGenProperties& properties,
+                                             StreamLimit limit = StreamLimit::OneBuffer);
 
 /// Renders note number `noteNumber`, limited to 0..127, as PlayNote plays it
 /// on the Channel property, with the bend allowed.
-[[nodiscard]] RenderedPiece renderPlayNote(std::int32_t noteNumber, const MidiGenProperties& properties);
+[[nodiscard]] RenderedPiece renderPlayNote(std::int32_t noteNumber, const MidiGenProperties& properties,
+                                           StreamLimit limit = StreamLimit::OneBuffer);
 
 } // namespace tonvista::midigen

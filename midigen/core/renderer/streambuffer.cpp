@@ -16,15 +16,17 @@ constexpr std::size_t kFirstCapacity = 32 * kStreamEventSize;
 bool StreamBuffer::append(const StreamEvent& event)
 {
     const std::size_t needed = m_bytes.size() + kStreamEventSize;
-    if (needed > kMaxStreamBufferBytes)
+    if (needed > maxBytes()) {
+        m_dropped = true;
         return false;
+    }
     // Grow by doubling, so that appending costs amortised constant time, and
     // before writing, so that a failed allocation leaves the buffer whole.
     if (m_bytes.capacity() < needed) {
         try {
-            m_bytes.reserve(std::min(kMaxStreamBufferBytes,
-                                     std::max({needed, 2 * m_bytes.capacity(), kFirstCapacity})));
+            m_bytes.reserve(std::min(maxBytes(), std::max({needed, 2 * m_bytes.capacity(), kFirstCapacity})));
         } catch (const std::bad_alloc&) {
+            m_dropped = true;
             return false;
         }
     }

@@ -87,9 +87,11 @@ std::uint32_t streamDelta(std::int64_t time, std::int64_t previous)
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(gap, kLongestDelta));
 }
 
-// A full buffer takes no more events, so the work for the rest of the piece
-// can stop.
-bool full(const StreamBuffer& buffer) { return buffer.count() >= kMaxStreamEvents; }
+// Program changes, note ons and note offs make stream events; other records nothing.
+bool rendersEvent(std::uint8_t kind)
+{
+    return kind == kProgramChangeKind || kind == kNoteOnKind || kind == kNoteOffKind;
+}
 
 } // namespace
 
@@ -115,7 +117,7 @@ void AddPitchBend(StreamBuffer& buffer, const MidiGenProperties& p, std::uint32_
     // spread over one step per tick.
     const std::int64_t step = std::int64_t{p.pitchBend} * 8191 / 120 / steps;
     std::int64_t bend = kBendCentre + step;
-    for (std::int64_t i = 0; i < steps && !full(buffer); ++i) {
+    for (std::int64_t i = 0; i < steps && !buffer.full(); ++i) {
         const std::int64_t stepDelta = i == 0 ? delay + 1 : 1;
         AddShortEvent(buffer, static_cast<std::uint32_t>(stepDelta), channel, kPitchBendKind,
                       dataBytes(static_cast<std::uint32_t>(bend & 0x7F), (bend >> 7) & 0x7F), false);
@@ -134,8 +136,12 @@ void RenderEvents(StreamBuffer& buffer, const MidiGenProperties& properties, boo
     bool first = true;
     bool bendTried = false;
     for (const NoteEvent& event : events) {
-        if (full(buffer))
+        // A full buffer takes no more events, so the work for the rest of the piece can stop at the
+        // first record that would have made one.
+        if (buffer.full() && rendersEvent(event.kind)) {
+            buffer.noteDropped();
             break;
+        }
         const std::uint32_t delta = streamDelta(event.time, previous);
         if (first && event.kind != kProgramChangeKind) {
             const std::uint32_t program = std::min<std::uint32_t>(properties.instrument, kHighestProgram);
