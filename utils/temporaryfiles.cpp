@@ -26,6 +26,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads t
 constexpr std::array kEndSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 std::array<struct sigaction, kEndSignals.size()> g_earlierActions{};
 std::array<bool, kEndSignals.size()> g_installed{};
+// Guards within guards (a command whose steps each guard their files) install the handlers once.
+int g_guards = 0;
 
 void restoreEarlierActions()
 {
@@ -92,6 +94,8 @@ SignalsDeferred::~SignalsDeferred() { ::pthread_sigmask(SIG_SETMASK, &m_previous
 
 SignalsRemoveTemporaryFiles::SignalsRemoveTemporaryFiles()
 {
+    if (g_guards++ > 0)
+        return;
     g_installed = {};
     struct sigaction action = {};
     action.sa_handler = onEndSignal;
@@ -106,6 +110,10 @@ SignalsRemoveTemporaryFiles::SignalsRemoveTemporaryFiles()
     }
 }
 
-SignalsRemoveTemporaryFiles::~SignalsRemoveTemporaryFiles() { restoreEarlierActions(); }
+SignalsRemoveTemporaryFiles::~SignalsRemoveTemporaryFiles()
+{
+    if (--g_guards == 0)
+        restoreEarlierActions();
+}
 
 } // namespace tonvista::utils

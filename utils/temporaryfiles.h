@@ -43,7 +43,8 @@ private:
 
 /// While it lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary files held, then end the
 /// program as the signal asks (130, 143, 129, 141 in a shell). A signal set to be ignored (nohup) stays ignored.
-/// For a program that saves without an event loop to take signals to.
+/// For a program that saves without an event loop to take signals to, on its main thread; one
+/// inside another changes nothing.
 class SignalsRemoveTemporaryFiles {
 public:
     SignalsRemoveTemporaryFiles();

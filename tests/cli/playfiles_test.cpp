@@ -48,6 +48,16 @@ protected:
             .join(QLatin1Char(' '))
             .toStdString();
     }
+    // Whether the process has a file of the folder open, named or not (O_TMPFILE).
+    [[nodiscard]] bool holdsAFileIn(qint64 process) const
+    {
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
+        for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (QFile::symLinkTarget(descriptors.filePath(fd)).startsWith(m_directory.path() + QLatin1Char('/')))
+                return true;
+        }
+        return false;
+    }
     // A character device like /dev/null (minor 3) or /dev/full (minor 7); false without root.
     [[nodiscard]] bool makeDevice(const QString& name, unsigned minor) const
     {
@@ -102,11 +112,11 @@ TEST_F(PlayFiles, AnInterruptedRenderingLeavesNoTemporaryFile)
         });
         play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--wav", path("out.wav"), "--loops", "3000", kPiece});
         ASSERT_TRUE(play.waitForStarted());
-        // Polled until the rendering has begun: its temporary file is there.
+        // Polled until the rendering has begun: the program holds its temporary file in the folder.
         const QDeadlineTimer guard(60'000); // only against a hang
-        while (!guard.hasExpired() && play.state() == QProcess::Running && entries() == "out.wav")
+        while (!guard.hasExpired() && play.state() == QProcess::Running && !holdsAFileIn(play.processId()))
             QThread::usleep(200);
-        ASSERT_NE(entries(), "out.wav") << "no temporary file appeared";
+        ASSERT_TRUE(holdsAFileIn(play.processId())) << "no temporary file appeared";
         ::kill(static_cast<pid_t>(play.processId()), number);
         ASSERT_TRUE(play.waitForFinished(60'000));
         EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
