@@ -189,7 +189,34 @@ Status copyInto(int source, const QByteArray& target, PipeReader pipeReader)
     return copied ? closed : copied;
 }
 
+// The path made absolute, its symlinks followed and its folder's too (realpath), where they exist.
+QByteArray resolvedPath(const QString& path)
+{
+    QByteArray absolute = QFile::encodeName(path);
+    if (!absolute.startsWith('/'))
+        absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
+    const QByteArray target = followLinks(absolute).valueOr(absolute);
+    const QByteArray folder = folderOf(target);
+    std::array<char, PATH_MAX> real{};
+    if (::realpath(folder.constData(), real.data()) == nullptr)
+        return target;
+    return QByteArray(real.data()) + '/' + target.mid(folder.size());
+}
+
 } // namespace
+
+bool namesOneFile(const QString& first, const QString& second)
+{
+    const QByteArray a = resolvedPath(first);
+    const QByteArray b = resolvedPath(second);
+    struct stat statusA {};
+    struct stat statusB {};
+    const bool existsA = ::stat(a.constData(), &statusA) == 0;
+    const bool existsB = ::stat(b.constData(), &statusB) == 0;
+    if (existsA && existsB)
+        return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino && S_ISREG(statusA.st_mode);
+    return !existsA && !existsB && a == b;
+}
 
 Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
 {

@@ -73,6 +73,10 @@ private:
 /// so a failing one leaves every file as it was, then the renames. The reason names the file.
 [[nodiscard]] Status commitAll(std::span<FileOutput* const> outputs);
 
+/// Whether two paths name one regular file, or one that does not exist yet, so that outputs to
+/// both would keep only the last (a device or pipe named twice is no such file).
+[[nodiscard]] bool namesOneFile(const QString& first, const QString& second);
+
 /// The reason given when the file at path could not be written.
 [[nodiscard]] inline Reason writeError(const QString& path, Reason why)
 {

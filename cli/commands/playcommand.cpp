@@ -3,6 +3,7 @@
 #include "cli/commands/playcommand.h"
 
 #include "cli/frame/commandline.h"
+#include "cli/frame/fileoptions.h"
 #include "cli/commands/devicescommand.h"
 #include "cli/commands/playcommandline.h"
 #include "cli/commands/propsoptions.h"
@@ -82,14 +83,16 @@ int unknownDevice(const QString& text, const CliContext& context)
 }
 
 // Both files, or neither: each is written to a temporary file, and the old files are replaced only
-// when both are complete. A signal on the way removes the temporary files.
+// when both are complete, together with the caller's outputs. A signal on the way removes the
+// temporary files.
 int writeFiles(const QString& wavPath, const QString& midPath, const midigen::MidiGenProperties& properties,
-               const midigen::RenderedPiece& piece, const CliContext& context)
+               const midigen::RenderedPiece& piece, std::span<utils::FileOutput* const> alsoCommitted,
+               const CliContext& context)
 {
     const utils::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
     std::optional<utils::FileOutput> mid;
     std::optional<utils::FileOutput> wav;
-    std::vector<utils::FileOutput*> outputs;
+    std::vector<utils::FileOutput*> outputs(alsoCommitted.begin(), alsoCommitted.end());
     for (auto [path, output] : {std::pair{&midPath, &mid}, std::pair{&wavPath, &wav}}) {
         if (path->isNull())
             continue;
@@ -165,16 +168,16 @@ utils::Result<FileTargets, ExitCode> readFileTargets(const QCommandLineParser& p
                                                      const CliContext& context)
 {
     FileTargets targets;
+    std::vector<FileOption> files;
     for (const auto& [option, path] :
          {std::pair{&options.wav, &targets.wavPath}, std::pair{&options.mid, &targets.midPath}}) {
         if (!parser.isSet(*option))
             continue;
         *path = parser.value(*option);
-        if (path->isEmpty()) {
-            const QString name = option->names().constFirst();
-            return endWith(context.usageError(QStringLiteral("--%1 takes a file name").arg(name)));
-        }
+        files.push_back({option->names().constFirst(), *path});
     }
+    if (const auto checked = checkFileOptions(files, context); !checked)
+        return utils::Failure{checked.reason()};
     if (targets.any() && parser.isSet(options.device))
         return endWith(context.usageError(
             QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)")));
@@ -185,18 +188,20 @@ utils::Result<FileTargets, ExitCode> readFileTargets(const QCommandLineParser& p
 }
 
 int writePieceFiles(const FileTargets& targets, const midigen::MidiGenProperties& properties,
-                    const midigen::RenderedPiece& piece, const CliContext& context)
+                    const midigen::RenderedPiece& piece, std::span<utils::FileOutput* const> alsoCommitted,
+                    const CliContext& context)
 {
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
     // Instrument changes alone would make a file of silence that looks like a rendered piece.
     if (!hasNotes(piece))
         return context.failure(QStringLiteral("the play string gives no notes, so no file is written"));
-    return writeFiles(targets.wavPath, targets.midPath, properties, piece, context);
+    return writeFiles(targets.wavPath, targets.midPath, properties, piece, alsoCommitted, context);
 }
 
 int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
-                 const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece, const CliContext& context)
+                 const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece,
+                 std::span<utils::FileOutput* const> alsoCommitted, const CliContext& context)
 {
     TMidiGen midiGen;
     midiGen.setProperties(properties);
@@ -208,12 +213,20 @@ int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
     }
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
+    if (const utils::Status committed = utils::commitAll(alsoCommitted); !committed)
+        return context.failure(committed.reason());
     return playLive(midiGen, std::move(piece), context);
 }
 
 } // namespace
 
 int runPlayCommand(const QStringList& arguments, const CliContext& context)
+{
+    return runPlayCommand(arguments, context, {});
+}
+
+int runPlayCommand(const QStringList& arguments, const CliContext& context,
+                   std::span<utils::FileOutput* const> alsoCommitted)
 {
     PlayCommandLine commandLine(QStringLiteral("play"), true);
     const PlayOptions options;
@@ -230,8 +243,8 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     // Rendered before any device is touched: a piece without events never opens one.
     midigen::RenderedPiece piece = renderPlayRequest(request, properties);
     if (targets->any())
-        return writePieceFiles(*targets, properties, piece, context);
-    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), context);
+        return writePieceFiles(*targets, properties, piece, alsoCommitted, context);
+    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), alsoCommitted, context);
 }
 
 } // namespace tonvista::cli

@@ -48,16 +48,6 @@ protected:
             .join(QLatin1Char(' '))
             .toStdString();
     }
-    // Whether the process has a file of the folder open, named or not (O_TMPFILE).
-    [[nodiscard]] bool holdsAFileIn(qint64 process) const
-    {
-        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
-        for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            if (QFile::symLinkTarget(descriptors.filePath(fd)).startsWith(m_directory.path() + QLatin1Char('/')))
-                return true;
-        }
-        return false;
-    }
     // A character device like /dev/null (minor 3) or /dev/full (minor 7); false without root.
     [[nodiscard]] bool makeDevice(const QString& name, unsigned minor) const
     {
@@ -114,9 +104,10 @@ TEST_F(PlayFiles, AnInterruptedRenderingLeavesNoTemporaryFile)
         ASSERT_TRUE(play.waitForStarted());
         // Polled until the rendering has begun: the program holds its temporary file in the folder.
         const QDeadlineTimer guard(60'000); // only against a hang
-        while (!guard.hasExpired() && play.state() == QProcess::Running && !holdsAFileIn(play.processId()))
+        const auto holds = [&] { return testing::holdsAFileIn(play.processId(), m_directory.path()); };
+        while (!guard.hasExpired() && play.state() == QProcess::Running && !holds())
             QThread::usleep(200);
-        ASSERT_TRUE(holdsAFileIn(play.processId())) << "no temporary file appeared";
+        ASSERT_TRUE(holds()) << "no temporary file appeared";
         ::kill(static_cast<pid_t>(play.processId()), number);
         ASSERT_TRUE(play.waitForFinished(60'000));
         EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
