@@ -3,6 +3,7 @@
 #include "utils/temporaryfiles.h"
 
 #include <array>
+#include <cerrno>
 #include <atomic>
 #include <climits>
 #include <csignal>
@@ -74,8 +75,9 @@ void release(int slot)
 void removeAll() noexcept
 {
     for (std::size_t slot = 0; slot < kCapacity; ++slot) {
-        if (g_states[slot].load(std::memory_order_acquire) == kHeld)
-            ::unlink(g_names[slot].data());
+        if (g_states[slot].load(std::memory_order_acquire) == kHeld && ::unlink(g_names[slot].data()) != 0
+            && errno == EISDIR)
+            ::rmdir(g_names[slot].data());
     }
 }
 

@@ -17,8 +17,8 @@ namespace temporaryfiles {
 /// How many can be held at once; an output beyond them still works, only a signal leaves it behind.
 inline constexpr std::size_t kCapacity = 16;
 
-/// Holds the (encoded, absolute) name until release(); the slot's number, or -1 when all are taken or
-/// the name is too long.
+/// Holds the (encoded, absolute) name of a file, or of a folder left empty, until release(); the
+/// slot's number, or -1 when all are taken or the name is too long.
 [[nodiscard]] int hold(const QByteArray& name);
 /// Forgets the slot (the file was renamed or removed); -1 does nothing.
 void release(int slot);

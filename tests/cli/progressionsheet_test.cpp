@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <utility>
 #include <sys/stat.h>
 
 namespace tonvista::cli {
@@ -125,10 +126,14 @@ TEST_F(ProgressionSheet, ASignalBeforeThePipeIsReadLeavesEveryFileAsItWas)
 {
     writeOld("keep.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
-    for (const int number : {SIGINT, SIGTERM}) {
+    QProcessEnvironment withoutRuntimeFolder = m_environment;
+    withoutRuntimeFolder.remove("XDG_RUNTIME_DIR");
+    for (const auto& [number, environment] : {std::pair{SIGINT, m_environment}, std::pair{SIGTERM, m_environment},
+                                              std::pair{SIGTERM, withoutRuntimeFolder}}) {
         SCOPED_TRACE(number);
+        SCOPED_TRACE(environment.contains("XDG_RUNTIME_DIR") ? "with a runtime folder" : "without a runtime folder");
         QProcess progression;
-        progression.setProcessEnvironment(m_environment);
+        progression.setProcessEnvironment(environment);
         progression.setChildProcessModifier([] {
             for (const int signal : {SIGINT, SIGTERM})
                 std::signal(signal, SIG_DFL);
@@ -149,6 +154,17 @@ TEST_F(ProgressionSheet, ASignalBeforeThePipeIsReadLeavesEveryFileAsItWas)
         EXPECT_EQ(contents(path("keep.pdf")), kOld);
         EXPECT_EQ(entries(), "fifo keep.pdf");
     }
+}
+
+// Qt's platform start wants a session's runtime folder: without one in the environment the tool
+// says nothing of it and leaves no folder behind.
+TEST_F(ProgressionSheet, WithoutARuntimeFolderSaysNothingAndLeavesNothing)
+{
+    m_environment.remove("XDG_RUNTIME_DIR");
+    const auto result = run({"progression", "--png", path("c.png"), "--svg", path("c.svg"), "C"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err.toStdString(), "");
+    EXPECT_EQ(entries(), "c.png c.svg");
 }
 
 // Two options that name one file would keep only one of them; "-" is no file here.
