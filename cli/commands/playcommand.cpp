@@ -52,6 +52,14 @@ QString help()
                "\n"
                "--wav and --mid may be given together; then nothing is played live,\n"
                "and --device, which chooses where to play, is refused with either.\n"
+               "\n"
+               "Files are written whole or not at all: each goes to a temporary file\n"
+               "first, and the old files are replaced only when all are complete;\n"
+               "Ctrl+C or kill on the way leaves them as they were. Two options may not\n"
+               "name one file, and \"-\" is refused (give ./- for a file of that name).\n"
+               "A device or FIFO (/dev/null, a named pipe) is written in place. A FIFO\n"
+               "that no program reads from blocks the command until one does, as it\n"
+               "blocks a shell's redirection: start the reader first.\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");

@@ -70,7 +70,11 @@ const QString kHelp = QStringLiteral(
     "  --title TEXT   the sheet's title (default: the progression)\n"
     "  --inversions   TEXT is one chord; the sheet shows it and each of its\n"
     "                 inversions, from each bass as the window lights them\n"
-    "  -h, --help     Show this help.\n");
+    "  -h, --help     Show this help.\n"
+    "\n"
+    "The files of one command (sheets, MIDI, WAV) are written as play writes\n"
+    "its files: all of them or none, no two options naming one file, \"-\"\n"
+    "refused; a FIFO that no program reads from blocks until one does.\n");
 
 struct Style {
     const char* name;
