@@ -189,12 +189,17 @@ Status copyInto(int source, const QByteArray& target, PipeReader pipeReader)
     return copied ? closed : copied;
 }
 
+// The path, encoded, from the root.
+QByteArray absolutePath(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    return encoded.startsWith('/') ? encoded : QFile::encodeName(QDir::currentPath()) + '/' + encoded;
+}
+
 // The path made absolute, its symlinks followed and its folder's too (realpath), where they exist.
 QByteArray resolvedPath(const QString& path)
 {
-    QByteArray absolute = QFile::encodeName(path);
-    if (!absolute.startsWith('/'))
-        absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
+    const QByteArray absolute = absolutePath(path);
     const QByteArray target = followLinks(absolute).valueOr(absolute);
     const QByteArray folder = folderOf(target);
     std::array<char, PATH_MAX> real{};
@@ -220,10 +225,7 @@ bool namesOneFile(const QString& first, const QString& second)
 
 Result<FileOutput> FileOutput::begin(const QString& path, PipeReader pipeReader)
 {
-    QByteArray absolute = QFile::encodeName(path);
-    if (!absolute.startsWith('/'))
-        absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
-    const Result<QByteArray> target = followLinks(absolute);
+    const Result<QByteArray> target = followLinks(absolutePath(path));
     if (!target)
         return Failure{target.reason()};
 
