@@ -18,34 +18,42 @@ struct Sequence {
     char32_t codePoint = 0;
 };
 
+// The lead bytes of the sequences of two, three and four bytes, with the bits they carry and the
+// least code point each may encode.
+struct Lead {
+    std::uint8_t first;
+    std::uint8_t last;
+    std::size_t length;
+    std::uint8_t bits;
+    char32_t least;
+};
+constexpr Lead kLeads[] = {
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+};
+
 Sequence sequenceAt(std::string_view text)
 {
     const auto byte = [&text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80)
-        return {1, lead};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1Fu, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0Fu, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07u, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length)
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u)
+    if (byte(0) < 0x80)
+        return {1, byte(0)};
+    for (const Lead& lead : kLeads) {
+        if (byte(0) < lead.first || byte(0) > lead.last)
+            continue;
+        if (text.size() < lead.length)
             return {};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
+        char32_t codePoint = byte(0) & lead.bits;
+        for (std::size_t i = 1; i < lead.length; ++i) {
+            if ((byte(i) & 0xC0u) != 0x80u)
+                return {};
+            codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
+        }
+        if (codePoint < lead.least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return {};
+        return {lead.length, codePoint};
     }
-    if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return {};
-    return {length, codePoint};
+    return {};
 }
 
 // Whether XML 1.0 allows the character in a document at all (its production Char).
