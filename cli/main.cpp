@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clirunner.h"
 #include "cli/commands/progressioncommand.h"
+#include "cli/sheet/runtimefolder.h"
 #include "cli/sheet/sheetmodule.h"
 #include "cli/frame/standardstreams.h"
 #include "midigen/stream/default/sounddevices.h"
@@ -33,9 +34,12 @@ int main(int argc, char* argv[])
     };
     // A chord sheet is drawn inside the sheet module's QGuiApplication; every other command stays a
     // bare QtCore tool. Without the module the sheet options alone fail, saying why.
-    if (tonvista::cli::needsGuiApplication(argc, argv))
-        if (const auto sheets = tonvista::cli::sheetModule())
+    if (tonvista::cli::needsGuiApplication(argc, argv)) {
+        if (const auto sheets = tonvista::cli::sheetModule()) {
+            const tonvista::cli::RuntimeFolder runtimeFolder;
             return (*sheets)->runInGuiApplication(argc, argv, body);
+        }
+    }
     const QCoreApplication app(argc, argv);
     return body();
 }

@@ -21,7 +21,9 @@ enum class PipeReader {
 /// A file on its way to its path, for every file the programs write. What the path names decides
 /// how (a symlink is followed to what it points at):
 /// - nothing yet, or a regular file: the content goes to a temporary file beside it that replaces
-///   it only when complete (a symlink stays a link; a replaced file keeps its permissions);
+///   it only when complete (a symlink stays a link; a replaced file keeps its permissions); on a
+///   file system with O_TMPFILE the file has no name until commit(), so nothing, not even SIGKILL,
+///   can leave it behind; elsewhere it is hidden, ".NAME.XXXXXX", within NAME_MAX;
 /// - any other node (a character or block device, a FIFO): the content, complete, is written into
 ///   the node itself at commit(), every write and the close checked; it is kept in the system's
 ///   temporary folder until then;
@@ -41,7 +43,8 @@ public:
 
     /// The path as given.
     [[nodiscard]] const QString& path() const { return m_path; }
-    /// The regular file to write the content into; commit() puts it in place.
+    /// The regular file to write the content into by name (/proc/self/fd/N for a file without
+    /// one); commit() puts it in place.
     [[nodiscard]] const QString& stagingPath() const { return m_staging; }
     /// Whether the content goes into a device or pipe rather than replacing a file.
     [[nodiscard]] bool inPlace() const { return m_inPlace; }
@@ -58,14 +61,21 @@ private:
     QString m_path;
     QString m_target; // the path with its symlinks followed
     QString m_staging;
+    QByteArray m_hiddenPrefix; // of the temporary name beside the target
     bool m_inPlace = false;
+    bool m_named = false; // false for a file without a name until commit()
     PipeReader m_pipeReader = PipeReader::Wait;
+    int m_fd = -1;   // the staging file, open until it is in place or dropped
     int m_slot = -1; // in temporaryfiles
 };
 
 /// Puts the outputs in place only when all are complete: those written into a device or pipe first,
 /// so a failing one leaves every file as it was, then the renames. The reason names the file.
 [[nodiscard]] Status commitAll(std::span<FileOutput* const> outputs);
+
+/// Whether two paths name one regular file, or one that does not exist yet, so that outputs to
+/// both would keep only the last (a device or pipe named twice is no such file).
+[[nodiscard]] bool namesOneFile(const QString& first, const QString& second);
 
 /// The reason given when the file at path could not be written.
 [[nodiscard]] inline Reason writeError(const QString& path, Reason why)

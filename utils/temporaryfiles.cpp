@@ -3,6 +3,7 @@
 #include "utils/temporaryfiles.h"
 
 #include <array>
+#include <cerrno>
 #include <atomic>
 #include <climits>
 #include <csignal>
@@ -26,6 +27,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads t
 constexpr std::array kEndSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 std::array<struct sigaction, kEndSignals.size()> g_earlierActions{};
 std::array<bool, kEndSignals.size()> g_installed{};
+// Guards within guards (a command whose steps each guard their files) install the handlers once.
+int g_guards = 0;
 
 void restoreEarlierActions()
 {
@@ -72,8 +75,9 @@ void release(int slot)
 void removeAll() noexcept
 {
     for (std::size_t slot = 0; slot < kCapacity; ++slot) {
-        if (g_states[slot].load(std::memory_order_acquire) == kHeld)
-            ::unlink(g_names[slot].data());
+        if (g_states[slot].load(std::memory_order_acquire) == kHeld && ::unlink(g_names[slot].data()) != 0
+            && errno == EISDIR)
+            ::rmdir(g_names[slot].data());
     }
 }
 
@@ -92,6 +96,8 @@ SignalsDeferred::~SignalsDeferred() { ::pthread_sigmask(SIG_SETMASK, &m_previous
 
 SignalsRemoveTemporaryFiles::SignalsRemoveTemporaryFiles()
 {
+    if (g_guards++ > 0)
+        return;
     g_installed = {};
     struct sigaction action = {};
     action.sa_handler = onEndSignal;
@@ -106,6 +112,10 @@ SignalsRemoveTemporaryFiles::SignalsRemoveTemporaryFiles()
     }
 }
 
-SignalsRemoveTemporaryFiles::~SignalsRemoveTemporaryFiles() { restoreEarlierActions(); }
+SignalsRemoveTemporaryFiles::~SignalsRemoveTemporaryFiles()
+{
+    if (--g_guards == 0)
+        restoreEarlierActions();
+}
 
 } // namespace tonvista::utils

@@ -17,8 +17,8 @@ namespace temporaryfiles {
 /// How many can be held at once; an output beyond them still works, only a signal leaves it behind.
 inline constexpr std::size_t kCapacity = 16;
 
-/// Holds the (encoded, absolute) name until release(); the slot's number, or -1 when all are taken or
-/// the name is too long.
+/// Holds the (encoded, absolute) name of a file, or of a folder left empty, until release(); the
+/// slot's number, or -1 when all are taken or the name is too long.
 [[nodiscard]] int hold(const QByteArray& name);
 /// Forgets the slot (the file was renamed or removed); -1 does nothing.
 void release(int slot);
@@ -43,7 +43,8 @@ private:
 
 /// While it lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary files held, then end the
 /// program as the signal asks (130, 143, 129, 141 in a shell). A signal set to be ignored (nohup) stays ignored.
-/// For a program that saves without an event loop to take signals to.
+/// For a program that saves without an event loop to take signals to, on its main thread; one
+/// inside another changes nothing.
 class SignalsRemoveTemporaryFiles {
 public:
     SignalsRemoveTemporaryFiles();

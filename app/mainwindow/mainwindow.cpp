@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <stdexcept>
@@ -338,6 +339,8 @@ void MainWindow::loadKeyColors()
         return;
     }
     m_workbench.setKeyColors(load.whiteKeyColor, load.blackKeyColor);
+    if (load.unreadable)
+        m_unreadColorFile = UnreadColorFile{load.whiteKeyColor, load.blackKeyColor, load.error};
     // What is read is used; the box says how to get the default colours back.
     if (!load.error.isEmpty())
         throw std::runtime_error(
@@ -360,8 +363,26 @@ void MainWindow::startOnFirstActivation()
     ui->formulebox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+bool MainWindow::replacesUnreadColorFile()
+{
+    const chords::ChordState& state = m_workbench.state();
+    if (!m_unreadColorFile)
+        return true;
+    // What the file holds was never shown, so colours that were not chosen do not replace it.
+    if (state.whiteKeyColor == m_unreadColorFile->whiteKeyColor && state.blackKeyColor == m_unreadColorFile->blackKeyColor)
+        return false;
+    QMessageBox question(QMessageBox::Warning, QStringLiteral("Tonvista"),
+                         m_unreadColorFile->error + QStringLiteral("\n\n")
+                             + tr("Het bestand vervangen door de gekozen kleuren?"),
+                         QMessageBox::Save | QMessageBox::Discard, this);
+    question.setDefaultButton(QMessageBox::Save);
+    return question.exec() == QMessageBox::Save;
+}
+
 void MainWindow::saveKeyColors()
 {
+    if (!replacesUnreadColorFile())
+        return;
     const chords::ChordState& state = m_workbench.state();
     const QString error = saveColorFile(m_colorFile.path, state.whiteKeyColor, state.blackKeyColor);
     if (!error.isEmpty())

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -108,6 +109,7 @@ private:
     void loadKeyColors();
     void startOnFirstActivation();
     void saveKeyColors();
+    [[nodiscard]] bool replacesUnreadColorFile();
     void typeKey(char& key);
     void readSymbol();
     void showChosenControls();
@@ -139,6 +141,14 @@ private:
     bool m_centred = false;
     bool m_scrolls = false;
     bool m_closed = false;
+    // The colours shown when the colour file could not be read, and why: the file is kept at the
+    // close unless the user chose other colours and agrees to its replacement.
+    struct UnreadColorFile {
+        chords::Color whiteKeyColor = 0;
+        chords::Color blackKeyColor = 0;
+        QString error;
+    };
+    std::optional<UnreadColorFile> m_unreadColorFile;
     // Last, so it goes first: it works on the controls above.
     std::unique_ptr<WindowOptions> m_options;
     std::unique_ptr<ProgressionOption> m_progressionOption;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -70,17 +72,23 @@ ColorFileLoad loadColorFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         load.error = readError(path, file.errorString());
+        load.unreadable = true;
         return load;
     }
     bool readFailed = false;
-    const ByteSource source = [&file, &readFailed](std::span<char> buffer) -> std::size_t {
+    bool holdsText = false; // a character above the blanks, where a number could start
+    const ByteSource source = [&file, &readFailed, &holdsText](std::span<char> buffer) -> std::size_t {
         const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
         readFailed = readFailed || got < 0;
-        return got > 0 ? static_cast<std::size_t>(got) : 0;
+        const std::size_t size = got > 0 ? static_cast<std::size_t>(got) : 0;
+        holdsText = holdsText || std::any_of(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size),
+                                             [](char c) { return static_cast<unsigned char>(c) > 32; });
+        return size;
     };
     const ColorFileContents contents = parseColorFile(source);
     if (readFailed) {
         load.error = readError(path, file.errorString());
+        load.unreadable = true;
         return load;
     }
 
@@ -100,6 +108,8 @@ ColorFileLoad loadColorFile(const QString& path)
             "tonvista::app::ColorFile", "de twee regels eindigen niet binnen de eerste %1 MiB, dus het is geen "
                                         "kleurenbestand (dat heeft twee korte regels); het lezen stopte daar");
         load.error = readError(path, reason.arg(kMaxColorFileRead / (1024 * 1024)));
+    } else if (!holdsText) {
+        load.error = readError(path, QCoreApplication::translate("tonvista::app::ColorFile", "het bevat geen kleuren"));
     }
     return load;
 }

@@ -40,8 +40,13 @@ struct ColorFileLoad {
     chords::Color whiteKeyColor = 0;
     chords::Color blackKeyColor = 0;
     /// Empty, or the message of the error that stopped the reading; the
-    /// colours then hold what was read before it.
+    /// colours then hold what was read before it. A file that holds no colours
+    /// (empty, or blanks alone) is reported too.
     QString error;
+    /// True when the file could not be opened or read: what it holds is not
+    /// what the colours show, so it is written over only for colours the user
+    /// chose.
+    bool unreadable = false;
 };
 
 [[nodiscard]] ColorFileLoad loadColorFile(const QString& path);

@@ -295,6 +295,10 @@
         <translation>Cannot write the colour file %1: %2</translation>
     </message>
     <message>
+        <source>het bevat geen kleuren</source>
+        <translation>it holds no colours</translation>
+    </message>
+    <message>
         <source>de eerste kleur &quot;%1&quot; is geen geheel getal</source>
         <translation>the first colour &quot;%1&quot; is not a whole number</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>De standaardkleuren krijgt u terug met Opties &gt; Akkoordkleuren &gt; Standaardkleuren en dan Toepassen.</source>
         <translation>To get the default colours back, choose Options &gt; Chord colours &gt; Default colours, then Apply.</translation>
+    </message>
+    <message>
+        <source>Het bestand vervangen door de gekozen kleuren?</source>
+        <translation>Replace the file with the colours you chose?</translation>
     </message>
 </context>
 <context>

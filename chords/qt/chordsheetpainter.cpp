@@ -4,6 +4,7 @@
 
 #include "chords/keyboard/keyboardpicture.h"
 #include "chords/qt/qpaintercanvas.h"
+#include "utils/markuptext.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -21,7 +22,9 @@ namespace {
 
 QRectF rectOf(const SheetBox& box) { return {box.x, box.y, box.width, box.height}; }
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+// Every text of a sheet is drawn without the characters an SVG page cannot hold (control
+// characters among them), so the three formats show the same text.
+QString qt(const std::string& text) { return QString::fromStdString(utils::xmlCharactersOnly(text)); }
 
 // Every page, each shifted below the one before.
 void paintPagesStacked(QPainter& painter, const ChordSheet& sheet, const SheetLayout& layout,
@@ -112,7 +115,8 @@ QByteArray sheetSvg(const ChordSheet& sheet, const SheetColors& colors)
         generator.setSize(size.toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), size));
         generator.setResolution(72);
-        generator.setTitle(qt(sheet.title));
+        // Qt 6.4 writes the title element's text as it is given.
+        generator.setTitle(QString::fromStdString(utils::xmlEscaped(sheet.title)));
         QPainter painter(&generator);
         paintPagesStacked(painter, sheet, layout, colors);
     }

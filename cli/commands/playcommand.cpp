@@ -3,6 +3,7 @@
 #include "cli/commands/playcommand.h"
 
 #include "cli/frame/commandline.h"
+#include "cli/frame/fileoptions.h"
 #include "cli/commands/devicescommand.h"
 #include "cli/commands/playcommandline.h"
 #include "cli/commands/propsoptions.h"
@@ -55,6 +56,14 @@ QString help()
                "A piece longer than one stream buffer (5,461 events, 65,535 bytes: what\n"
                "one live request of the tone generator plays) is played whole, buffer\n"
                "after buffer, and --wav and --mid write it whole.\n"
+               "\n"
+               "Files are written whole or not at all: each goes to a temporary file\n"
+               "first, and the old files are replaced only when all are complete;\n"
+               "Ctrl+C or kill on the way leaves them as they were. Two options may not\n"
+               "name one file, and \"-\" is refused (give ./- for a file of that name).\n"
+               "A device or FIFO (/dev/null, a named pipe) is written in place. A FIFO\n"
+               "that no program reads from blocks the command until one does, as it\n"
+               "blocks a shell's redirection: start the reader first.\n"
                "\n")
         + PropsOptions::help()
         + QStringLiteral("  -h, --help      Show this help.\n");
@@ -86,14 +95,16 @@ int unknownDevice(const QString& text, const CliContext& context)
 }
 
 // Both files, or neither: each is written to a temporary file, and the old files are replaced only
-// when both are complete. A signal on the way removes the temporary files.
+// when both are complete, together with the caller's outputs. A signal on the way removes the
+// temporary files.
 int writeFiles(const QString& wavPath, const QString& midPath, const midigen::MidiGenProperties& properties,
-               const midigen::RenderedPiece& piece, const CliContext& context)
+               const midigen::RenderedPiece& piece, std::span<utils::FileOutput* const> alsoCommitted,
+               const CliContext& context)
 {
     const utils::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
     std::optional<utils::FileOutput> mid;
     std::optional<utils::FileOutput> wav;
-    std::vector<utils::FileOutput*> outputs;
+    std::vector<utils::FileOutput*> outputs(alsoCommitted.begin(), alsoCommitted.end());
     for (auto [path, output] : {std::pair{&midPath, &mid}, std::pair{&wavPath, &wav}}) {
         if (path->isNull())
             continue;
@@ -169,16 +180,16 @@ utils::Result<FileTargets, ExitCode> readFileTargets(const QCommandLineParser& p
                                                      const CliContext& context)
 {
     FileTargets targets;
+    std::vector<FileOption> files;
     for (const auto& [option, path] :
          {std::pair{&options.wav, &targets.wavPath}, std::pair{&options.mid, &targets.midPath}}) {
         if (!parser.isSet(*option))
             continue;
         *path = parser.value(*option);
-        if (path->isEmpty()) {
-            const QString name = option->names().constFirst();
-            return endWith(context.usageError(QStringLiteral("--%1 takes a file name").arg(name)));
-        }
+        files.push_back({option->names().constFirst(), *path});
     }
+    if (const auto checked = checkFileOptions(files, context); !checked)
+        return utils::Failure{checked.reason()};
     if (targets.any() && parser.isSet(options.device))
         return endWith(context.usageError(
             QStringLiteral("--device chooses where to play live; --wav and --mid write files instead (see --help)")));
@@ -189,18 +200,20 @@ utils::Result<FileTargets, ExitCode> readFileTargets(const QCommandLineParser& p
 }
 
 int writePieceFiles(const FileTargets& targets, const midigen::MidiGenProperties& properties,
-                    const midigen::RenderedPiece& piece, const CliContext& context)
+                    const midigen::RenderedPiece& piece, std::span<utils::FileOutput* const> alsoCommitted,
+                    const CliContext& context)
 {
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
     // Instrument changes alone would make a file of silence that looks like a rendered piece.
     if (!hasNotes(piece))
         return context.failure(QStringLiteral("the play string gives no notes, so no file is written"));
-    return writeFiles(targets.wavPath, targets.midPath, properties, piece, context);
+    return writeFiles(targets.wavPath, targets.midPath, properties, piece, alsoCommitted, context);
 }
 
 int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
-                 const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece, const CliContext& context)
+                 const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece,
+                 std::span<utils::FileOutput* const> alsoCommitted, const CliContext& context)
 {
     TMidiGen midiGen;
     midiGen.setProperties(properties);
@@ -212,12 +225,20 @@ int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
     }
     if (piece.events.empty())
         return context.failure(QStringLiteral("the play string gives no events"));
+    if (const utils::Status committed = utils::commitAll(alsoCommitted); !committed)
+        return context.failure(committed.reason());
     return playLive(midiGen, std::move(piece), context);
 }
 
 } // namespace
 
 int runPlayCommand(const QStringList& arguments, const CliContext& context)
+{
+    return runPlayCommand(arguments, context, {});
+}
+
+int runPlayCommand(const QStringList& arguments, const CliContext& context,
+                   std::span<utils::FileOutput* const> alsoCommitted)
 {
     PlayCommandLine commandLine(QStringLiteral("play"), true);
     const PlayOptions options;
@@ -235,8 +256,8 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     // a file is as long as the piece, and live play queues what is longer than one buffer.
     midigen::RenderedPiece piece = renderPlayRequest(request, properties, midigen::StreamLimit::WholePiece);
     if (targets->any())
-        return writePieceFiles(*targets, properties, piece, context);
-    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), context);
+        return writePieceFiles(*targets, properties, piece, alsoCommitted, context);
+    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), alsoCommitted, context);
 }
 
 } // namespace tonvista::cli

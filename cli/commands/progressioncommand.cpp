@@ -7,11 +7,15 @@
 #include "chords/progressions/progressionplaystring.h"
 #include "chords/progressions/voiceleading.h"
 #include "cli/frame/commandline.h"
+#include "cli/frame/fileoptions.h"
 #include "cli/frame/jsonwriter.h"
 #include "cli/frame/spellingoption.h"
 #include "cli/commands/playcommand.h"
 #include "cli/sheet/sheetmodule.h"
 #include "utils/fileoutput.h"
+#include "utils/temporaryfiles.h"
+#include "utils/wholeinput.h"
+#include "utils/reasontext.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +77,11 @@ const QString kHelp = QStringLiteral(
     "  --spelling S   the tones of the JSON and the sheet: theory (the default),\n"
     "                 one letter per degree (Ab C Eb Gb for Ab7), or table, the\n"
     "                 window's classic sharp and flat tables (Ab C D# Gb)\n"
-    "  -h, --help     Show this help.\n");
+    "  -h, --help     Show this help.\n"
+    "\n"
+    "The files of one command (sheets, MIDI, WAV) are written as play writes\n"
+    "its files: all of them or none, no two options naming one file, \"-\"\n"
+    "refused; a FIFO that no program reads from blocks until one does.\n");
 
 struct Style {
     const char* name;
@@ -323,15 +331,16 @@ utils::Result<chords::PaperSize, ExitCode> ProgressionCommandLine::readPaper(con
 
 utils::Result<void, ExitCode> ProgressionCommandLine::checkFileNames(const CliContext& context) const
 {
-    std::vector<const QCommandLineOption*> files;
+    std::vector<const QCommandLineOption*> options;
     for (const QCommandLineOption& option : m_sheets)
-        files.push_back(&option);
-    files.push_back(&m_mid);
-    files.push_back(&m_wav);
-    for (const QCommandLineOption* option : files)
-        if (m_parser.isSet(*option) && m_parser.value(*option).isEmpty())
-            return endWith(context.usageError(QStringLiteral("--%1 takes a file name").arg(option->names().constFirst())));
-    return {};
+        options.push_back(&option);
+    options.push_back(&m_mid);
+    options.push_back(&m_wav);
+    std::vector<FileOption> files;
+    for (const QCommandLineOption* option : options)
+        if (m_parser.isSet(*option))
+            files.push_back({option->names().constFirst(), m_parser.value(*option)});
+    return checkFileOptions(files, context);
 }
 
 bool ProgressionCommandLine::writesFiles() const { return m_parser.isSet(m_mid) || m_parser.isSet(m_wav); }
@@ -350,8 +359,13 @@ utils::Result<std::string, ExitCode> ProgressionCommandLine::readText(const CliC
     const QStringList positional = m_parser.positionalArguments();
     if (positional.isEmpty())
         return endWith(context.usageError(QStringLiteral("progression needs the TEXT of a progression (see --help)")));
-    return positional == QStringList{QStringLiteral("-")} ? context.in.readAll().toStdString()
-                                                          : positional.join(QLatin1Char(' ')).toStdString();
+    if (positional != QStringList{QStringLiteral("-")})
+        return positional.join(QLatin1Char(' ')).toStdString();
+    // Input that cannot be read (standard input closed, a directory) is no empty progression.
+    utils::Result<std::string> input = utils::readWholeInput(context.in);
+    if (!input)
+        return endWith(context.failure(QStringLiteral("read error: %1").arg(utils::reasonText(input.reason()))));
+    return std::move(input).value();
 }
 
 // A progression with one voicing a chord.
@@ -399,9 +413,10 @@ chords::ChordSheet buildSheet(const VoicedProgression& piece, const std::string&
     return sheet;
 }
 
-// One sheet file, drawn by the sheet module.
-utils::Result<void, ExitCode> writeSheet(const chords::ChordSheet& sheet, const SheetFile& file,
-                                         const CliContext& context)
+// One sheet drawn by the sheet module and written to its temporary file, to be put in place with
+// the command's other files.
+utils::Result<utils::FileOutput, ExitCode> stageSheet(const chords::ChordSheet& sheet, const SheetFile& file,
+                                                      const CliContext& context)
 {
     const utils::Result<SheetModule*> sheets = sheetModule();
     if (!sheets)
@@ -409,21 +424,51 @@ utils::Result<void, ExitCode> writeSheet(const chords::ChordSheet& sheet, const 
     const utils::Result<QByteArray> bytes = (*sheets)->drawSheet(sheet, file.format);
     if (!bytes)
         return endWith(context.failure(bytes.reason()));
+    utils::Result<utils::FileOutput> output = utils::FileOutput::begin(file.path);
+    if (!output)
+        return endWith(context.failure(utils::writeError(file.path, output.reason())));
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-    const utils::Status saved = utils::saveFile(file.path, std::span(data, static_cast<std::size_t>(bytes->size())));
-    if (!saved)
-        return endWith(context.failure(utils::writeError(file.path, saved.reason())));
-    return {};
+    if (const utils::Status written = output->write(std::span(data, static_cast<std::size_t>(bytes->size())));
+        !written)
+        return endWith(context.failure(utils::writeError(file.path, written.reason())));
+    return std::move(output).value();
 }
 
 // Played and written by the play command itself, so the piece sounds and is saved as any other.
 int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const Style& style,
-              const CliContext& context)
+              std::span<utils::FileOutput* const> sheets, const CliContext& context)
 {
     QStringList play = playArguments;
     play << QStringLiteral("--")
          << QString::fromStdString(chords::progressionPlayString(piece.progression, piece.voicings, style.pattern));
-    return runPlayCommand(play, context);
+    return runPlayCommand(play, context, sheets);
+}
+
+// The sheets and the piece's files all in place, or none of them: each is written to a temporary
+// file first, which a signal on the way removes. Played live, the sheets go in place before it plays.
+int writeOutputs(const VoicedProgression& piece, const std::string& text, const ProgressionRequest& request,
+                 const CliContext& context)
+{
+    const utils::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
+    const OutputOptions& outputs = request.outputs;
+    std::vector<utils::FileOutput> staged;
+    if (!outputs.sheets.empty()) {
+        const chords::ChordSheet sheet = buildSheet(piece, text, request);
+        for (const SheetFile& file : outputs.sheets) {
+            utils::Result<utils::FileOutput, ExitCode> output = stageSheet(sheet, file, context);
+            if (!output)
+                return output.reason().code;
+            staged.push_back(std::move(output).value());
+        }
+    }
+    std::vector<utils::FileOutput*> sheets;
+    for (utils::FileOutput& output : staged)
+        sheets.push_back(&output);
+    if (outputs.playArguments)
+        return playPiece(piece, *outputs.playArguments, request.piece.style, sheets, context);
+    if (const utils::Status committed = utils::commitAll(sheets); !committed)
+        return context.failure(committed.reason());
+    return kExitOk;
 }
 
 } // namespace
@@ -457,16 +502,9 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     JsonWriter json(context.out);
     writeProgression(json, piece->progression, piece->voicings, request->piece.byDegree);
     json.endLine();
-    const OutputOptions& outputs = request->outputs;
-    if (!outputs.sheets.empty()) {
-        const chords::ChordSheet sheet = buildSheet(*piece, *text, *request);
-        for (const SheetFile& file : outputs.sheets)
-            if (const auto written = writeSheet(sheet, file, context); !written)
-                return written.reason().code;
-    }
-    if (!outputs.playArguments)
+    if (request->outputs.sheets.empty() && !request->outputs.playArguments)
         return kExitOk;
-    return playPiece(*piece, *outputs.playArguments, request->piece.style, context);
+    return writeOutputs(*piece, *text, *request, context);
 }
 
 } // namespace tonvista::cli

@@ -19,12 +19,29 @@ bool startsWithSentenceWord(const QString& text)
     return true;
 }
 
+// Control characters of the input shown as \xHH, so that an error line never rings, moves the
+// cursor or changes a terminal's colours: C0 (the line ends are spaces already), DEL and C1.
+QString withControlsEscaped(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F))
+            escaped += QStringLiteral("\\x") + QString::number(unit, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 } // namespace
 
 QString errorText(const QString& message)
 {
     QString text = message;
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text = withControlsEscaped(text);
     text = text.trimmed();
     if (startsWithSentenceWord(text))
         text[0] = text[0].toLower();

@@ -3,6 +3,7 @@
 #include "app/settings/colorfile.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/startup.h"
+#include "tests/app/withoutfileaccessrights.h"
 #include "tests/app/filesandenvironment.h"
 #include "tests/app/mainwindowdriver.h"
 #include "tests/app/scopedenglishinterface.h"
@@ -127,15 +128,15 @@ TEST_F(ColorFileAccess, LoadsWhatTheTextHolds)
 
 TEST_F(ColorFileAccess, AnUnreadableFileIsAnErrorWithBlackColours)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may read any file, so none is unreadable here";
     writeFile(path(), kOldFile);
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    const testing::WithoutFileAccessRights withoutRights; // root too
     const ColorFileLoad load = loadColorFile(path());
     EXPECT_TRUE(load.exists);
     EXPECT_FALSE(load.error.isEmpty());
     EXPECT_EQ(load.whiteKeyColor, 0);
     EXPECT_EQ(load.blackKeyColor, 0);
+    EXPECT_TRUE(load.unreadable);
 }
 
 TEST_F(ColorFileAccess, SavingReplacesTheFileAndMakesItsFolder)
@@ -256,14 +257,15 @@ TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
         QByteArray bytes;
         chords::Color white;
         chords::Color black;
-        bool error;
+        const char* error; // a part of the message, or none for no error
     };
     const Case cases[] = {
-        {"random bytes", garbage(1), 0, 0, true},
-        {"random bytes after a good first line", "255\r\n" + garbage(2), 255, 0, true},
-        {"digits only", QByteArray(1024 * 1024, '7'), 0, 0, true},
-        {"blanks and line ends only", QByteArray(512 * 1024, ' ') + QByteArray(512 * 1024, '\n'), 0, 0, false},
-        {"two good lines, then garbage", "255\r\n65280\r\n" + garbage(3), 255, 65280, false},
+        {"random bytes", garbage(1), 0, 0, "is not a whole number"},
+        {"random bytes after a good first line", "255\r\n" + garbage(2), 255, 0, "is not a whole number"},
+        {"digits only", QByteArray(1024 * 1024, '7'), 0, 0, "is not a whole number"},
+        {"blanks and line ends only", QByteArray(512 * 1024, ' ') + QByteArray(512 * 1024, '\n'), 0, 0,
+         "it holds no colours"},
+        {"two good lines, then garbage", "255\r\n65280\r\n" + garbage(3), 255, 65280, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,9 +274,9 @@ TEST_F(ColorFileAccess, AMegabyteOfGarbageIsReportedInOneShortMessage)
         EXPECT_TRUE(load.exists);
         EXPECT_EQ(load.whiteKeyColor, c.white);
         EXPECT_EQ(load.blackKeyColor, c.black);
-        EXPECT_EQ(!load.error.isEmpty(), c.error);
-        if (c.error) {
-            EXPECT_TRUE(load.error.contains("is not a whole number")) << load.error.toStdString();
+        EXPECT_EQ(!load.error.isEmpty(), c.error != nullptr);
+        if (c.error != nullptr) {
+            EXPECT_TRUE(load.error.contains(QLatin1String(c.error))) << load.error.toStdString();
             EXPECT_LT(load.error.size(), path().size() + 120) << "at most 32 characters of the file are quoted";
         }
     }

@@ -6,11 +6,16 @@
 #include "chords/theory/formulatable.h"
 #include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
+#include "tests/app/filesandenvironment.h"
 #include "tests/app/scopedenglishinterface.h"
+#include "tests/app/withoutfileaccessrights.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -58,7 +63,6 @@ TEST(StartUp, ReadsTheColourFileAndRewritesItInTheTwoLineForm)
         {"two numbers on one line", "255 65280\r\n", 255, 0},
         {"hexadecimal forms", "$FF\r\n0x00FF00\r\n", 255, 65280},
         {"a negative number", "-1\r\n-2147483648\r\n", -1, INT32_MIN},
-        {"an empty file", "", 0, 0},
         {"one number", "42", 42, 0},
     };
     for (const Case& c : cases) {
@@ -88,6 +92,75 @@ TEST(StartUp, LettersOnTheFirstLineAreReportedAndTheWindowStillOpens)
     tonvista.form().close();
     EXPECT_EQ(tonvista.colorFile(), "0\r\n0\r\n");
     EXPECT_EQ(errors.messages.size(), 1);
+}
+
+// A file of blanks alone holds no colours: the box says so and how to get the default colours
+// back; the colours it gives (0) are used, and written back at the close as any file read.
+TEST(StartUp, AFileThatHoldsNoColoursIsReported)
+{
+    for (const char* file : {"", " \r\n\t\r\n"}) {
+        SCOPED_TRACE(QByteArray(file).toPercentEncoding().toStdString());
+        ErrorBoxWatcher errors;
+        MainWindowDriver tonvista(file);
+        ASSERT_EQ(errors.messages.size(), 1);
+        EXPECT_TRUE(errors.messages[0].contains(tonvista.colorFilePath()));
+        EXPECT_TRUE(errors.messages[0].contains("het bevat geen kleuren")) << errors.messages[0].toStdString();
+        EXPECT_TRUE(errors.messages[0].contains("Standaardkleuren")) << errors.messages[0].toStdString();
+        expectColors(tonvista, 0, 0);
+        tonvista.form().close();
+        EXPECT_EQ(tonvista.colorFile(), "0\r\n0\r\n");
+    }
+}
+
+// A colour file that cannot be read (a write-only file here) is reported at the start and kept at
+// the close: its colours were never shown. Colours the user chose replace it only when the user
+// agrees, asked before the file is touched.
+TEST(Closing, AFileThatCouldNotBeReadIsKeptUnlessOtherColoursAreChosen)
+{
+    struct Case {
+        const char* what;
+        chords::Color white; // the colours at the close; 0 0 are those shown for the unread file
+        chords::Color black;
+        QMessageBox::StandardButton answer; // NoButton: no question is expected
+        QByteArray file;                    // afterwards
+    };
+    const QByteArray old("255\r\n65280\r\n");
+    const Case cases[] = {
+        {"colours unchanged", 0, 0, QMessageBox::NoButton, old},
+        {"colours chosen, kept", 1, 2, QMessageBox::Save, "1\r\n2\r\n"},
+        {"colours chosen, discarded", 1, 2, QMessageBox::Discard, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tonvista.config"));
+        testing::writeFile(path, old);
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        {
+            const testing::WithoutFileAccessRights withoutRights;
+            ErrorBoxWatcher errors;
+            MainWindowDriver tonvista(QByteArray(), folder.path());
+            ASSERT_EQ(errors.messages.size(), 1) << "the start reports the file";
+            EXPECT_TRUE(errors.messages[0].contains(path)) << errors.messages[0].toStdString();
+            expectColors(tonvista, 0, 0);
+            tonvista.form().workbench().setKeyColors(c.white, c.black);
+            bool asked = false;
+            if (c.answer != QMessageBox::NoButton) {
+                whenModal([&](QDialog* dialog) {
+                    auto* box = qobject_cast<QMessageBox*>(dialog);
+                    ASSERT_NE(box, nullptr);
+                    asked = true;
+                    EXPECT_TRUE(box->text().contains(path)) << box->text().toStdString();
+                    box->button(c.answer)->click();
+                });
+            }
+            tonvista.form().close();
+            EXPECT_EQ(asked, c.answer != QMessageBox::NoButton);
+            EXPECT_EQ(errors.messages.size(), 1) << errors.messages.join('|').toStdString();
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(testing::readFile(path), c.file);
+    }
 }
 
 TEST(StartUp, ABadSecondNumberKeepsTheFirst)

@@ -5,6 +5,8 @@
 #include "cli/clirunner.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace tonvista::cli::testing {
@@ -43,6 +45,16 @@ CliResult runProgram(const QStringList& arguments, const QByteArray& input,
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+bool holdsAFileIn(qint64 processId, const QString& folder)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(processId));
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(fd)).startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 } // namespace tonvista::cli::testing

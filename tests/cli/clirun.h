@@ -20,5 +20,8 @@ CliResult runInProcess(const QStringList& arguments, const QByteArray& input = {
 CliResult runProgram(const QStringList& arguments, const QByteArray& input = {},
                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                      const QString& directory = {});
+/// Whether the process has a file of `folder` open, named or not (O_TMPFILE): a temporary file
+/// it writes.
+bool holdsAFileIn(qint64 processId, const QString& folder);
 
 } // namespace tonvista::cli::testing

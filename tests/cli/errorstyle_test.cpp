@@ -38,6 +38,35 @@ TEST(ErrorText, MakesASentenceOneLowerCaseLine)
         EXPECT_EQ(errorText(QString::fromUtf8(c.message)).toStdString(), c.text) << c.message;
 }
 
+// What the input holds is quoted with its control characters shown, never sent to the terminal.
+TEST(CliErrors, ControlCharactersOfTheInputAreShownEscaped)
+{
+    struct Case {
+        QStringList arguments;
+        QByteArray input;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"chord", QStringLiteral("C\x1b[31mX\a")}, {},
+         "tonvista-cli: chord symbol \"C\\x1B[31mX\\x07\": cannot read at \"\\x1B[31mX\\x07\"\n"},
+        {{"progression", "-"}, QByteArray("C \x1bZ\x7f\xc2\x9b"),
+         "tonvista-cli: character 3 of the progression: \\x1BZ\\x7F\\x9B: no root A to G at \\x1BZ\\x7F\\x9B\n"},
+        {{"chord", "-"}, QByteArray("Cm\0\x01", 4), nullptr},
+        {{"play", "--instrument", QStringLiteral("\t\x1b")}, {},
+         "tonvista-cli: --instrument takes a whole number from -2147483648 to 2147483647, not \"\\x09\\x1B\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = runInProcess(c.arguments, c.input);
+        EXPECT_NE(result.code, 0);
+        if (c.error != nullptr) {
+            EXPECT_EQ(result.err.toStdString(), c.error);
+        }
+        for (const char control : {'\x1b', '\a', '\0', '\x01', '\t', '\x7f'})
+            EXPECT_EQ(result.err.indexOf(control), -1) << result.err.toStdString();
+    }
+}
+
 TEST(CliErrors, EveryErrorIsOneLineInLowerCase)
 {
     struct Case {

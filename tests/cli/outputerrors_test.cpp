@@ -119,7 +119,7 @@ TEST(OutputErrors, ABrokenPipeEndsTheProgramAsSigpipeDoes)
 
 TEST(InputErrors, UnreadableInputIsAReadErrorNotAnEmptyPiece)
 {
-    for (const char* command : {"parse", "render"}) {
+    for (const char* command : {"parse", "render", "progression"}) {
         SCOPED_TRACE(command);
         UnreadableDevice in;
         QBuffer out;

@@ -124,11 +124,12 @@ TEST_F(PlayFiles, AnInterruptedRenderingLeavesNoTemporaryFile)
         });
         play.start(QStringLiteral(TONVISTA_CLI_PATH), {"play", "--wav", path("out.wav"), "--loops", "3000", kPiece});
         ASSERT_TRUE(play.waitForStarted());
-        // Polled until the rendering has begun: its temporary file is there.
+        // Polled until the rendering has begun: the program holds its temporary file in the folder.
         const QDeadlineTimer guard(60'000); // only against a hang
-        while (!guard.hasExpired() && play.state() == QProcess::Running && entries() == "out.wav")
+        const auto holds = [&] { return testing::holdsAFileIn(play.processId(), m_directory.path()); };
+        while (!guard.hasExpired() && play.state() == QProcess::Running && !holds())
             QThread::usleep(200);
-        ASSERT_NE(entries(), "out.wav") << "no temporary file appeared";
+        ASSERT_TRUE(holds()) << "no temporary file appeared";
         ::kill(static_cast<pid_t>(play.processId()), number);
         ASSERT_TRUE(play.waitForFinished(60'000));
         EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -214,7 +215,7 @@ TEST_F(FileOutputTest, NothingIsReplacedUnlessEveryOutputIsComplete)
         utils::Result<utils::FileOutput> dropped = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
         ASSERT_TRUE(dropped.ok()) << utils::reasonText(dropped.reason()).toStdString();
         ASSERT_TRUE(dropped->write(kNew).ok());
-        EXPECT_EQ(entryList().size(), 4) << "the temporary file beside the old one";
+        EXPECT_TRUE(QFileInfo::exists(dropped->stagingPath())) << "the temporary file, until it is dropped";
     }
     EXPECT_EQ(entries(), "kept.mid kept.wav tmp");
 
@@ -244,7 +245,7 @@ TEST_F(FileOutputTest, ASignalRemovesTheTemporaryFiles)
                 const utils::SignalsRemoveTemporaryFiles signalsRemoveTemporaryFiles;
                 utils::Result<utils::FileOutput> file = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
                 utils::Result<utils::FileOutput> pipe = utils::FileOutput::begin(path(QStringLiteral("fifo")));
-                if (!file || !pipe || entryList().size() != 5)
+                if (!file || !pipe || !QFileInfo::exists(file->stagingPath()) || !QFileInfo::exists(pipe->stagingPath()))
                     std::_Exit(1);
                 std::raise(number);
                 std::_Exit(2);
@@ -252,6 +253,65 @@ TEST_F(FileOutputTest, ASignalRemovesTheTemporaryFiles)
             ::testing::KilledBySignal(number), "");
         EXPECT_EQ(entries(), "fifo kept.wav tmp");
         EXPECT_EQ(readAll(path(QStringLiteral("kept.wav"))), kOld);
+    }
+}
+
+// SIGKILL cannot be caught: the temporary files have no name to leave behind until the outputs
+// are put in place.
+TEST_F(FileOutputTest, AKilledProgramLeavesNoTemporaryFile)
+{
+    writeOld(path(QStringLiteral("kept.wav")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            utils::Result<utils::FileOutput> file = utils::FileOutput::begin(path(QStringLiteral("kept.wav")));
+            utils::Result<utils::FileOutput> pipe = utils::FileOutput::begin(path(QStringLiteral("fifo")));
+            if (!file || !pipe || !file->write(kNew) || !pipe->write(kNew))
+                std::_Exit(1);
+            std::raise(SIGKILL);
+            std::_Exit(2);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(entries(), "fifo kept.wav tmp");
+    EXPECT_EQ(readAll(path(QStringLiteral("kept.wav"))), kOld);
+}
+
+// A command whose steps each guard their files: the signal still removes them and ends the program.
+TEST_F(FileOutputTest, ASignalEndsTheProgramThroughGuardsWithinGuards)
+{
+    EXPECT_EXIT(
+        {
+            std::signal(SIGTERM, SIG_DFL);
+            ::alarm(10); // SIGALRM, not SIGTERM, ends a program that loops in its handler
+            const utils::SignalsRemoveTemporaryFiles outer;
+            {
+                const utils::SignalsRemoveTemporaryFiles inner;
+            }
+            const utils::SignalsRemoveTemporaryFiles inner;
+            utils::Result<utils::FileOutput> file = utils::FileOutput::begin(path(QStringLiteral("new.wav")));
+            if (!file || !file->write(kNew) || !file->commit())
+                std::_Exit(1);
+            utils::Result<utils::FileOutput> again = utils::FileOutput::begin(path(QStringLiteral("new.wav")));
+            std::raise(SIGTERM);
+            std::_Exit(2);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(entries(), "new.wav tmp");
+    EXPECT_EQ(readAll(path(QStringLiteral("new.wav"))), QByteArray("new\n"));
+}
+
+// Names up to NAME_MAX bytes are saved, the temporary name beside them kept within it too.
+TEST_F(FileOutputTest, SavesTheLongestNamesTheFileSystemTakes)
+{
+    for (const int length : {NAME_MAX - 8, NAME_MAX - 7, NAME_MAX - 1, NAME_MAX}) {
+        SCOPED_TRACE(length);
+        const QString name(length, QLatin1Char('n'));
+        writeOld(path(name));
+        const utils::Status saved = utils::saveFile(path(name), kNew);
+        EXPECT_TRUE(saved.ok()) << utils::reasonText(saved.reason()).toStdString();
+        EXPECT_EQ(readAll(path(name)), QByteArray("new\n"));
+        EXPECT_EQ(entryList(), QStringList({name, QStringLiteral("tmp")}));
+        ASSERT_TRUE(QFile::remove(path(name)));
     }
 }
 
