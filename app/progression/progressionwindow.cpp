@@ -97,9 +97,10 @@ bool ProgressionWindow::readProgression()
     std::vector<chords::SymbolChord> chords;
     for (const chords::ProgressionChord& chord : m_progression.chords)
         chords.push_back(chord.chord);
-    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::RootPosition
-                                                         : chords::VoicingStyle::VoiceLed;
-    m_voicings = chords::voiceChords(chords, style);
+    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::Root : chords::VoicingStyle::Close;
+    m_voicings.clear();
+    for (const chords::HandVoicing& hands : chords::voiceHands(chords, style))
+        m_voicings.push_back(hands.notes());
     showMessage(QString());
     return true;
 }
@@ -145,12 +146,14 @@ void ProgressionWindow::showChord(int index)
         return;
     m_shown = index;
     const chords::SymbolChord& chord = m_progression.chords[static_cast<std::size_t>(index)].chord;
-    const chords::Voicing& voicing = m_voicings[static_cast<std::size_t>(index)];
-    chords::LitKeys keys{};
-    for (int note : voicing)
-        keys[static_cast<std::size_t>(note - chords::kLowestVoicedNote)] = true;
+    // The main window's two octaves show the chord as the window itself lights and spells it;
+    // both hands are on the progression's own keyboard.
+    const chords::LitKeys& keys = chord.keys;
+    std::string tones;
+    for (int k = 0; k < chord.toneCount; ++k)
+        tones += (k == 0 ? "" : " ") + chord.theoryTones[static_cast<std::size_t>(k)];
     m_window.showChordName(QString::fromStdString(chord.name));
-    m_window.showTones(QString::fromStdString(chords::spelledVoicing(chord, voicing)));
+    m_window.showTones(QString::fromStdString(tones));
     KeyboardView& picture = m_window.keyboardPicture();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight, picture.devicePixelRatioF());
     const chords::ChordState& state = m_workbench.state();

@@ -11,12 +11,16 @@ namespace {
 
 inline constexpr int kArpeggioStep = 20;
 
+inline constexpr int kHighestKey = 127;
+
+// The note as the play string names it: its sharp name and octave, 12 x octave + semitone.
 void appendNote(std::string& text, int delay, int note, int duration)
 {
-    assert(note >= kLowestVoicedNote && note <= kHighestVoicedNote);
+    assert(note >= 0 && note <= kHighestKey);
     text += std::to_string(delay);
     text += ';';
-    text += keynotes[static_cast<std::size_t>(note - kLowestVoicedNote)];
+    text += sharpnames[static_cast<std::size_t>(note % 12)];
+    text += std::to_string(note / 12);
     text += ';';
     text += std::to_string(duration);
     text += ',';

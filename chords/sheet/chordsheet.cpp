@@ -3,6 +3,7 @@
 #include "chords/sheet/chordsheet.h"
 
 #include "chords/keyboard/keyboardpicture.h"
+#include "chords/voicing/voicedtonename.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,14 +63,8 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
 std::string spelledVoicing(const SymbolChord& chord, const Voicing& voicing)
 {
     std::string text;
-    for (int note : voicing) {
-        for (int k = 0; k < chord.toneCount; ++k) {
-            if (noteindex(chord.tableTones[at(k)]) != note % 12)
-                continue;
-            text += (text.empty() ? "" : " ") + chord.theoryTones[at(k)];
-            break;
-        }
-    }
+    for (int note : voicing)
+        text += (text.empty() ? "" : " ") + voicedToneName(chord, note);
     return text;
 }
 

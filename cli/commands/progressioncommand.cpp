@@ -6,6 +6,8 @@
 #include "chords/progressions/progression.h"
 #include "chords/progressions/progressionplaystring.h"
 #include "chords/progressions/voiceleading.h"
+#include "chords/voicing/voicedtonename.h"
+#include "cli/commands/voicingoption.h"
 #include "cli/frame/commandline.h"
 #include "cli/frame/jsonwriter.h"
 #include "cli/commands/playcommand.h"
@@ -29,32 +31,32 @@ namespace {
 
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
-    "           [--style block|arpeggio|root] [--play] [--device N]\n"
+    "           [--style block|arpeggio|root] [--voicing STYLE] [--play] [--device N]\n"
     "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
     "           [--paper a4|letter] [--title TEXT] [--inversions] TEXT\n"
     "\n"
-    "Reads a chord progression, leads its voices and prints one JSON object a\n"
-    "chord in an array: symbol (the canonical name), start and beats (in beats\n"
-    "of the meter), notes (MIDI note numbers, ascending) and tones (the notes\n"
-    "spelled by harmony, in the same order).\n"
+    "Reads a chord progression, voices it for two hands and prints one JSON\n"
+    "object a chord in an array: symbol (the canonical name), start and beats\n"
+    "(in beats of the meter), notes (MIDI note numbers of both hands,\n"
+    "ascending), left and right (each hand's MIDI notes, ascending) and tones\n"
+    "(the notes spelled by harmony, in the order of notes).\n"
     "\n"
     "TEXT  chord symbols separated by spaces, bars by |: \"Dm7 G7 | Cmaj7 | % |\".\n"
     "      Without bar lines each symbol fills a bar; a bar of several symbols\n"
     "      splits its beats evenly; % or the same symbol again holds the chord.\n"
     "      Several arguments are one text; \"-\" reads it from standard input.\n"
     "\n"
-    "Voice leading: common tones are held and the other notes move by the\n"
-    "smallest steps, the symbol's bass lowest, every note on the window's two\n"
-    "octaves (C4 to C6); the first chord in close position near middle C.\n"
+    "MIDI note numbers count middle C as 60.\n"
     "\n"
     "Options:\n"
     "  --tempo BPM    beats a minute, 20 to 400 (default 90)\n"
     "  --meter N/M    N beats of 1/M a bar, N 1 to 32, M 1 2 4 8 16 or 32\n"
     "                 (default 4/4); the tempo counts these beats\n"
-    "  --style S      block (voice-led chords, the default), arpeggio (each\n"
-    "                 voice-led chord broken upward, 20 ticks apart, as the\n"
-    "                 arpeggio button plays) or root (each chord as the window\n"
-    "                 plays it, close position from its bass)\n"
+    "  --style S      how each chord is played: block (struck together, the\n"
+    "                 default), arpeggio (broken upward, 20 ticks apart, as the\n"
+    "                 arpeggio button plays) or root (struck together, voiced as\n"
+    "                 --voicing root voices it)\n"
+    "%1"
     "  --play         play it live, as play does\n"
     "  --device N     with --play: the MIDI output device, as for play\n"
     "  --mid FILE     write it as a Standard MIDI File, as play --mid does\n"
@@ -68,16 +70,18 @@ const QString kHelp = QStringLiteral(
     "                 inversions, from each bass as the window lights them\n"
     "  -h, --help     Show this help.\n");
 
+QString help() { return kHelp.arg(voicingHelp()); }
+
 struct Style {
     const char* name;
-    chords::VoicingStyle voicing;
     chords::PlayPattern pattern;
+    bool rootVoicing; // the older --style root: block chords of the root voicing
 };
 
 constexpr Style kStyles[] = {
-    {"block", chords::VoicingStyle::VoiceLed, chords::PlayPattern::Block},
-    {"arpeggio", chords::VoicingStyle::VoiceLed, chords::PlayPattern::Arpeggio},
-    {"root", chords::VoicingStyle::RootPosition, chords::PlayPattern::Block},
+    {"block", chords::PlayPattern::Block, false},
+    {"arpeggio", chords::PlayPattern::Arpeggio, false},
+    {"root", chords::PlayPattern::Block, true},
 };
 
 std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter)
@@ -93,32 +97,25 @@ std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter
     return meter;
 }
 
-// The note's tone as harmony spells it.
-std::string toneOf(const chords::SymbolChord& chord, int note)
-{
-    for (int k = 0; k < chord.toneCount; ++k)
-        if (chords::noteindex(chord.tableTones[static_cast<std::size_t>(k)]) == note % 12)
-            return chord.theoryTones[static_cast<std::size_t>(k)];
-    return {};
-}
-
 void writeProgression(JsonWriter& json, const chords::Progression& progression,
-                      const std::vector<chords::Voicing>& voicings)
+                      const std::vector<chords::HandVoicing>& hands)
 {
     json.beginArray();
-    for (std::size_t i = 0; i < voicings.size(); ++i) {
+    for (std::size_t i = 0; i < hands.size(); ++i) {
         const chords::ProgressionChord& chord = progression.chords[i];
+        const chords::Voicing notes = hands[i].notes();
         json.beginObject();
         json.key("symbol").string(chord.chord.name);
         json.key("start").decimal(chord.start);
         json.key("beats").decimal(chord.beats);
         json.key("notes").beginArray();
-        for (int note : voicings[i])
+        for (int note : notes)
             json.number(note);
         json.endArray();
+        writeHands(json, hands[i]);
         json.key("tones").beginArray();
-        for (int note : voicings[i])
-            json.string(toneOf(chord.chord, note));
+        for (int note : notes)
+            json.string(chords::voicedToneName(chord.chord, note));
         json.endArray();
         json.endObject();
     }
@@ -155,6 +152,7 @@ struct SheetFile {
 struct PieceOptions {
     chords::Meter meter;
     Style style = kStyles[0];
+    chords::VoicingStyle voicing = chords::VoicingStyle::Close;
     bool inversions = false;
 };
 
@@ -189,6 +187,8 @@ private:
     [[nodiscard]] utils::Result<OutputOptions, ExitCode> readOutputOptions(const CliContext& context) const;
     [[nodiscard]] utils::Result<chords::Meter, ExitCode> readMeter(const CliContext& context) const;
     [[nodiscard]] utils::Result<Style, ExitCode> readStyle(const CliContext& context) const;
+    [[nodiscard]] utils::Result<chords::VoicingStyle, ExitCode> readVoicingStyle(const Style& style,
+                                                                                 const CliContext& context) const;
     [[nodiscard]] utils::Result<void, ExitCode> checkPlayOptions(const CliContext& context) const;
     [[nodiscard]] utils::Result<chords::PaperSize, ExitCode> readPaper(const CliContext& context) const;
     [[nodiscard]] utils::Result<void, ExitCode> checkFileNames(const CliContext& context) const;
@@ -206,12 +206,14 @@ private:
     const QCommandLineOption m_paper{QStringLiteral("paper"), QStringLiteral("Paper."), QStringLiteral("P")};
     const QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT")};
     const QCommandLineOption m_inversions{QStringLiteral("inversions"), QStringLiteral("Inversions.")};
+    const QCommandLineOption m_voicing = voicingCommandLineOption();
     std::vector<QCommandLineOption> m_sheets; // in the order of kSheetFormats
 };
 
 ProgressionCommandLine::ProgressionCommandLine()
 {
-    m_parser.addOptions({m_tempo, m_meter, m_style, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions});
+    m_parser.addOptions(
+        {m_tempo, m_meter, m_style, m_voicing, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions});
     for (const SheetOption& format : kSheetFormats)
         m_sheets.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
     for (const QCommandLineOption& option : m_sheets)
@@ -222,7 +224,7 @@ ProgressionCommandLine::ProgressionCommandLine()
 utils::Result<ProgressionRequest, ExitCode> ProgressionCommandLine::parse(const QStringList& arguments,
                                                                           const CliContext& context)
 {
-    if (const auto parsed = parseCommandLine(m_parser, arguments, kHelp, context); !parsed)
+    if (const auto parsed = parseCommandLine(m_parser, arguments, help(), context); !parsed)
         return utils::Failure{parsed.reason()};
     const utils::Result<PieceOptions, ExitCode> piece = readPieceOptions(context);
     if (!piece)
@@ -241,7 +243,22 @@ utils::Result<PieceOptions, ExitCode> ProgressionCommandLine::readPieceOptions(c
     const utils::Result<Style, ExitCode> style = readStyle(context);
     if (!style)
         return utils::Failure{style.reason()};
-    return PieceOptions{*meter, *style, m_parser.isSet(m_inversions)};
+    const utils::Result<chords::VoicingStyle, ExitCode> voicing = readVoicingStyle(*style, context);
+    if (!voicing)
+        return utils::Failure{voicing.reason()};
+    return PieceOptions{*meter, *style, *voicing, m_parser.isSet(m_inversions)};
+}
+
+utils::Result<chords::VoicingStyle, ExitCode> ProgressionCommandLine::readVoicingStyle(const Style& style,
+                                                                                       const CliContext& context) const
+{
+    const utils::Result<chords::VoicingStyle, ExitCode> voicing = readVoicing(m_parser, m_voicing, context);
+    if (!voicing || !style.rootVoicing)
+        return voicing;
+    if (m_parser.isSet(m_voicing) && *voicing != chords::VoicingStyle::Root)
+        return endWith(context.usageError(
+            QStringLiteral("--style root plays the root voicing; give --voicing or --style root, not both")));
+    return chords::VoicingStyle::Root;
 }
 
 utils::Result<OutputOptions, ExitCode> ProgressionCommandLine::readOutputOptions(const CliContext& context) const
@@ -353,7 +370,8 @@ utils::Result<std::string, ExitCode> ProgressionCommandLine::readText(const CliC
 // A progression with one voicing a chord.
 struct VoicedProgression {
     chords::Progression progression;
-    std::vector<chords::Voicing> voicings;
+    std::vector<chords::HandVoicing> hands;
+    std::vector<chords::Voicing> voicings; // both hands' notes
 };
 
 // The progression of `text` with its chords voiced in the style asked for.
@@ -369,14 +387,16 @@ utils::Result<VoicedProgression, ExitCode> buildPiece(const std::string& text, c
                                               .arg(error.position + 1)
                                               .arg(QString::fromStdString(error.message))));
     }
-    VoicedProgression piece{std::move(reading).value(), {}};
+    VoicedProgression piece{std::move(reading).value(), {}, {}};
     const chords::Progression& progression = piece.progression;
     if (options.inversions && progression.chords.size() != 1)
         return endWith(context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size())));
     std::vector<chords::SymbolChord> symbolChords;
     for (const chords::ProgressionChord& chord : progression.chords)
         symbolChords.push_back(chord.chord);
-    piece.voicings = chords::voiceChords(symbolChords, options.style.voicing);
+    piece.hands = chords::voiceHands(symbolChords, options.voicing);
+    for (const chords::HandVoicing& hands : piece.hands)
+        piece.voicings.push_back(hands.notes());
     return piece;
 }
 
@@ -450,7 +470,7 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
         return piece.reason().code;
 
     JsonWriter json(context.out);
-    writeProgression(json, piece->progression, piece->voicings);
+    writeProgression(json, piece->progression, piece->hands);
     json.endLine();
     const OutputOptions& outputs = request->outputs;
     if (!outputs.sheets.empty()) {

@@ -29,11 +29,14 @@ namespace {
 
 using testing::MainWindowDriver;
 
-std::vector<int> keysOf(const chords::Voicing& voicing)
+// The keys the main window lights for chord `index`: the chord as the window lights it.
+std::vector<int> keysOf(const ProgressionWindow& window, std::size_t index)
 {
     std::vector<int> keys;
-    for (int note : voicing)
-        keys.push_back(note - chords::kLowestVoicedNote);
+    const chords::LitKeys& lit = window.progression().chords.at(index).chord.keys;
+    for (int key = 0; key < chords::kKeyCount; ++key)
+        if (lit[static_cast<std::size_t>(key)])
+            keys.push_back(key);
     return keys;
 }
 
@@ -108,7 +111,7 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
         advance(1);
         const std::vector<int> shown = tonvista.litKeys();
         const std::size_t next = changes.size();
-        if (shown == keysOf(voicings[next])) {
+        if (shown == keysOf(window, next)) {
             changes.push_back(m_system.now() - start);
             EXPECT_EQ(window.shownChord(), static_cast<int>(next));
         } else {
@@ -154,7 +157,7 @@ TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBac
     QTest::keyClick(stop, Qt::Key_Right);
     EXPECT_EQ(window.shownChord(), 2);
     EXPECT_EQ(tonvista.label(), "Cmaj7");
-    EXPECT_EQ(tonvista.litKeys(), keysOf(window.voicings()[2]));
+    EXPECT_EQ(tonvista.litKeys(), keysOf(window, 2));
     QTest::keyClick(stop, Qt::Key_Left);
     EXPECT_EQ(tonvista.label(), "G7");
 

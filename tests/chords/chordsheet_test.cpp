@@ -80,7 +80,7 @@ LitKeys keysOf(const Voicing& voicing)
 TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
 {
     const Progression progression = read("Dm7 G7 | Cmaj7 | Ebm7b5/A | F#7 B7 | C | Am/G | F6 | G7sus4 | C");
-    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), OneHandStyle::VoiceLed);
     const ChordSheet sheet = progressionSheet(progression, voicings, "Oefening", PaperSize::A4);
     const SheetLayout layout = layoutSheet(sheet);
     ASSERT_EQ(layout.places.size(), voicings.size());
@@ -100,7 +100,7 @@ TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
 TEST(ChordSheet, NamesAndSpellsEachDiagram)
 {
     const Progression progression = read("Dm7 G7 Cmaj7");
-    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), OneHandStyle::VoiceLed);
     const ChordSheet sheet = progressionSheet(progression, voicings, "ii-V-I", PaperSize::Letter);
     ASSERT_EQ(sheet.diagrams.size(), 3u);
     EXPECT_EQ(sheet.diagrams[1].name, "G7");
@@ -151,7 +151,7 @@ TEST(ChordSheet, WritesPdfAndSvgDocuments)
 {
     const Progression progression = read("C Am F G");
     const ChordSheet sheet =
-        progressionSheet(progression, voiceChords(chordsOf(progression), VoicingStyle::VoiceLed), "I-vi-IV-V");
+        progressionSheet(progression, voiceChords(chordsOf(progression), OneHandStyle::VoiceLed), "I-vi-IV-V");
     EXPECT_TRUE(sheetPdf(sheet).startsWith("%PDF-"));
     const QByteArray svg = sheetSvg(sheet);
     EXPECT_NE(svg.indexOf("<svg"), -1);

@@ -28,12 +28,12 @@ TEST_F(ProgressionCommand, PrintsEachChordsBeatsNotesAndTones)
     const auto result = run({"Dm7 G7 | Cmaj7 | %"});
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
-              "[{\"symbol\": \"Dm7\", \"start\": 0, \"beats\": 2, \"notes\": [62, 65, 69, 72], "
-              "\"tones\": [\"D\", \"F\", \"A\", \"C\"]}, "
-              "{\"symbol\": \"G7\", \"start\": 2, \"beats\": 2, \"notes\": [55, 62, 65, 71], "
-              "\"tones\": [\"G\", \"D\", \"F\", \"B\"]}, "
-              "{\"symbol\": \"Cmaj7\", \"start\": 4, \"beats\": 8, \"notes\": [48, 55, 64, 71], "
-              "\"tones\": [\"C\", \"G\", \"E\", \"B\"]}]\n");
+              "[{\"symbol\": \"Dm7\", \"start\": 0, \"beats\": 2, \"notes\": [38, 60, 65, 69], "
+              "\"left\": [38], \"right\": [60, 65, 69], \"tones\": [\"D\", \"C\", \"F\", \"A\"]}, "
+              "{\"symbol\": \"G7\", \"start\": 2, \"beats\": 2, \"notes\": [43, 62, 65, 71], "
+              "\"left\": [43], \"right\": [62, 65, 71], \"tones\": [\"G\", \"D\", \"F\", \"B\"]}, "
+              "{\"symbol\": \"Cmaj7\", \"start\": 4, \"beats\": 8, \"notes\": [48, 64, 67, 71], "
+              "\"left\": [48], \"right\": [64, 67, 71], \"tones\": [\"C\", \"E\", \"G\", \"B\"]}]\n");
     EXPECT_TRUE(result.err.isEmpty());
 }
 
@@ -65,6 +65,10 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         {{"--device", "0", "C"}, "tonvista-cli: --device chooses where --play plays (see --help)\n"},
         {{}, "tonvista-cli: progression needs the TEXT of a progression (see --help)\n"},
         {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
+        {{"--voicing", "stride", "C"},
+         "tonvista-cli: --voicing takes close drop2 shell rootless triads spread root, not \"stride\"\n"},
+        {{"--style", "root", "--voicing", "drop2", "C"},
+         "tonvista-cli: --style root plays the root voicing; give --voicing or --style root, not both\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -73,6 +77,26 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         EXPECT_EQ(result.err.toStdString(), c.message);
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+// Each style voices both hands, and what the MIDI file plays is what the JSON says: both hands.
+TEST_F(ProgressionCommand, VoicesBothHandsInEveryStyle)
+{
+    for (const char* style : {"close", "drop2", "shell", "rootless", "triads", "spread", "root"}) {
+        SCOPED_TRACE(style);
+        const auto result = run({"--voicing", style, "Dm7 G7 | Cmaj7"});
+        ASSERT_EQ(result.code, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out.count("\"left\": ["), 3);
+        EXPECT_EQ(result.out.count("\"right\": ["), 3);
+    }
+    const auto rootless = run({"--voicing", "rootless", "Dm7 G7 | Cmaj7"});
+    // The A and B forms: F A C E over D, F A B E over G, E G B D over C.
+    EXPECT_NE(rootless.out.indexOf("\"left\": [38], \"right\": [65, 69, 72, 76], "
+                                   "\"tones\": [\"D\", \"F\", \"A\", \"C\", \"E\"]"),
+              -1)
+        << rootless.out.toStdString();
+    EXPECT_NE(rootless.out.indexOf("\"left\": [43], \"right\": [65, 69, 71, 76]"), -1);
+    EXPECT_EQ(run({"--style", "root", "C G"}).out, run({"--voicing", "root", "C G"}).out);
 }
 
 struct FileNote {
@@ -99,15 +123,15 @@ TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
     for (const midigen::testing::MidiFileEvent& event : reading.file->tracks.at(0))
         if ((event.status & 0xF0) == 0x90)
             notes.push_back({event.tick, event.data[0], event.data[1] > 0});
-    // C 60 64 67 for two beats; G/B holds G and takes B and D; F, which has no common tone,
-    // takes the nearest notes above its bass.
+    // C over its bass for two beats; G/B holds G and takes B and D over its own bass; F holds C
+    // and takes the nearest notes of its own.
     const std::vector<FileNote> expected{
-        {0, 60, true},    {0, 64, true},    {0, 67, true},
-        {100, 60, false}, {100, 64, false}, {100, 67, false},
-        {100, 59, true},  {100, 62, true},  {100, 67, true},
-        {200, 59, false}, {200, 62, false}, {200, 67, false},
-        {200, 65, true},  {200, 69, true},  {200, 72, true},
-        {400, 65, false}, {400, 69, false}, {400, 72, false}};
+        {0, 36, true},    {0, 60, true},    {0, 64, true},    {0, 67, true},
+        {100, 36, false}, {100, 60, false}, {100, 64, false}, {100, 67, false},
+        {100, 47, true},  {100, 59, true},  {100, 62, true},  {100, 67, true},
+        {200, 47, false}, {200, 59, false}, {200, 62, false}, {200, 67, false},
+        {200, 41, true},  {200, 57, true},  {200, 60, true},  {200, 65, true},
+        {400, 41, false}, {400, 57, false}, {400, 60, false}, {400, 65, false}};
     EXPECT_EQ(notes, expected);
 }
 
@@ -119,9 +143,9 @@ TEST_F(ProgressionCommand, PlaysLiveAsPlayDoes)
     for (const HeardNote& heard : notes())
         if (heard.on)
             ons.push_back(heard);
-    ASSERT_EQ(ons.size(), 6u);
+    ASSERT_EQ(ons.size(), 8u);
     EXPECT_EQ(ons[1].tick - ons[0].tick, 20u);
-    EXPECT_EQ(ons[3].tick - ons[0].tick, 200u);
+    EXPECT_EQ(ons[4].tick - ons[0].tick, 200u);
 }
 
 } // namespace
