@@ -4,6 +4,7 @@
 
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
+#include "app/progression/handspanel.h"
 #include "app/progression/progressionpiece.h"
 #include "chords/sheet/chordsheet.h"
 #include "dialogs/layoutfonts.h"
@@ -55,6 +56,8 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     , m_workbench(workbench)
 {
     ui->setupUi(this);
+    m_panel = new HandsPanel(this);
+    ui->mainLayout->insertWidget(ui->mainLayout->indexOf(ui->settingsLayout) + 1, m_panel);
     // The main window's text size, so the two read alike side by side.
     dialogs::setFontPixelSize(this, kFontPixels);
     connect(ui->playButton, &QPushButton::clicked, this, &ProgressionWindow::onPlayClicked);
@@ -97,9 +100,10 @@ bool ProgressionWindow::readProgression()
     std::vector<chords::SymbolChord> chords;
     for (const chords::ProgressionChord& chord : m_progression.chords)
         chords.push_back(chord.chord);
-    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::Root : chords::VoicingStyle::Close;
+    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::Root : m_panel->voicing();
+    m_hands = chords::voiceHands(chords, style);
     m_voicings.clear();
-    for (const chords::HandVoicing& hands : chords::voiceHands(chords, style))
+    for (const chords::HandVoicing& hands : m_hands)
         m_voicings.push_back(hands.notes());
     showMessage(QString());
     return true;
@@ -110,11 +114,16 @@ chords::PlayPattern ProgressionWindow::pattern() const
     return ui->styleBox->currentIndex() == 1 ? chords::PlayPattern::Arpeggio : chords::PlayPattern::Block;
 }
 
+midigen::RenderedPiece ProgressionWindow::piece() const
+{
+    return progressionPiece(m_progression, m_hands, {pattern(), m_panel->touch()}, m_midiGen.properties());
+}
+
 void ProgressionWindow::onPlayClicked()
 {
     if (!readProgression())
         return;
-    midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    midigen::RenderedPiece piece = this->piece();
     m_positions = 0;
     m_pieceEvents = piece.stream.count();
     m_playing = m_midiGen.PlayPiece(std::move(piece));
@@ -152,6 +161,7 @@ void ProgressionWindow::showChord(int index)
     std::string tones;
     for (int k = 0; k < chord.toneCount; ++k)
         tones += (k == 0 ? "" : " ") + chord.theoryTones[static_cast<std::size_t>(k)];
+    m_panel->showHands(m_hands[static_cast<std::size_t>(index)]);
     m_window.showChordName(QString::fromStdString(chord.name));
     m_window.showTones(QString::fromStdString(tones));
     KeyboardView& picture = m_window.keyboardPicture();
@@ -228,7 +238,7 @@ bool ProgressionWindow::exportMidi(const QString& path)
 {
     if (!readProgression())
         return false;
-    const midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    const midigen::RenderedPiece piece = this->piece();
     const utils::Status written = midigen::writeStandardMidiFile(path, piece.stream.bytes());
     showMessage(utils::reasonText(written.reason()));
     return static_cast<bool>(written);
@@ -238,7 +248,7 @@ bool ProgressionWindow::exportWav(const QString& path)
 {
     if (!readProgression())
         return false;
-    const midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    const midigen::RenderedPiece piece = this->piece();
     // Rendered into a temporary file beside the old one, by the sound module, then put in place.
     utils::Result<utils::FileOutput> begun = utils::FileOutput::begin(path, utils::PipeReader::Required);
     if (!begun) {
@@ -258,7 +268,7 @@ bool ProgressionWindow::exportSheet(const QString& path)
     if (!readProgression())
         return false;
     const chords::ChordSheet sheet = chords::progressionSheet(
-        m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString());
+        m_progression, m_hands, ui->progressionEdit->toPlainText().simplified().toStdString());
     const chords::ChordState& state = m_workbench.state();
     const chords::SheetColors colors{state.whiteKeyColor, state.blackKeyColor};
     const QString lower = path.toLower();
@@ -307,7 +317,7 @@ void ProgressionWindow::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const chords::ChordSheet sheet = chords::progressionSheet(
-        m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString(),
+        m_progression, m_hands, ui->progressionEdit->toPlainText().simplified().toStdString(),
         printer.pageLayout().pageSize().id() == QPageSize::Letter ? chords::PaperSize::Letter : chords::PaperSize::A4);
     const chords::SheetLayout layout = chords::layoutSheet(sheet);
     const chords::ChordState& state = m_workbench.state();

@@ -3,6 +3,7 @@
 #include "chords/qt/chordsheetpainter.h"
 
 #include "chords/keyboard/keyboardpicture.h"
+#include "chords/keyboard/keyspan.h"
 #include "chords/qt/qpaintercanvas.h"
 
 #include <QBuffer>
@@ -64,9 +65,13 @@ void paintSheetPage(QPainter& painter, const ChordSheet& sheet, const SheetLayou
 
         painter.save();
         painter.translate(place.keyboard.x, place.keyboard.y);
-        painter.scale(place.keyboard.width / kPictureWidth, place.keyboard.height / kPictureHeight);
+        const int width = diagram.hasHands() ? spanWidth(diagram.span) : kPictureWidth;
+        painter.scale(place.keyboard.width / width, place.keyboard.height / kPictureHeight);
         QPainterCanvas canvas(painter, kPictureHeight);
-        drawKeyboard(canvas, diagram.keys, colors.whiteKeyColor, colors.blackKeyColor);
+        if (diagram.hasHands())
+            drawHands(canvas, diagram.span, diagram.left, diagram.right);
+        else
+            drawKeyboard(canvas, diagram.keys, colors.whiteKeyColor, colors.blackKeyColor);
         painter.restore();
     }
     painter.restore();

@@ -40,7 +40,9 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
     layout.title = {kMargin, kMargin, layout.pageWidth - 2 * kMargin, kTitleHeight};
 
     const double columnWidth = (layout.pageWidth - 2 * kMargin - (kColumns - 1) * kColumnGap) / kColumns;
-    const double keyboardHeight = columnWidth * kPictureHeight / kPictureWidth;
+    const bool hands = std::any_of(sheet.diagrams.begin(), sheet.diagrams.end(),
+                                   [](const SheetDiagram& diagram) { return diagram.hasHands(); });
+    const double keyboardHeight = hands ? kHandsKeyboardHeight : columnWidth * kPictureHeight / kPictureWidth;
     const double rowHeight = 2 * kLineHeight + keyboardHeight + kRowGap;
     const double top = kMargin + kTitleHeight;
     const int rows = std::max(1, static_cast<int>((layout.pageHeight - top - kMargin + kRowGap) / rowHeight));
@@ -52,10 +54,14 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
         const int onPage = i % perPage;
         const double x = kMargin + (onPage % kColumns) * (columnWidth + kColumnGap);
         const double y = top + (onPage / kColumns) * rowHeight;
+        const SheetDiagram& diagram = sheet.diagrams[at(i)];
+        const double width = diagram.hasHands()
+            ? std::min(columnWidth, keyboardHeight * spanWidth(diagram.span) / kPictureHeight)
+            : columnWidth;
         layout.places.push_back({i / perPage,
                                  {x, y, columnWidth, kLineHeight},
                                  {x, y + kLineHeight, columnWidth, kLineHeight},
-                                 {x, y + 2 * kLineHeight, columnWidth, keyboardHeight}});
+                                 {x, y + 2 * kLineHeight, width, keyboardHeight}});
     }
     return layout;
 }
@@ -74,7 +80,20 @@ ChordSheet progressionSheet(const Progression& progression, const std::vector<Vo
     ChordSheet sheet{std::move(title), paper, {}};
     for (std::size_t i = 0; i < voicings.size() && i < progression.chords.size(); ++i) {
         const SymbolChord& chord = progression.chords[i].chord;
-        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i]), keysOf(voicings[i])});
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i]), keysOf(voicings[i]), {}, {}, {}});
+    }
+    return sheet;
+}
+
+ChordSheet progressionSheet(const Progression& progression, const std::vector<HandVoicing>& hands,
+                            std::string title, PaperSize paper)
+{
+    ChordSheet sheet{std::move(title), paper, {}};
+    for (std::size_t i = 0; i < hands.size() && i < progression.chords.size(); ++i) {
+        const SymbolChord& chord = progression.chords[i].chord;
+        const Voicing notes = hands[i].notes();
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, notes), {}, hands[i].left, hands[i].right,
+                                  spanOf(notes)});
     }
     return sheet;
 }
@@ -97,7 +116,7 @@ ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper)
         std::string tones;
         for (int t = 0; t < chord.toneCount; ++t)
             tones += (t == 0 ? "" : " ") + theory[at(t)];
-        sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table)});
+        sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table), {}, {}, {}});
         std::rotate(table.begin() + fixed, table.begin() + fixed + 1, table.begin() + fixed + n);
         std::rotate(theory.begin() + fixed, theory.begin() + fixed + 1, theory.begin() + fixed + n);
         if (fixed == 1)

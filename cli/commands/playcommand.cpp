@@ -5,6 +5,7 @@
 #include "cli/frame/commandline.h"
 #include "cli/commands/devicescommand.h"
 #include "cli/commands/playcommandline.h"
+#include "cli/commands/playrenderedpiece.h"
 #include "cli/commands/propsoptions.h"
 #include "midigen/stream/default/sounddevices.h"
 #include "utils/fileoutput.h"
@@ -211,7 +212,29 @@ int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
     return playLive(midiGen, std::move(piece), context);
 }
 
+int playOrWrite(const QCommandLineParser& parser, const PlayOptions& options,
+                const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece, const CliContext& context)
+{
+    const utils::Result<FileTargets, ExitCode> targets = readFileTargets(parser, options, properties, context);
+    if (!targets)
+        return targets.reason().code;
+    if (targets->any())
+        return writePieceFiles(*targets, properties, piece, context);
+    return playOnDevice(parser, options, properties, std::move(piece), context);
+}
+
 } // namespace
+
+int playRenderedPiece(const QStringList& arguments, const midigen::MidiGenProperties& properties,
+                      midigen::RenderedPiece piece, const CliContext& context)
+{
+    QCommandLineParser parser;
+    const PlayOptions options;
+    parser.addOptions({options.device, options.wav, options.mid});
+    if (!parser.parse(QStringList{QStringLiteral("play")} + arguments))
+        return context.usageError(parser.errorText());
+    return playOrWrite(parser, options, properties, std::move(piece), context);
+}
 
 int runPlayCommand(const QStringList& arguments, const CliContext& context)
 {
@@ -222,16 +245,8 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context)
     if (!parsed)
         return parsed.reason().code;
     const auto& [properties, request] = *parsed;
-    const utils::Result<FileTargets, ExitCode> targets =
-        readFileTargets(commandLine.parser(), options, properties, context);
-    if (!targets)
-        return targets.reason().code;
-
     // Rendered before any device is touched: a piece without events never opens one.
-    midigen::RenderedPiece piece = renderPlayRequest(request, properties);
-    if (targets->any())
-        return writePieceFiles(*targets, properties, piece, context);
-    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), context);
+    return playOrWrite(commandLine.parser(), options, properties, renderPlayRequest(request, properties), context);
 }
 
 } // namespace tonvista::cli

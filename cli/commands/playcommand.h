@@ -9,4 +9,5 @@ namespace tonvista::cli {
 /// tonvista-cli play [PROPS] [--device N] [--wav FILE] [--mid FILE] (PLAYSTRING | --note N)
 [[nodiscard]] int runPlayCommand(const QStringList& arguments, const CliContext& context);
 
+
 } // namespace tonvista::cli

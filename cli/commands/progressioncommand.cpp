@@ -10,8 +10,9 @@
 #include "cli/commands/voicingoption.h"
 #include "cli/frame/commandline.h"
 #include "cli/frame/jsonwriter.h"
-#include "cli/commands/playcommand.h"
+#include "cli/commands/playrenderedpiece.h"
 #include "cli/sheet/sheetmodule.h"
+#include "performance/progressionperformance.h"
 #include "utils/fileoutput.h"
 
 #include <QRegularExpression>
@@ -31,7 +32,8 @@ namespace {
 
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
-    "           [--style block|arpeggio|root] [--voicing STYLE] [--play] [--device N]\n"
+    "           [--style block|arpeggio|root] [--voicing STYLE]\n"
+    "           [--left-velocity N] [--right-velocity N] [--play] [--device N]\n"
     "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
     "           [--paper a4|letter] [--title TEXT] [--inversions] TEXT\n"
     "\n"
@@ -57,6 +59,14 @@ const QString kHelp = QStringLiteral(
     "                 arpeggio button plays) or root (struck together, voiced as\n"
     "                 --voicing root voices it)\n"
     "%1"
+    "  --left-velocity N, --right-velocity N\n"
+    "                 how hard each hand strikes its keys, MIDI velocities 1 to\n"
+    "                 127 (default 84 and 96: the bass a little under the chord)\n"
+    "\n"
+    "Played (--play, --mid, --wav) as the progression window plays it: a piano\n"
+    "in the main window's hall (reverb 100), the sustain pedal pressed just\n"
+    "after each chord is struck and lifted as the next is struck.\n"
+    "\n"
     "  --play         play it live, as play does\n"
     "  --device N     with --play: the MIDI output device, as for play\n"
     "  --mid FILE     write it as a Standard MIDI File, as play --mid does\n"
@@ -154,6 +164,7 @@ struct PieceOptions {
     Style style = kStyles[0];
     chords::VoicingStyle voicing = chords::VoicingStyle::Close;
     bool inversions = false;
+    performance::Touch touch;
 };
 
 // Where the options ask for the piece to go besides the JSON.
@@ -207,13 +218,17 @@ private:
     const QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT")};
     const QCommandLineOption m_inversions{QStringLiteral("inversions"), QStringLiteral("Inversions.")};
     const QCommandLineOption m_voicing = voicingCommandLineOption();
+    const QCommandLineOption m_leftVelocity{QStringLiteral("left-velocity"), QStringLiteral("Velocity."), QStringLiteral("N")};
+    const QCommandLineOption m_rightVelocity{QStringLiteral("right-velocity"), QStringLiteral("Velocity."),
+                                             QStringLiteral("N")};
     std::vector<QCommandLineOption> m_sheets; // in the order of kSheetFormats
 };
 
 ProgressionCommandLine::ProgressionCommandLine()
 {
     m_parser.addOptions(
-        {m_tempo, m_meter, m_style, m_voicing, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions});
+        {m_tempo, m_meter, m_style, m_voicing, m_leftVelocity, m_rightVelocity, m_play, m_device, m_mid, m_wav,
+         m_paper, m_title, m_inversions});
     for (const SheetOption& format : kSheetFormats)
         m_sheets.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
     for (const QCommandLineOption& option : m_sheets)
@@ -246,7 +261,18 @@ utils::Result<PieceOptions, ExitCode> ProgressionCommandLine::readPieceOptions(c
     const utils::Result<chords::VoicingStyle, ExitCode> voicing = readVoicingStyle(*style, context);
     if (!voicing)
         return utils::Failure{voicing.reason()};
-    return PieceOptions{*meter, *style, *voicing, m_parser.isSet(m_inversions)};
+    PieceOptions options{*meter, *style, *voicing, m_parser.isSet(m_inversions), {}};
+    for (const auto& [option, value] : {std::pair{&m_leftVelocity, &options.touch.left},
+                                        std::pair{&m_rightVelocity, &options.touch.right}}) {
+        if (!m_parser.isSet(*option))
+            continue;
+        const auto velocity = parseIntegerOption(option->names().constFirst(), m_parser.value(*option), context,
+                                                 performance::kSoftestTouch, performance::kHardestTouch);
+        if (!velocity)
+            return utils::Failure{velocity.reason()};
+        *value = static_cast<int>(*velocity);
+    }
+    return options;
 }
 
 utils::Result<chords::VoicingStyle, ExitCode> ProgressionCommandLine::readVoicingStyle(const Style& style,
@@ -409,7 +435,7 @@ chords::ChordSheet buildSheet(const VoicedProgression& piece, const std::string&
     chords::ChordSheet sheet =
         request.piece.inversions
             ? chords::inversionsSheet(piece.progression.chords.front().chord, paper)
-            : chords::progressionSheet(piece.progression, piece.voicings, title.toStdString(), paper);
+            : chords::progressionSheet(piece.progression, piece.hands, title.toStdString(), paper);
     sheet.title = title.toStdString();
     return sheet;
 }
@@ -431,14 +457,16 @@ utils::Result<void, ExitCode> writeSheet(const chords::ChordSheet& sheet, const 
     return {};
 }
 
-// Played and written by the play command itself, so the piece sounds and is saved as any other.
-int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const Style& style,
+// Played as a pianist plays it, the piece the window plays, then sounded and saved as play sounds
+// and saves any piece.
+int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const PieceOptions& options,
               const CliContext& context)
 {
-    QStringList play = playArguments;
-    play << QStringLiteral("--")
-         << QString::fromStdString(chords::progressionPlayString(piece.progression, piece.voicings, style.pattern));
-    return runPlayCommand(play, context);
+    const midigen::MidiGenProperties sound = performance::progressionSound({});
+    return playRenderedPiece(
+        playArguments, sound,
+        performance::performProgression(piece.progression, piece.hands, {options.style.pattern, options.touch}, sound),
+        context);
 }
 
 } // namespace
@@ -481,7 +509,7 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
     }
     if (!outputs.playArguments)
         return kExitOk;
-    return playPiece(*piece, *outputs.playArguments, request->piece.style, context);
+    return playPiece(*piece, *outputs.playArguments, request->piece, context);
 }
 
 } // namespace tonvista::cli
