@@ -46,7 +46,7 @@ KeySpan spanOf(const std::vector<int>& notes)
         return {};
     const auto [low, high] = std::minmax_element(notes.begin(), notes.end());
     const int lowest = *low - pitchOf(*low);
-    const int highest = *high - pitchOf(*high) + 12;
+    const int highest = *high + (12 - pitchOf(*high)) % 12;
     return {lowest, std::max(highest, lowest + 12)};
 }
 

@@ -4,6 +4,7 @@
 #include "app/progression/besideplace.h"
 #include "app/startup/interfacelanguage.h"
 #include "app/options/progressionoption.h"
+#include "app/progression/handskeyboard.h"
 #include "app/progression/progressionwindow.h"
 #include "midigen/tmidigen.h"
 #include "tests/app/mainwindowdriver.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -192,6 +194,46 @@ TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)
     EXPECT_EQ(window.findChild<QLabel*>("messageLabel")->text().left(4), "Xm: ");
 }
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window plays the piece the tool plays: for the same text and options its MIDI and WAV
+// files are the tool's, byte for byte.
+TEST_F(ProgressionWindowTest, ExportsWhatTheToolWritesForTheSameTextAndOptions)
+{
+    MainWindowDriver tonvista;
+    const char* const text = "Dm9 G13 | Cmaj9 A7b9 | Dm7 G7#9 | C6/9";
+    ProgressionWindow& window = open(tonvista, text, 120);
+    window.findChild<QSpinBox*>("meterBox")->setValue(3);
+    window.findChild<QComboBox*>("styleBox")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("voicingBox")->setCurrentIndex(3);
+    window.findChild<QSpinBox*>("leftVelocityBox")->setValue(70);
+    window.findChild<QSpinBox*>("rightVelocityBox")->setValue(110);
+    QTemporaryDir directory;
+    ASSERT_TRUE(window.exportMidi(directory.filePath("window.mid")));
+    ASSERT_TRUE(window.exportWav(directory.filePath("window.wav")));
+
+    QProcess tool;
+    tool.start(QStringLiteral(TONVISTA_CLI_PATH),
+               {"progression", "--tempo", "120", "--meter", "3/4", "--style", "arpeggio", "--voicing", "rootless",
+                "--left-velocity", "70", "--right-velocity", "110", "--mid", directory.filePath("tool.mid"), "--wav",
+                directory.filePath("tool.wav"), text});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QByteArray midi = contentsOf(directory.filePath("window.mid"));
+    EXPECT_TRUE(midi.startsWith("MThd"));
+    EXPECT_EQ(midi, contentsOf(directory.filePath("tool.mid")));
+    const QByteArray wav = contentsOf(directory.filePath("window.wav"));
+    EXPECT_TRUE(wav.startsWith("RIFF"));
+    EXPECT_EQ(wav, contentsOf(directory.filePath("tool.wav")));
+    // Both hands of the chord shown are on the window's own keyboard.
+    window.showChord(1);
+    EXPECT_EQ(window.findChild<HandsKeyboard*>("handsKeyboard")->hands(), window.hands()[1]);
+}
+
 TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
 {
     ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));
@@ -202,6 +244,7 @@ TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
         EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Chord progression...");
         EXPECT_EQ(window.findChild<QPushButton*>("playButton")->text(), "Play");
         EXPECT_EQ(window.findChild<QComboBox*>("styleBox")->itemText(2), "Root position");
+        EXPECT_EQ(window.findChild<QComboBox*>("voicingBox")->itemText(3), "Rootless");
     }
     removeInterfaceTranslation();
 }
