@@ -200,7 +200,7 @@ HandTones handTones(const ChordContent& content, VoicingStyle style)
     case VoicingStyle::Spread:
         if (const auto upper = upperLeftPitch(content))
             hands.left.push_back(*upper);
-        hands.right = closeTones(content, hands.left, kSpreadRightNotes, 2);
+        hands.right = closeTones(content, hands.left, kSpreadRightNotes, kSpreadRightNotes);
         hands.shape = RightShape::Open;
         break;
     case VoicingStyle::Drop2:

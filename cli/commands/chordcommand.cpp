@@ -54,7 +54,7 @@ const QString kHelp = QStringLiteral(
     "%1"
     "  -h, --help         Show this help.\n");
 
-QString help() { return kHelp.arg(voicingHelp()); }
+QString help() { return kHelp.arg(voicingHelp(21)); }
 
 struct RootName {
     std::string_view name;

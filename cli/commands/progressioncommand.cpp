@@ -80,7 +80,7 @@ const QString kHelp = QStringLiteral(
     "                 inversions, from each bass as the window lights them\n"
     "  -h, --help     Show this help.\n");
 
-QString help() { return kHelp.arg(voicingHelp()); }
+QString help() { return kHelp.arg(voicingHelp(17)); }
 
 struct Style {
     const char* name;

@@ -30,31 +30,42 @@ utils::Result<chords::VoicingStyle, ExitCode> readVoicing(const QCommandLinePars
         QStringLiteral("--voicing takes %1, not \"%2\"").arg(names.join(QLatin1Char(' ')), parser.value(option))));
 }
 
-QString voicingHelp()
+QString voicingHelp(int column)
 {
-    return QStringLiteral(
-        "  --voicing S    how the two hands share each chord; the left hand plays\n"
-        "                 the bass (the symbol's bass, else the root) in MIDI 36-55,\n"
-        "                 the right hand the chord above it in MIDI 55-79, its centre\n"
-        "                 kept within MIDI 57-72, common tones held and the other\n"
-        "                 voices moved by the smallest steps:\n"
-        "                 close     3 or 4 tones within an octave: the 3rd and 7th\n"
-        "                           first, then altered tones and extensions, the\n"
-        "                           5th left out first (the default)\n"
-        "                 drop2     a close four-note voicing with its second voice\n"
-        "                           from the top an octave lower\n"
-        "                 shell     the 3rd and the 7th over the root\n"
-        "                 rootless  the jazz A and B voicings, 3-5-7-9 and 7-9-3-5,\n"
-        "                           13 for 5 on dominants, over the root\n"
-        "                 triads    the chord's triad, inversions chosen to hold\n"
-        "                           common tones (pop piano), over the bass\n"
-        "                 spread    the bass and the 10th above it in the left hand,\n"
-        "                           the other tones open above\n"
-        "                 root      the chord as the main window lights it, close\n"
-        "                           position from its bass, MIDI 48-72\n"
-        "                 No voicing sounds a natural 11th against a major 3rd, the\n"
-        "                 5th with a b13, a b9 a semitone above the root or a #9\n"
-        "                 under the 3rd.\n");
+    // The text after the option's name, each line indented to `column`.
+    static const char* const kLines[] = {
+        "how the two hands share each chord; the left hand plays",
+        "the bass (the symbol's bass, else the root) in MIDI 36-55,",
+        "the right hand the chord above it in MIDI 55-79, its centre",
+        "kept within MIDI 57-72, common tones held and the other",
+        "voices moved by the smallest steps:",
+        "close     3 or 4 tones within an octave: the 3rd and 7th",
+        "          first, then altered tones and extensions, the",
+        "          5th left out first (the default)",
+        "drop2     a close four-note voicing with its second voice",
+        "          from the top an octave lower",
+        "shell     the 3rd and the 7th over the root",
+        "rootless  the jazz A and B voicings, 3-5-7-9 and 7-9-3-5,",
+        "          13 for 5 on dominants, over the root",
+        "triads    the chord's triad, inversions chosen to hold",
+        "          common tones (pop piano), over the bass",
+        "spread    the bass and the 10th above it in the left hand,",
+        "          the other tones open above",
+        "root      the chord as the main window lights it, close",
+        "          position from its bass, MIDI 48-72",
+        "No voicing sounds a natural 11th against a major 3rd, the",
+        "5th with a b13, a b9 a semitone above the root or a #9",
+        "under the 3rd.",
+    };
+    const QString name = QStringLiteral("  --voicing S");
+    QString text = name.leftJustified(column - 1) + QLatin1Char(' ');
+    const QString indent(column, QLatin1Char(' '));
+    bool first = true;
+    for (const char* line : kLines) {
+        text += (first ? QString() : indent) + QString::fromUtf8(line) + QLatin1Char('\n');
+        first = false;
+    }
+    return text;
 }
 
 void writeHands(JsonWriter& json, const chords::HandVoicing& hands)

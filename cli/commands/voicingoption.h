@@ -21,8 +21,9 @@ namespace tonvista::cli {
                                                                         const QCommandLineOption& option,
                                                                         const CliContext& context);
 
-/// The help text of --voicing: each style in a line or two, indented for an option list.
-[[nodiscard]] QString voicingHelp();
+/// The help text of --voicing: each style in a line or two, its text starting at `column` as
+/// the other options' texts do in the command's help.
+[[nodiscard]] QString voicingHelp(int column);
 
 /// "left" and "right": each hand's MIDI notes, ascending.
 void writeHands(JsonWriter& json, const chords::HandVoicing& hands);
