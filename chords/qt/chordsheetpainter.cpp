@@ -136,6 +136,9 @@ QByteArray sheetPng(const ChordSheet& sheet, const SheetColors& colors)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing);
+        // The keys' borders are thinner than a pixel on a small keyboard; smoothed, they show
+        // as grey lines instead of dropping out where they fall between two pixels.
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(kPngScale, kPngScale);
         paintPagesStacked(painter, sheet, layout, colors);
     }

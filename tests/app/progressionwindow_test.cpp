@@ -116,6 +116,8 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
         if (shown == keysOf(window, next)) {
             changes.push_back(m_system.now() - start);
             EXPECT_EQ(window.shownChord(), static_cast<int>(next));
+            // The window's own keyboard follows with both hands of the chord.
+            EXPECT_EQ(window.findChild<HandsKeyboard*>("handsKeyboard")->hands(), window.hands()[next]);
         } else {
             EXPECT_EQ(shown, shownBefore) << "at tick " << m_system.now() - start;
         }
