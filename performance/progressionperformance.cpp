@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <optional>
 
 namespace tonvista::performance {
 
@@ -76,15 +75,18 @@ midigen::RenderedPiece performProgression(const chords::Progression& progression
     const std::uint8_t left = velocity(options.touch.left);
     const std::uint8_t right = velocity(options.touch.right);
 
-    std::vector<midigen::TimedStreamEvent> played;
+    // At one tick: the old notes end, the pedal comes up, the new notes are struck, the pedal
+    // goes down (one tick or more later, once they sound).
+    enum Rank { kOtherEvent, kLiftPedal, kStrikeNote, kPressPedal };
+    struct Item {
+        std::uint64_t tick;
+        Rank rank;
+        midigen::StreamEvent event;
+    };
+    std::vector<Item> played;
     played.reserve(timed.size() + 2 * progression.chords.size() + 1);
-    std::optional<std::uint64_t> pedalDownAt;
-    std::size_t next = 0; // the chord whose first note is still to come
+    std::vector<bool> flagged(progression.chords.size(), false);
     for (const midigen::TimedStreamEvent& item : timed) {
-        if (pedalDownAt && *pedalDownAt < item.tick) {
-            played.push_back({*pedalDownAt, pedal(channel, kPedalDown)});
-            pedalDownAt.reset();
-        }
         midigen::StreamEvent event = item.event;
         const bool noteOn = event.command() == kNoteOnCommand && event.data2() > 0;
         if (noteOn) {
@@ -92,32 +94,31 @@ midigen::RenderedPiece performProgression(const chords::Progression& progression
             const chords::Voicing& lefthand = hands[chord].left;
             const bool inLeft = std::find(lefthand.begin(), lefthand.end(), event.data1()) != lefthand.end();
             event = withVelocity(event, inLeft ? left : right);
-            if (next < progression.chords.size()
-                && item.tick >= static_cast<std::uint64_t>(progression.chords[next].startTick)) {
-                // The pedal comes up as the chord is struck, and goes down once it sounds.
-                if (next > 0) {
-                    if (pedalDownAt) // a chord too short for its pedal
-                        pedalDownAt.reset();
-                    played.push_back({item.tick, pedal(channel, 0)});
-                }
-                const int ticks = progression.chords[next].ticks;
-                if (ticks > 1)
-                    pedalDownAt = item.tick + static_cast<std::uint64_t>(std::min(kPedalDelay, ticks / 2));
+            if (!flagged[chord]) {
                 event.word |= midigen::kCallbackFlag;
-                ++next;
+                flagged[chord] = true;
             }
         }
-        played.push_back({item.tick, event});
+        played.push_back({item.tick, noteOn ? kStrikeNote : kOtherEvent, event});
     }
-    if (pedalDownAt)
-        played.push_back({*pedalDownAt, pedal(channel, kPedalDown)});
-    played.push_back({std::max(played.back().tick, timed.back().tick), pedal(channel, 0)});
-    std::stable_sort(played.begin(), played.end(),
-                     [](const midigen::TimedStreamEvent& a, const midigen::TimedStreamEvent& b) { return a.tick < b.tick; });
+    for (std::size_t k = 0; k < progression.chords.size(); ++k) {
+        const chords::ProgressionChord& chord = progression.chords[k];
+        const auto start = static_cast<std::uint64_t>(chord.startTick);
+        if (k > 0)
+            played.push_back({start, kLiftPedal, pedal(channel, 0)});
+        // A rest (a chord without notes) leaves the pedal up; a short chord has it pressed sooner.
+        if (!hands[k].left.empty() || !hands[k].right.empty())
+            played.push_back({start + static_cast<std::uint64_t>(std::clamp(chord.ticks / 2, 1, kPedalDelay)),
+                              kPressPedal, pedal(channel, kPedalDown)});
+    }
+    played.push_back({timed.back().tick, kLiftPedal, pedal(channel, 0)});
+    std::stable_sort(played.begin(), played.end(), [](const Item& a, const Item& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.rank < b.rank;
+    });
 
     piece.stream.clear();
     std::uint64_t time = 0;
-    for (const midigen::TimedStreamEvent& item : played) {
+    for (const Item& item : played) {
         midigen::StreamEvent event = item.event;
         event.delta = static_cast<std::uint32_t>(item.tick - time);
         time = item.tick;

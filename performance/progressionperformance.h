@@ -42,8 +42,10 @@ struct PerformanceOptions {
 /// The progression played as a pianist plays it: each chord's notes as the play pattern strikes
 /// them, the left hand's at its touch and the right hand's at its own; the sustain pedal pressed
 /// kPedalDelay ticks after each chord is struck (sooner in a shorter chord) and lifted as the
-/// next is struck, and at the end. The first note of each chord carries the callback flag, so
-/// played, the tone generator reports the start of the pass and then the start of each chord.
+/// next is struck (after the old notes end, before the new ones start), and at the end; a chord
+/// without notes (a rest) leaves it up. The first note of each chord carries the callback flag,
+/// so played, the tone generator reports the start of the pass and then the start of each chord
+/// that sounds.
 /// The properties are taken as given; progressionSound() makes them a progression's.
 [[nodiscard]] midigen::RenderedPiece performProgression(const chords::Progression& progression,
                                                         const std::vector<chords::HandVoicing>& hands,

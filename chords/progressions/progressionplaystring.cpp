@@ -40,6 +40,8 @@ std::string progressionPlayString(const Progression& progression, const std::vec
         const ProgressionChord& chord = progression.chords[i];
         const Voicing& notes = voicings[i];
         const int count = static_cast<int>(notes.size());
+        if (count == 0) // a rest
+            continue;
         const int step = pattern == PlayPattern::Arpeggio ? std::min(kArpeggioStep, chord.ticks / count) : 0;
         for (int k = 0; k < count; ++k) {
             const int start = chord.startTick + k * step;

@@ -278,18 +278,26 @@ std::vector<HandVoicing> voiceHands(const std::vector<SymbolChord>& chords, Voic
 {
     std::vector<HandVoicing> voicings;
     voicings.reserve(chords.size());
+    // The chord the next is led from: the last that sounds, a chord without tones (a rest)
+    // leaving the hands where they were.
+    std::optional<std::size_t> sounding;
     for (const SymbolChord& chord : chords) {
+        if (chord.toneCount == 0) {
+            voicings.emplace_back();
+            continue;
+        }
         if (style == VoicingStyle::Root) {
             voicings.push_back(rootStyle(chord));
             continue;
         }
         const HandVoicing none;
-        const HandVoicing& before = voicings.empty() ? none : voicings.back();
+        const HandVoicing& before = sounding ? voicings[*sounding] : none;
         const ChordContent content = chordContent(chord);
         const HandTones hands = handTones(content, style);
         HandVoicing voicing;
         voicing.left = placeLeft(hands, before.left);
         voicing.right = placeRight(hands, voicing.left, before.right, content.rootPitch);
+        sounding = voicings.size();
         voicings.push_back(std::move(voicing));
     }
     return voicings;

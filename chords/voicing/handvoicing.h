@@ -71,7 +71,7 @@ struct HandVoicing {
 ///  - The first chord: the centre nearest the band's middle.
 /// Where no placement keeps every rule, the band gives way first, then the rules on semitones
 /// and ninths. The root style is each chord as rootPositionVoicing gives it, its bass as the left
-/// hand.
+/// hand. A chord without tones (no chord) has empty hands, and the next is led from the one before.
 [[nodiscard]] std::vector<HandVoicing> voiceHands(const std::vector<SymbolChord>& chords, VoicingStyle style);
 
 /// One chord alone, as it would start a progression.

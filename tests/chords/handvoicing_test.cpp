@@ -248,6 +248,21 @@ TEST(HandVoicing, ChordsPlayAsTheIssueTableAsks)
     EXPECT_GE(dm7.right.front() - dm7.left.back(), 12);
 }
 
+// A chord without tones is a rest: no hand plays, and the chord after it is led from the one before.
+TEST(HandVoicing, ARestLeavesTheHandsWhereTheyWere)
+{
+    const std::vector<SymbolChord> fAndBb = chordsOf("F7 Bb7");
+    for (VoicingStyle style : kVoicingStyles) {
+        SCOPED_TRACE(std::string(voicingStyleName(style)));
+        const std::vector<HandVoicing> led = voiceHands(fAndBb, style);
+        const std::vector<HandVoicing> rested = voiceHands({fAndBb[0], SymbolChord{}, fAndBb[1]}, style);
+        ASSERT_EQ(rested.size(), 3u);
+        EXPECT_EQ(rested[1], HandVoicing{});
+        EXPECT_EQ(rested[0], led[0]);
+        EXPECT_EQ(rested[2], led[1]);
+    }
+}
+
 TEST(HandVoicing, RootStyleIsTheWindowsChord)
 {
     const std::vector<HandVoicing> voicings = voiceHands(chordsOf("C G/B Dm7"), VoicingStyle::Root);

@@ -122,6 +122,35 @@ TEST(ProgressionPerformance, FlagsTheStartOfEachChord)
     EXPECT_EQ(flagged, (std::vector<std::uint64_t>{0, 0, 200, 400, 500}));
 }
 
+// A chord without notes is a rest: the pedal comes up as it starts and stays up, no note sounds,
+// and the chord after it is flagged as the next to sound.
+TEST(ProgressionPerformance, RestsWithThePedalUp)
+{
+    const auto reading = chords::readProgression("C | G | F", {4, 4, 120});
+    ASSERT_TRUE(reading.ok());
+    std::vector<chords::SymbolChord> chords;
+    for (const chords::ProgressionChord& chord : reading.value().chords)
+        chords.push_back(chord.chord);
+    std::vector<chords::HandVoicing> hands = chords::voiceHands(chords, chords::VoicingStyle::Close);
+    hands[1] = {};
+    const midigen::RenderedPiece piece =
+        performProgression(reading.value(), hands, {chords::PlayPattern::Arpeggio, {}}, progressionSound({}));
+    const std::vector<midigen::StreamEvent> stream = piece.stream.events();
+    std::vector<std::pair<std::uint64_t, int>> pedals;
+    std::vector<std::uint64_t> flagged;
+    for (const midigen::TimedStreamEvent& item : midigen::timedStreamEvents(stream)) {
+        if (isPedal(item.event))
+            pedals.emplace_back(item.tick, item.event.data2());
+        if (item.event.hasCallback())
+            flagged.push_back(item.tick);
+        if (isNoteOn(item.event)) {
+            EXPECT_FALSE(item.tick >= 200 && item.tick < 400) << "a note in the rest";
+        }
+    }
+    EXPECT_EQ(pedals, (std::vector<std::pair<std::uint64_t, int>>{{0, 0}, {5, 127}, {200, 0}, {400, 0}, {405, 127}, {600, 0}}));
+    EXPECT_EQ(flagged, (std::vector<std::uint64_t>{0, 0, 400}));
+}
+
 // A chord too short for the whole delay has its pedal pressed halfway through it.
 TEST(ProgressionPerformance, PressesThePedalWithinAShortChord)
 {
