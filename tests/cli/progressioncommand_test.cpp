@@ -67,6 +67,8 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
         {{"--voicing", "stride", "C"},
          "tonvista-cli: --voicing takes close drop2 shell rootless triads spread root, not \"stride\"\n"},
+        {{"--right-velocity", "128", "C"},
+         "tonvista-cli: --right-velocity takes a whole number from 1 to 127, not \"128\"\n"},
         {{"--style", "root", "--voicing", "drop2", "C"},
          "tonvista-cli: --style root plays the root voicing; give --voicing or --style root, not both\n"},
     };
