@@ -35,7 +35,7 @@ constexpr std::array kCommands{
     Command{"play", "play a piece or a note, or write it to a WAV or MIDI file", &runPlayCommand},
     Command{"devices", "list the MIDI output devices", &runDevicesCommand},
     Command{"find", "name the chords that notes make, as JSON", &runFindCommand},
-    Command{"progression", "voice-lead a chord progression and print it as JSON, play or write it",
+    Command{"progression", "voice a chord progression for two hands, print it as JSON, play or write it",
             &runProgressionCommand},
 };
 

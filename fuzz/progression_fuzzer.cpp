@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         end = chord.startTick + chord.ticks;
         symbols.push_back(chord.chord);
     }
-    for (const chords::VoicingStyle style : {chords::VoicingStyle::VoiceLed, chords::VoicingStyle::RootPosition}) {
+    for (const chords::OneHandStyle style : {chords::OneHandStyle::VoiceLed, chords::OneHandStyle::RootPosition}) {
         const std::vector<chords::Voicing> voicings = chords::voiceChords(symbols, style);
         require(voicings.size() == symbols.size(), "one voicing a chord");
         for (std::size_t i = 0; i < voicings.size(); ++i) {
@@ -47,6 +47,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require(!chords::progressionPlayString(progression, voicings, chords::PlayPattern::Arpeggio).empty(),
                 "the progression plays");
+    }
+    for (const chords::VoicingStyle style : chords::kVoicingStyles) {
+        const std::vector<chords::HandVoicing> hands = chords::voiceHands(symbols, style);
+        require(hands.size() == symbols.size(), "two hands a chord");
+        for (std::size_t i = 0; i < hands.size(); ++i) {
+            const chords::Voicing& left = hands[i].left;
+            const chords::Voicing& right = hands[i].right;
+            require(!left.empty() && !right.empty(), "each hand plays");
+            require(std::is_sorted(left.begin(), left.end()) && std::is_sorted(right.begin(), right.end()),
+                    "each hand is ascending");
+            require(left.front() % 12 == symbols[i].bassPitch, "the bass is lowest");
+            require(left.back() < right.front() || style == chords::VoicingStyle::Root, "the hands do not cross");
+            require(left.front() >= 0 && right.back() <= 127, "every note is a MIDI note");
+        }
     }
     return 0;
 }

@@ -2,18 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chords/progressions/progressionplaystring.h"
 #include "midigen/core/properties/midigenproperties.h"
 #include "midigen/core/renderer/renderedpiece.h"
+#include "performance/progressionperformance.h"
 
 namespace tonvista::app {
 
-/// The whole progression rendered as its play string plays, with the callback flag also on the first
-/// note of each chord: played, the tone generator reports the start of the pass and then the
-/// start of each chord, in time with the sound.
+/// The progression as the window plays and writes it: played as a pianist plays it, on the main
+/// window's tone generator's instrument and channel with a progression's sound
+/// (performance::progressionSound), so it is the piece tonvista-cli progression plays and writes
+/// for the same text and options, whole however long it is. The first note of each chord carries the callback flag:
+/// played, the tone generator reports the start of the pass and then the start of each chord.
 [[nodiscard]] midigen::RenderedPiece progressionPiece(const chords::Progression& progression,
-                                                      const std::vector<chords::Voicing>& voicings,
-                                                      chords::PlayPattern pattern,
+                                                      const std::vector<chords::HandVoicing>& hands,
+                                                      const performance::PerformanceOptions& options,
                                                       const midigen::MidiGenProperties& properties);
 
 } // namespace tonvista::app

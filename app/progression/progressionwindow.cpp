@@ -4,6 +4,7 @@
 
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
+#include "app/progression/handspanel.h"
 #include "app/progression/progressionpiece.h"
 #include "chords/sheet/chordsheet.h"
 #include "dialogs/layoutfonts.h"
@@ -57,6 +58,8 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     , m_workbench(workbench)
 {
     ui->setupUi(this);
+    m_panel = new HandsPanel(this);
+    ui->mainLayout->insertWidget(ui->mainLayout->indexOf(ui->settingsLayout) + 1, m_panel);
     // The main window's text size, so the two read alike side by side.
     dialogs::setFontPixelSize(this, kFontPixels);
     connect(ui->playButton, &QPushButton::clicked, this, &ProgressionWindow::onPlayClicked);
@@ -100,9 +103,11 @@ bool ProgressionWindow::readProgression()
     std::vector<chords::SymbolChord> chords;
     for (const chords::ProgressionChord& chord : m_progression.chords)
         chords.push_back(chord.chord);
-    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::RootPosition
-                                                         : chords::VoicingStyle::VoiceLed;
-    m_voicings = chords::voiceChords(chords, style);
+    const auto style = ui->styleBox->currentIndex() == 2 ? chords::VoicingStyle::Root : m_panel->voicing();
+    m_hands = chords::voiceHands(chords, style);
+    m_voicings.clear();
+    for (const chords::HandVoicing& hands : m_hands)
+        m_voicings.push_back(hands.notes());
     showMessage(QString());
     return true;
 }
@@ -112,11 +117,16 @@ chords::PlayPattern ProgressionWindow::pattern() const
     return ui->styleBox->currentIndex() == 1 ? chords::PlayPattern::Arpeggio : chords::PlayPattern::Block;
 }
 
+midigen::RenderedPiece ProgressionWindow::piece() const
+{
+    return progressionPiece(m_progression, m_hands, {pattern(), m_panel->touch()}, m_midiGen.properties());
+}
+
 void ProgressionWindow::onPlayClicked()
 {
     if (!readProgression())
         return;
-    midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    midigen::RenderedPiece piece = this->piece();
     m_positions = 0;
     m_pieceEvents = piece.stream.count();
     m_playing = m_midiGen.PlayPiece(std::move(piece));
@@ -174,12 +184,15 @@ void ProgressionWindow::showChord(int index)
         return;
     m_shown = index;
     const chords::SymbolChord& chord = m_progression.chords[static_cast<std::size_t>(index)].chord;
-    const chords::Voicing& voicing = m_voicings[static_cast<std::size_t>(index)];
-    chords::LitKeys keys{};
-    for (int note : voicing)
-        keys[static_cast<std::size_t>(note - chords::kLowestVoicedNote)] = true;
+    // The main window's two octaves show the chord as the window itself lights and spells it;
+    // both hands are on the progression's own keyboard.
+    const chords::LitKeys& keys = chord.keys;
+    std::string tones;
+    for (int k = 0; k < chord.toneCount; ++k)
+        tones += (k == 0 ? "" : " ") + (m_byDegree ? chord.theoryTones : chord.tableTones)[static_cast<std::size_t>(k)];
+    m_panel->showHands(m_hands[static_cast<std::size_t>(index)]);
     m_window.showChordName(QString::fromStdString(chord.name));
-    m_window.showTones(QString::fromStdString(chords::spelledVoicing(chord, voicing, m_byDegree)));
+    m_window.showTones(QString::fromStdString(tones));
     KeyboardView& picture = m_window.keyboardPicture();
     chords::QImageCanvas canvas(chords::kPictureWidth, chords::kPictureHeight, picture.devicePixelRatioF());
     const chords::ChordState& state = m_workbench.state();
@@ -254,7 +267,7 @@ bool ProgressionWindow::exportMidi(const QString& path)
 {
     if (!readProgression())
         return false;
-    const midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    const midigen::RenderedPiece piece = this->piece();
     const utils::Status written = midigen::writeStandardMidiFile(path, piece.stream.bytes());
     showMessage(utils::reasonText(written.reason()));
     return static_cast<bool>(written);
@@ -264,7 +277,7 @@ bool ProgressionWindow::exportWav(const QString& path)
 {
     if (!readProgression())
         return false;
-    const midigen::RenderedPiece piece = progressionPiece(m_progression, m_voicings, pattern(), m_midiGen.properties());
+    const midigen::RenderedPiece piece = this->piece();
     // Rendered into a temporary file beside the old one, by the sound module, then put in place.
     utils::Result<utils::FileOutput> begun = utils::FileOutput::begin(path, utils::PipeReader::Required);
     if (!begun) {
@@ -284,7 +297,7 @@ bool ProgressionWindow::exportSheet(const QString& path)
     if (!readProgression())
         return false;
     const chords::ChordSheet sheet =
-        chords::progressionSheet(m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString(),
+        chords::progressionSheet(m_progression, m_hands, ui->progressionEdit->toPlainText().simplified().toStdString(),
                                  chords::PaperSize::A4, m_byDegree);
     const chords::ChordState& state = m_workbench.state();
     const chords::SheetColors colors{state.whiteKeyColor, state.blackKeyColor};
@@ -334,7 +347,7 @@ void ProgressionWindow::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const chords::ChordSheet sheet = chords::progressionSheet(
-        m_progression, m_voicings, ui->progressionEdit->toPlainText().simplified().toStdString(),
+        m_progression, m_hands, ui->progressionEdit->toPlainText().simplified().toStdString(),
         printer.pageLayout().pageSize().id() == QPageSize::Letter ? chords::PaperSize::Letter : chords::PaperSize::A4,
         m_byDegree);
     const chords::SheetLayout layout = chords::layoutSheet(sheet);

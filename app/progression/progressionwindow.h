@@ -6,6 +6,7 @@
 #include "chords/progressions/progression.h"
 #include "chords/progressions/progressionplaystring.h"
 #include "chords/progressions/voiceleading.h"
+#include "midigen/core/renderer/renderedpiece.h"
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class TMidiGen;
 namespace tonvista::app {
 
 class ChordWindow;
+class HandsPanel;
 
 /// The "Akkoordenreeks" window: a progression's text, tempo, beats a bar and style; Play and
 /// Stop; the chord sounding now shown in the main window, moved on by the tone generator's
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] bool readProgression();
     [[nodiscard]] const chords::Progression& progression() const { return m_progression; }
     [[nodiscard]] const std::vector<chords::Voicing>& voicings() const { return m_voicings; }
+    [[nodiscard]] const std::vector<chords::HandVoicing>& hands() const { return m_hands; }
 
     void onPlayClicked();
     void onStopClicked();
@@ -76,6 +79,7 @@ private:
     bool sayWhyNothingSounds();
     void showMessage(const QString& message);
     [[nodiscard]] chords::PlayPattern pattern() const;
+    [[nodiscard]] midigen::RenderedPiece piece() const;
     void chooseAndSave();
     void chooseAndOpen();
     void chooseAndExport(const QString& caption, const QString& filter, bool (ProgressionWindow::*write)(const QString&));
@@ -87,6 +91,8 @@ private:
     const chords::ChordWorkbench& m_workbench;
     chords::Progression m_progression;
     std::vector<chords::Voicing> m_voicings;
+    std::vector<chords::HandVoicing> m_hands;
+    HandsPanel* m_panel;
     bool m_playing = false;
     int m_positions = 0; // position notifications of the piece playing, its start included
     std::uint32_t m_pieceEvents = 0; // tells the piece from one the main window plays since

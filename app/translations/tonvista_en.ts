@@ -359,6 +359,49 @@
     </message>
 </context>
 <context>
+    <name>tonvista::app::HandsPanel</name>
+    <message>
+        <source>Gesloten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Drop 2</source>
+        <translation>Drop 2</translation>
+    </message>
+    <message>
+        <source>Shell (terts en septiem)</source>
+        <translation>Shell (3rd and 7th)</translation>
+    </message>
+    <message>
+        <source>Zonder grondtoon</source>
+        <translation>Rootless</translation>
+    </message>
+    <message>
+        <source>Drieklanken</source>
+        <translation>Triads</translation>
+    </message>
+    <message>
+        <source>Gespreid</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Grondligging</source>
+        <translation>Root position</translation>
+    </message>
+    <message>
+        <source>Ligging:</source>
+        <translation>Voicing:</translation>
+    </message>
+    <message>
+        <source>Aanslag links:</source>
+        <translation>Velocity, left hand:</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>right hand:</translation>
+    </message>
+</context>
+<context>
     <name>tonvista::app::InputOption</name>
     <message>
         <source>Geen</source>

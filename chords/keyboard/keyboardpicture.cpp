@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/keyboard/keyboardpicture.h"
 
+#include "chords/keyboard/keyspan.h"
+
 namespace tonvista::chords {
 
 LitKeys lightKeys(std::string_view rootName, const ToneSlots& tones)
@@ -21,22 +23,18 @@ LitKeys lightKeys(std::string_view rootName, const ToneSlots& tones)
     return flags;
 }
 
+// The picture's 25 keys are the span C4 to C6 of the play-string numbering.
 void drawKeyboard(Canvas& canvas, const LitKeys& litKeys, Color whiteKeyColor,
                   Color blackKeyColor)
 {
-    const auto drawKeys = [&](int black, Color lit, Color unlit, int width, int bottom) {
-        for (std::size_t i = 0; i < kKeyCount; ++i) {
-            if (blackkeys[i] != black)
-                continue;
-            canvas.setPenColor(kBlack);
-            canvas.setBrushColor(litKeys[i] ? lit : unlit);
-            canvas.rectangle(keyx[i], 0, keyx[i] + width, bottom);
-        }
-    };
-    canvas.setBrushSolid();
-    // White keys first, so the black keys lie on top of them.
-    drawKeys(0, whiteKeyColor, kWhite, kWhiteKeyWidth, canvas.height());
-    drawKeys(1, blackKeyColor, kBlack, kBlackKeyWidth, kBlackKeyHeight);
+    constexpr KeySpan kPicture{48, 48 + kKeyCount - 1};
+    drawKeySpan(canvas, kPicture, [&](int note) {
+        const auto key = static_cast<std::size_t>(note - kPicture.lowest);
+        const bool black = blackkeys[key] == 1;
+        if (litKeys[key])
+            return black ? blackKeyColor : whiteKeyColor;
+        return black ? kBlack : kWhite;
+    });
 }
 
 int keyAt(int x, int y)

@@ -11,12 +11,16 @@ namespace {
 
 inline constexpr int kArpeggioStep = 20;
 
+inline constexpr int kHighestKey = 127;
+
+// The note as the play string names it: its sharp name and octave, 12 x octave + semitone.
 void appendNote(std::string& text, int delay, int note, int duration)
 {
-    assert(note >= kLowestVoicedNote && note <= kHighestVoicedNote);
+    assert(note >= 0 && note <= kHighestKey);
     text += std::to_string(delay);
     text += ';';
-    text += keynotes[static_cast<std::size_t>(note - kLowestVoicedNote)];
+    text += sharpnames[static_cast<std::size_t>(note % 12)];
+    text += std::to_string(note / 12);
     text += ';';
     text += std::to_string(duration);
     text += ',';
@@ -36,6 +40,8 @@ std::string progressionPlayString(const Progression& progression, const std::vec
         const ProgressionChord& chord = progression.chords[i];
         const Voicing& notes = voicings[i];
         const int count = static_cast<int>(notes.size());
+        if (count == 0) // a rest
+            continue;
         const int step = pattern == PlayPattern::Arpeggio ? std::min(kArpeggioStep, chord.ticks / count) : 0;
         for (int k = 0; k < count; ++k) {
             const int start = chord.startTick + k * step;

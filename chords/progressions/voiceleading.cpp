@@ -13,14 +13,6 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-int nearestDistance(const Voicing& previous, int note)
-{
-    int best = std::numeric_limits<int>::max();
-    for (int old : previous)
-        best = std::min(best, std::abs(old - note));
-    return best;
-}
-
 // Pitch classes of the chord's tones, the bass first.
 std::vector<int> pitchClasses(const SymbolChord& chord)
 {
@@ -102,36 +94,11 @@ Voicing ledVoicing(const Voicing& previous, const SymbolChord& chord)
 
 } // namespace
 
-Voicing rootPositionVoicing(const SymbolChord& chord)
-{
-    Voicing notes;
-    for (int key = 0; key < kKeyCount; ++key)
-        if (chord.keys[at(key)])
-            notes.push_back(kLowestVoicedNote + key);
-    return notes;
-}
-
-int totalMovement(const Voicing& previous, const Voicing& next)
-{
-    int total = 0;
-    for (int note : next)
-        total += nearestDistance(previous, note);
-    return total;
-}
-
-int largestMovement(const Voicing& previous, const Voicing& next)
-{
-    int largest = 0;
-    for (int note : next)
-        largest = std::max(largest, nearestDistance(previous, note));
-    return largest;
-}
-
-std::vector<Voicing> voiceChords(const std::vector<SymbolChord>& chords, VoicingStyle style)
+std::vector<Voicing> voiceChords(const std::vector<SymbolChord>& chords, OneHandStyle style)
 {
     std::vector<Voicing> voicings;
     for (const SymbolChord& chord : chords) {
-        if (style == VoicingStyle::RootPosition)
+        if (style == OneHandStyle::RootPosition)
             voicings.push_back(rootPositionVoicing(chord));
         else if (voicings.empty())
             voicings.push_back(firstVoicing(chord));

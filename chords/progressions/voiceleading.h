@@ -3,32 +3,22 @@
 #pragma once
 
 #include "chords/symbols/chordsymbol.h"
+#include "chords/voicing/handvoicing.h"
+#include "chords/voicing/movement.h"
 
 #include <vector>
 
 namespace tonvista::chords {
 
-/// MIDI note numbers of one chord, ascending, one note per tone of the chord.
-using Voicing = std::vector<int>;
-
 /// The notes the keyboard picture shows: its 25 keys, C4 (48) to C6 (72).
-inline constexpr int kLowestVoicedNote = 48;
-inline constexpr int kHighestVoicedNote = kLowestVoicedNote + kKeyCount - 1;
+inline constexpr int kLowestVoicedNote = kLowestPictureNote;
+inline constexpr int kHighestVoicedNote = kHighestPictureNote;
 /// Sounding middle C; the first voice-led chord lies near it.
 inline constexpr int kMiddleC = 60;
 
-enum class VoicingStyle { VoiceLed, RootPosition };
+enum class OneHandStyle { VoiceLed, RootPosition };
 
-/// The chord as the window lights and plays it: close position from its bass in the picture's
-/// lower octave.
-[[nodiscard]] Voicing rootPositionVoicing(const SymbolChord& chord);
-
-/// How far each note of `next` moves: its distance in semitones to the nearest note of
-/// `previous`, as a hand takes each new note from the nearest finger. Summed and the largest.
-[[nodiscard]] int totalMovement(const Voicing& previous, const Voicing& next);
-[[nodiscard]] int largestMovement(const Voicing& previous, const Voicing& next);
-
-/// The voicings of a sequence of chords.
+/// One hand's voicings of a sequence of chords, all on the picture's keys.
 ///
 /// Voice-led: the first chord in close position, in the octave that puts its bass nearest
 /// middle C. Each later chord takes, among all voicings with one note per tone, its bass as the
@@ -37,6 +27,6 @@ enum class VoicingStyle { VoiceLed, RootPosition };
 /// in its largest step, then lies lowest; only voicings that move no more in total and in their
 /// largest step than the chord's root-position voicing would are taken, so none is worse.
 /// Root position: each chord as rootPositionVoicing gives it.
-[[nodiscard]] std::vector<Voicing> voiceChords(const std::vector<SymbolChord>& chords, VoicingStyle style);
+[[nodiscard]] std::vector<Voicing> voiceChords(const std::vector<SymbolChord>& chords, OneHandStyle style);
 
 } // namespace tonvista::chords

@@ -3,6 +3,7 @@
 #include "chords/qt/chordsheetpainter.h"
 
 #include "chords/keyboard/keyboardpicture.h"
+#include "chords/keyboard/keyspan.h"
 #include "chords/qt/qpaintercanvas.h"
 #include "utils/markuptext.h"
 
@@ -67,9 +68,13 @@ void paintSheetPage(QPainter& painter, const ChordSheet& sheet, const SheetLayou
 
         painter.save();
         painter.translate(place.keyboard.x, place.keyboard.y);
-        painter.scale(place.keyboard.width / kPictureWidth, place.keyboard.height / kPictureHeight);
+        const int width = diagram.hasHands() ? spanWidth(diagram.span) : kPictureWidth;
+        painter.scale(place.keyboard.width / width, place.keyboard.height / kPictureHeight);
         QPainterCanvas canvas(painter, kPictureHeight);
-        drawKeyboard(canvas, diagram.keys, colors.whiteKeyColor, colors.blackKeyColor);
+        if (diagram.hasHands())
+            drawHands(canvas, diagram.span, diagram.left, diagram.right);
+        else
+            drawKeyboard(canvas, diagram.keys, colors.whiteKeyColor, colors.blackKeyColor);
         painter.restore();
     }
     painter.restore();
@@ -135,6 +140,9 @@ QByteArray sheetPng(const ChordSheet& sheet, const SheetColors& colors)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing);
+        // The keys' borders are thinner than a pixel on a small keyboard; smoothed, they show
+        // as grey lines instead of dropping out where they fall between two pixels.
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(kPngScale, kPngScale);
         paintPagesStacked(painter, sheet, layout, colors);
     }

@@ -3,6 +3,7 @@
 #include "chords/sheet/chordsheet.h"
 
 #include "chords/keyboard/keyboardpicture.h"
+#include "chords/voicing/voicedtonename.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,7 +40,9 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
     layout.title = {kMargin, kMargin, layout.pageWidth - 2 * kMargin, kTitleHeight};
 
     const double columnWidth = (layout.pageWidth - 2 * kMargin - (kColumns - 1) * kColumnGap) / kColumns;
-    const double keyboardHeight = columnWidth * kPictureHeight / kPictureWidth;
+    const bool hands = std::any_of(sheet.diagrams.begin(), sheet.diagrams.end(),
+                                   [](const SheetDiagram& diagram) { return diagram.hasHands(); });
+    const double keyboardHeight = hands ? kHandsKeyboardHeight : columnWidth * kPictureHeight / kPictureWidth;
     const double rowHeight = 2 * kLineHeight + keyboardHeight + kRowGap;
     const double top = kMargin + kTitleHeight;
     const int rows = std::max(1, static_cast<int>((layout.pageHeight - top - kMargin + kRowGap) / rowHeight));
@@ -51,26 +54,23 @@ SheetLayout layoutSheet(const ChordSheet& sheet)
         const int onPage = i % perPage;
         const double x = kMargin + (onPage % kColumns) * (columnWidth + kColumnGap);
         const double y = top + (onPage / kColumns) * rowHeight;
+        const SheetDiagram& diagram = sheet.diagrams[at(i)];
+        const double width = diagram.hasHands()
+            ? std::min(columnWidth, keyboardHeight * spanWidth(diagram.span) / kPictureHeight)
+            : columnWidth;
         layout.places.push_back({i / perPage,
                                  {x, y, columnWidth, kLineHeight},
                                  {x, y + kLineHeight, columnWidth, kLineHeight},
-                                 {x, y + 2 * kLineHeight, columnWidth, keyboardHeight}});
+                                 {x, y + 2 * kLineHeight, width, keyboardHeight}});
     }
     return layout;
 }
 
 std::vector<std::string> voicingTones(const SymbolChord& chord, const Voicing& voicing, bool byDegree)
 {
-    const ToneSlots& names = byDegree ? chord.theoryTones : chord.tableTones;
     std::vector<std::string> tones;
-    for (int note : voicing) {
-        for (int k = 0; k < chord.toneCount; ++k) {
-            if (noteindex(chord.tableTones[at(k)]) != note % 12)
-                continue;
-            tones.push_back(names[at(k)]);
-            break;
-        }
-    }
+    for (int note : voicing)
+        tones.push_back(voicedToneName(chord, note, byDegree));
     return tones;
 }
 
@@ -88,7 +88,20 @@ ChordSheet progressionSheet(const Progression& progression, const std::vector<Vo
     ChordSheet sheet{std::move(title), paper, {}};
     for (std::size_t i = 0; i < voicings.size() && i < progression.chords.size(); ++i) {
         const SymbolChord& chord = progression.chords[i].chord;
-        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i], byDegree), keysOf(voicings[i])});
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, voicings[i], byDegree), keysOf(voicings[i]), {}, {}, {}});
+    }
+    return sheet;
+}
+
+ChordSheet progressionSheet(const Progression& progression, const std::vector<HandVoicing>& hands,
+                            std::string title, PaperSize paper, bool byDegree)
+{
+    ChordSheet sheet{std::move(title), paper, {}};
+    for (std::size_t i = 0; i < hands.size() && i < progression.chords.size(); ++i) {
+        const SymbolChord& chord = progression.chords[i].chord;
+        const Voicing notes = hands[i].notes();
+        sheet.diagrams.push_back({chord.name, spelledVoicing(chord, notes, byDegree), {}, hands[i].left,
+                                  hands[i].right, spanOf(notes)});
     }
     return sheet;
 }
@@ -111,7 +124,7 @@ ChordSheet inversionsSheet(const SymbolChord& chord, PaperSize paper, bool byDeg
         std::string tones;
         for (int t = 0; t < chord.toneCount; ++t)
             tones += (t == 0 ? "" : " ") + names[at(t)];
-        sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table)});
+        sheet.diagrams.push_back({std::move(name), std::move(tones), lightKeys(table[0], table), {}, {}, {}});
         std::rotate(table.begin() + fixed, table.begin() + fixed + 1, table.begin() + fixed + n);
         std::rotate(names.begin() + fixed, names.begin() + fixed + 1, names.begin() + fixed + n);
         if (fixed == 1)

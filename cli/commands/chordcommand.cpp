@@ -8,6 +8,7 @@
 #include "chords/theory/notetables.h"
 #include "chords/finder/harmonyspelling.h"
 #include "chords/keyboard/playstrings.h"
+#include "cli/commands/voicingoption.h"
 #include "cli/frame/commandline.h"
 #include "cli/frame/jsonwriter.h"
 #include "cli/frame/spellingoption.h"
@@ -28,12 +29,16 @@ using chords::ChordWorkbench;
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli chord ROOT FORMULA [--invert N] [--spelling table|theory]\n"
     "       tonvista-cli chord SYMBOL [--invert N] [--spelling table|theory]\n"
+    "       tonvista-cli chord SYMBOL --voicing STYLE [--spelling table|theory]\n"
     "\n"
     "Builds a chord as the main window does and prints it as one JSON object:\n"
     "root, name, tones, tonecount, edit (the tones field), keys (lit keys),\n"
     "block and arpeggio (the play strings of the two play buttons, whose octave\n"
     "numbers make C5 middle C, MIDI 60). A SYMBOL adds symbol (its canonical\n"
-    "name), bass and, for one of the 54 formulas, formula.\n"
+    "name), bass and, for one of the 54 formulas, formula. --voicing adds left\n"
+    "and right: the MIDI notes (middle C is 60) each hand plays of the chord in\n"
+    "that voicing style, ascending, as the progression command voices a\n"
+    "progression's first chord.\n"
     "\n"
     "ROOT     C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B (a flat name means\n"
     "         the flat toggle is down)\n"
@@ -48,7 +53,10 @@ const QString kHelp = QStringLiteral(
     "                     window's spelling by harmony spells them (Ab C Eb Gb);\n"
     "                     table: the fixed sharp and flat names of the window's\n"
     "                     classic tables (Ab C D# Gb)\n"
+    "%1"
     "  -h, --help         Show this help.\n");
+
+QString help() { return kHelp.arg(voicingHelp(21)); }
 
 struct RootName {
     std::string_view name;
@@ -195,6 +203,7 @@ struct ChordRequest {
     QStringList positional;
     bool byDegree = true;
     std::int64_t clicks = 0;
+    std::optional<chords::VoicingStyle> voicing;
 };
 
 utils::Result<ChordRequest, ExitCode> readRequest(const QStringList& arguments, const CliContext& context)
@@ -205,10 +214,12 @@ utils::Result<ChordRequest, ExitCode> readRequest(const QStringList& arguments, 
     parser.addOption(invertOption);
     const QCommandLineOption spellingOption = spellingCommandLineOption();
     parser.addOption(spellingOption);
-    if (const auto parsed = parseCommandLine(parser, arguments, kHelp, context); !parsed)
+    const QCommandLineOption voicingOption = voicingCommandLineOption();
+    parser.addOption(voicingOption);
+    if (const auto parsed = parseCommandLine(parser, arguments, help(), context); !parsed)
         return utils::Failure{parsed.reason()};
 
-    ChordRequest request{parser.positionalArguments()};
+    ChordRequest request{parser.positionalArguments(), false, 0, std::nullopt};
     if (request.positional.size() != 1 && request.positional.size() != 2)
         return endWith(context.usageError(QStringLiteral("chord takes ROOT and FORMULA, or a SYMBOL (see --help)")));
     const utils::Result<bool, ExitCode> byDegree = readSpelling(parser, spellingOption, context);
@@ -220,6 +231,15 @@ utils::Result<ChordRequest, ExitCode> readRequest(const QStringList& arguments, 
         if (!value)
             return utils::Failure{value.reason()};
         request.clicks = *value;
+    }
+    if (parser.isSet(voicingOption)) {
+        if (request.positional.size() != 1 || request.clicks != 0)
+            return endWith(context.usageError(
+                QStringLiteral("--voicing voices a chord SYMBOL; write an inversion's bass after a slash (C/E)")));
+        const auto voicing = readVoicing(parser, voicingOption, context);
+        if (!voicing)
+            return utils::Failure{voicing.reason()};
+        request.voicing = *voicing;
     }
     return request;
 }
@@ -246,7 +266,7 @@ utils::Result<std::optional<chords::SymbolChord>, ExitCode> buildChord(ChordWork
 }
 
 void writeChord(JsonWriter& json, const ChordWorkbench& bench, const chords::HarmonySpeller* speller,
-                const std::optional<chords::SymbolChord>& symbol)
+                const std::optional<chords::SymbolChord>& symbol, std::optional<chords::VoicingStyle> voicing)
 {
     json.beginObject();
     writeChordFields(json, bench, speller);
@@ -255,6 +275,8 @@ void writeChord(JsonWriter& json, const ChordWorkbench& bench, const chords::Har
         json.key("bass").string(symbol->bass);
         if (symbol->formula >= 0)
             json.key("formula").string(chords::formulas[static_cast<std::size_t>(symbol->formula)].text);
+        if (voicing)
+            writeHands(json, chords::voiceHands(*symbol, *voicing));
     }
     json.endObject().endLine();
 }
@@ -276,7 +298,7 @@ int runChordCommand(const QStringList& arguments, const CliContext& context)
     invert(bench, request->clicks);
 
     JsonWriter json(context.out);
-    writeChord(json, bench, request->byDegree ? &speller : nullptr, *symbol);
+    writeChord(json, bench, request->byDegree ? &speller : nullptr, *symbol, request->voicing);
     return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/frame/fileoptions.h"
 #include "cli/commands/devicescommand.h"
 #include "cli/commands/playcommandline.h"
+#include "cli/commands/playrenderedpiece.h"
 #include "cli/commands/propsoptions.h"
 #include "midigen/stream/default/sounddevices.h"
 #include "utils/fileoutput.h"
@@ -230,7 +231,31 @@ int playOnDevice(const QCommandLineParser& parser, const PlayOptions& options,
     return playLive(midiGen, std::move(piece), context);
 }
 
+int playOrWrite(const QCommandLineParser& parser, const PlayOptions& options,
+                const midigen::MidiGenProperties& properties, midigen::RenderedPiece piece,
+                std::span<utils::FileOutput* const> alsoCommitted, const CliContext& context)
+{
+    const utils::Result<FileTargets, ExitCode> targets = readFileTargets(parser, options, properties, context);
+    if (!targets)
+        return targets.reason().code;
+    if (targets->any())
+        return writePieceFiles(*targets, properties, piece, alsoCommitted, context);
+    return playOnDevice(parser, options, properties, std::move(piece), alsoCommitted, context);
+}
+
 } // namespace
+
+int playRenderedPiece(const QStringList& arguments, const midigen::MidiGenProperties& properties,
+                      midigen::RenderedPiece piece, std::span<utils::FileOutput* const> alsoCommitted,
+                      const CliContext& context)
+{
+    QCommandLineParser parser;
+    const PlayOptions options;
+    parser.addOptions({options.device, options.wav, options.mid});
+    if (!parser.parse(QStringList{QStringLiteral("play")} + arguments))
+        return context.usageError(parser.errorText());
+    return playOrWrite(parser, options, properties, std::move(piece), alsoCommitted, context);
+}
 
 int runPlayCommand(const QStringList& arguments, const CliContext& context)
 {
@@ -247,17 +272,11 @@ int runPlayCommand(const QStringList& arguments, const CliContext& context,
     if (!parsed)
         return parsed.reason().code;
     const auto& [properties, request] = *parsed;
-    const utils::Result<FileTargets, ExitCode> targets =
-        readFileTargets(commandLine.parser(), options, properties, context);
-    if (!targets)
-        return targets.reason().code;
-
     // Rendered before any device is touched: a piece without events never opens one. Whole, so that
     // a file is as long as the piece, and live play queues what is longer than one buffer.
-    midigen::RenderedPiece piece = renderPlayRequest(request, properties, midigen::StreamLimit::WholePiece);
-    if (targets->any())
-        return writePieceFiles(*targets, properties, piece, alsoCommitted, context);
-    return playOnDevice(commandLine.parser(), options, properties, std::move(piece), alsoCommitted, context);
+    return playOrWrite(commandLine.parser(), options, properties,
+                       renderPlayRequest(request, properties, midigen::StreamLimit::WholePiece), alsoCommitted,
+                       context);
 }
 
 } // namespace tonvista::cli

@@ -20,4 +20,5 @@ namespace tonvista::cli {
 [[nodiscard]] int runPlayCommand(const QStringList& arguments, const CliContext& context,
                                  std::span<utils::FileOutput* const> alsoCommitted);
 
+
 } // namespace tonvista::cli

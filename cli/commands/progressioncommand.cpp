@@ -6,12 +6,15 @@
 #include "chords/progressions/progression.h"
 #include "chords/progressions/progressionplaystring.h"
 #include "chords/progressions/voiceleading.h"
+#include "chords/voicing/voicedtonename.h"
+#include "cli/commands/voicingoption.h"
 #include "cli/frame/commandline.h"
 #include "cli/frame/fileoptions.h"
 #include "cli/frame/jsonwriter.h"
 #include "cli/frame/spellingoption.h"
-#include "cli/commands/playcommand.h"
+#include "cli/commands/playrenderedpiece.h"
 #include "cli/sheet/sheetmodule.h"
+#include "performance/progressionperformance.h"
 #include "utils/fileoutput.h"
 #include "utils/temporaryfiles.h"
 #include "utils/wholeinput.h"
@@ -34,15 +37,17 @@ namespace {
 
 const QString kHelp = QStringLiteral(
     "Usage: tonvista-cli progression [--tempo BPM] [--meter N/M]\n"
-    "           [--style block|arpeggio|root] [--play] [--device N]\n"
+    "           [--style block|arpeggio|root] [--voicing STYLE]\n"
+    "           [--left-velocity N] [--right-velocity N] [--play] [--device N]\n"
     "           [--mid FILE] [--wav FILE] [--pdf FILE] [--svg FILE] [--png FILE]\n"
     "           [--paper a4|letter] [--title TEXT] [--inversions]\n"
     "           [--spelling table|theory] TEXT\n"
     "\n"
-    "Reads a chord progression, leads its voices and prints one JSON object a\n"
-    "chord in an array: symbol (the canonical name), start and beats (in beats\n"
-    "of the meter), notes (MIDI note numbers, ascending) and tones (the notes\n"
-    "spelled by harmony, in the same order).\n"
+    "Reads a chord progression, voices it for two hands and prints one JSON\n"
+    "object a chord in an array: symbol (the canonical name), start and beats\n"
+    "(in beats of the meter), notes (MIDI note numbers of both hands,\n"
+    "ascending), left and right (each hand's MIDI notes, ascending) and tones\n"
+    "(the notes spelled by harmony, in the order of notes).\n"
     "\n"
     "TEXT  chord symbols separated by spaces, bars by |: \"Dm7 G7 | Cmaj7 | % |\".\n"
     "      Without bar lines each symbol fills a bar; a bar of several symbols\n"
@@ -50,19 +55,25 @@ const QString kHelp = QStringLiteral(
     "      N.C. (or NC) is a rest; an empty bar, \"C | | G\", is an error.\n"
     "      Several arguments are one text; \"-\" reads it from standard input.\n"
     "\n"
-    "Voice leading: common tones are held and the other notes move by the\n"
-    "smallest steps, the symbol's bass lowest, every note on the window's two\n"
-    "octaves, MIDI notes 48 to 72; the first chord in close position with its\n"
-    "bass nearest MIDI note 60 (middle C).\n"
+    "MIDI note numbers count middle C as 60.\n"
     "\n"
     "Options:\n"
     "  --tempo BPM    beats a minute, 20 to 400 (default 90)\n"
     "  --meter N/M    N beats of 1/M a bar, N 1 to 32, M 1 2 4 8 16 or 32\n"
     "                 (default 4/4); the tempo counts these beats\n"
-    "  --style S      block (voice-led chords, the default), arpeggio (each\n"
-    "                 voice-led chord broken upward, 20 ticks apart, as the\n"
-    "                 arpeggio button plays) or root (each chord as the window\n"
-    "                 plays it, close position from its bass)\n"
+    "  --style S      how each chord is played: block (struck together, the\n"
+    "                 default), arpeggio (broken upward, 20 ticks apart, as the\n"
+    "                 arpeggio button plays) or root (struck together, voiced as\n"
+    "                 --voicing root voices it)\n"
+    "%1"
+    "  --left-velocity N, --right-velocity N\n"
+    "                 how hard each hand strikes its keys, MIDI velocities 1 to\n"
+    "                 127 (default 84 and 96: the bass a little under the chord)\n"
+    "\n"
+    "Played (--play, --mid, --wav) as the progression window plays it: a piano\n"
+    "in the main window's hall (reverb 100), the sustain pedal pressed just\n"
+    "after each chord is struck and lifted as the next is struck.\n"
+    "\n"
     "  --play         play it live, as play does\n"
     "  --device N     with --play: the MIDI output device, as for play\n"
     "  --mid FILE     write it as a Standard MIDI File, as play --mid does\n"
@@ -83,16 +94,18 @@ const QString kHelp = QStringLiteral(
     "its files: all of them or none, no two options naming one file, \"-\"\n"
     "refused; a FIFO that no program reads from blocks until one does.\n");
 
+QString help() { return kHelp.arg(voicingHelp(17)); }
+
 struct Style {
     const char* name;
-    chords::VoicingStyle voicing;
     chords::PlayPattern pattern;
+    bool rootVoicing; // the older --style root: block chords of the root voicing
 };
 
 constexpr Style kStyles[] = {
-    {"block", chords::VoicingStyle::VoiceLed, chords::PlayPattern::Block},
-    {"arpeggio", chords::VoicingStyle::VoiceLed, chords::PlayPattern::Arpeggio},
-    {"root", chords::VoicingStyle::RootPosition, chords::PlayPattern::Block},
+    {"block", chords::PlayPattern::Block, false},
+    {"arpeggio", chords::PlayPattern::Arpeggio, false},
+    {"root", chords::PlayPattern::Block, true},
 };
 
 std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter)
@@ -109,22 +122,24 @@ std::optional<chords::Meter> parseMeter(const QString& text, chords::Meter meter
 }
 
 void writeProgression(JsonWriter& json, const chords::Progression& progression,
-                      const std::vector<chords::Voicing>& voicings, bool byDegree)
+                      const std::vector<chords::HandVoicing>& hands, bool byDegree)
 {
     json.beginArray();
-    for (std::size_t i = 0; i < voicings.size(); ++i) {
+    for (std::size_t i = 0; i < hands.size(); ++i) {
         const chords::ProgressionChord& chord = progression.chords[i];
+        const chords::Voicing notes = hands[i].notes();
         json.beginObject();
         json.key("symbol").string(chord.chord.name);
         json.key("start").decimal(chord.start);
         json.key("beats").decimal(chord.beats);
         json.key("notes").beginArray();
-        for (int note : voicings[i])
+        for (int note : notes)
             json.number(note);
         json.endArray();
+        writeHands(json, hands[i]);
         json.key("tones").beginArray();
-        for (const std::string& tone : chords::voicingTones(chord.chord, voicings[i], byDegree))
-            json.string(tone);
+        for (int note : notes)
+            json.string(chords::voicedToneName(chord.chord, note, byDegree));
         json.endArray();
         json.endObject();
     }
@@ -161,8 +176,10 @@ struct SheetFile {
 struct PieceOptions {
     chords::Meter meter;
     Style style = kStyles[0];
+    chords::VoicingStyle voicing = chords::VoicingStyle::Close;
     bool inversions = false;
     bool byDegree = true; // the tones spelled by harmony, else from the classic tables
+    performance::Touch touch;
 };
 
 // Where the options ask for the piece to go besides the JSON.
@@ -196,6 +213,8 @@ private:
     [[nodiscard]] utils::Result<OutputOptions, ExitCode> readOutputOptions(const CliContext& context) const;
     [[nodiscard]] utils::Result<chords::Meter, ExitCode> readMeter(const CliContext& context) const;
     [[nodiscard]] utils::Result<Style, ExitCode> readStyle(const CliContext& context) const;
+    [[nodiscard]] utils::Result<chords::VoicingStyle, ExitCode> readVoicingStyle(const Style& style,
+                                                                                 const CliContext& context) const;
     [[nodiscard]] utils::Result<void, ExitCode> checkPlayOptions(const CliContext& context) const;
     [[nodiscard]] utils::Result<chords::PaperSize, ExitCode> readPaper(const CliContext& context) const;
     [[nodiscard]] utils::Result<void, ExitCode> checkFileNames(const CliContext& context) const;
@@ -214,13 +233,18 @@ private:
     const QCommandLineOption m_title{QStringLiteral("title"), QStringLiteral("Title."), QStringLiteral("TEXT")};
     const QCommandLineOption m_inversions{QStringLiteral("inversions"), QStringLiteral("Inversions.")};
     const QCommandLineOption m_spelling = spellingCommandLineOption();
+    const QCommandLineOption m_voicing = voicingCommandLineOption();
+    const QCommandLineOption m_leftVelocity{QStringLiteral("left-velocity"), QStringLiteral("Velocity."), QStringLiteral("N")};
+    const QCommandLineOption m_rightVelocity{QStringLiteral("right-velocity"), QStringLiteral("Velocity."),
+                                             QStringLiteral("N")};
     std::vector<QCommandLineOption> m_sheets; // in the order of kSheetFormats
 };
 
 ProgressionCommandLine::ProgressionCommandLine()
 {
     m_parser.addOptions(
-        {m_tempo, m_meter, m_style, m_play, m_device, m_mid, m_wav, m_paper, m_title, m_inversions, m_spelling});
+        {m_tempo, m_meter, m_style, m_voicing, m_leftVelocity, m_rightVelocity, m_play, m_device, m_mid, m_wav,
+         m_paper, m_title, m_inversions, m_spelling});
     for (const SheetOption& format : kSheetFormats)
         m_sheets.emplace_back(QLatin1String(format.option), QStringLiteral("Sheet."), QStringLiteral("FILE"));
     for (const QCommandLineOption& option : m_sheets)
@@ -231,7 +255,7 @@ ProgressionCommandLine::ProgressionCommandLine()
 utils::Result<ProgressionRequest, ExitCode> ProgressionCommandLine::parse(const QStringList& arguments,
                                                                           const CliContext& context)
 {
-    if (const auto parsed = parseCommandLine(m_parser, arguments, kHelp, context); !parsed)
+    if (const auto parsed = parseCommandLine(m_parser, arguments, help(), context); !parsed)
         return utils::Failure{parsed.reason()};
     const utils::Result<PieceOptions, ExitCode> piece = readPieceOptions(context);
     if (!piece)
@@ -250,10 +274,36 @@ utils::Result<PieceOptions, ExitCode> ProgressionCommandLine::readPieceOptions(c
     const utils::Result<Style, ExitCode> style = readStyle(context);
     if (!style)
         return utils::Failure{style.reason()};
+    const utils::Result<chords::VoicingStyle, ExitCode> voicing = readVoicingStyle(*style, context);
+    if (!voicing)
+        return utils::Failure{voicing.reason()};
     const utils::Result<bool, ExitCode> byDegree = readSpelling(m_parser, m_spelling, context);
     if (!byDegree)
         return utils::Failure{byDegree.reason()};
-    return PieceOptions{*meter, *style, m_parser.isSet(m_inversions), *byDegree};
+    PieceOptions options{*meter, *style, *voicing, m_parser.isSet(m_inversions), *byDegree, {}};
+    for (const auto& [option, value] : {std::pair{&m_leftVelocity, &options.touch.left},
+                                        std::pair{&m_rightVelocity, &options.touch.right}}) {
+        if (!m_parser.isSet(*option))
+            continue;
+        const auto velocity = parseIntegerOption(option->names().constFirst(), m_parser.value(*option), context,
+                                                 performance::kSoftestTouch, performance::kHardestTouch);
+        if (!velocity)
+            return utils::Failure{velocity.reason()};
+        *value = static_cast<int>(*velocity);
+    }
+    return options;
+}
+
+utils::Result<chords::VoicingStyle, ExitCode> ProgressionCommandLine::readVoicingStyle(const Style& style,
+                                                                                       const CliContext& context) const
+{
+    const utils::Result<chords::VoicingStyle, ExitCode> voicing = readVoicing(m_parser, m_voicing, context);
+    if (!voicing || !style.rootVoicing)
+        return voicing;
+    if (m_parser.isSet(m_voicing) && *voicing != chords::VoicingStyle::Root)
+        return endWith(context.usageError(
+            QStringLiteral("--style root plays the root voicing; give --voicing or --style root, not both")));
+    return chords::VoicingStyle::Root;
 }
 
 utils::Result<OutputOptions, ExitCode> ProgressionCommandLine::readOutputOptions(const CliContext& context) const
@@ -371,7 +421,8 @@ utils::Result<std::string, ExitCode> ProgressionCommandLine::readText(const CliC
 // A progression with one voicing a chord.
 struct VoicedProgression {
     chords::Progression progression;
-    std::vector<chords::Voicing> voicings;
+    std::vector<chords::HandVoicing> hands;
+    std::vector<chords::Voicing> voicings; // both hands' notes
 };
 
 // The progression of `text` with its chords voiced in the style asked for.
@@ -387,14 +438,16 @@ utils::Result<VoicedProgression, ExitCode> buildPiece(const std::string& text, c
                                               .arg(error.position + 1)
                                               .arg(QString::fromStdString(error.message))));
     }
-    VoicedProgression piece{std::move(reading).value(), {}};
+    VoicedProgression piece{std::move(reading).value(), {}, {}};
     const chords::Progression& progression = piece.progression;
     if (options.inversions && progression.chords.size() != 1)
         return endWith(context.usageError(QStringLiteral("--inversions takes one chord symbol, not %1").arg(progression.chords.size())));
     std::vector<chords::SymbolChord> symbolChords;
     for (const chords::ProgressionChord& chord : progression.chords)
         symbolChords.push_back(chord.chord);
-    piece.voicings = chords::voiceChords(symbolChords, options.style.voicing);
+    piece.hands = chords::voiceHands(symbolChords, options.voicing);
+    for (const chords::HandVoicing& hands : piece.hands)
+        piece.voicings.push_back(hands.notes());
     return piece;
 }
 
@@ -407,7 +460,7 @@ chords::ChordSheet buildSheet(const VoicedProgression& piece, const std::string&
     chords::ChordSheet sheet =
         request.piece.inversions
             ? chords::inversionsSheet(piece.progression.chords.front().chord, paper, request.piece.byDegree)
-            : chords::progressionSheet(piece.progression, piece.voicings, title.toStdString(), paper,
+            : chords::progressionSheet(piece.progression, piece.hands, title.toStdString(), paper,
                                        request.piece.byDegree);
     sheet.title = title.toStdString();
     return sheet;
@@ -434,14 +487,16 @@ utils::Result<utils::FileOutput, ExitCode> stageSheet(const chords::ChordSheet& 
     return std::move(output).value();
 }
 
-// Played and written by the play command itself, so the piece sounds and is saved as any other.
-int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const Style& style,
+// Played as a pianist plays it, the piece the window plays, then sounded and saved as play sounds
+// and saves any piece, with the sheets put in place with its files.
+int playPiece(const VoicedProgression& piece, const QStringList& playArguments, const PieceOptions& options,
               std::span<utils::FileOutput* const> sheets, const CliContext& context)
 {
-    QStringList play = playArguments;
-    play << QStringLiteral("--")
-         << QString::fromStdString(chords::progressionPlayString(piece.progression, piece.voicings, style.pattern));
-    return runPlayCommand(play, context, sheets);
+    const midigen::MidiGenProperties sound = performance::progressionSound({});
+    return playRenderedPiece(
+        playArguments, sound,
+        performance::performProgression(piece.progression, piece.hands, {options.style.pattern, options.touch}, sound),
+        sheets, context);
 }
 
 // The sheets and the piece's files all in place, or none of them: each is written to a temporary
@@ -465,7 +520,7 @@ int writeOutputs(const VoicedProgression& piece, const std::string& text, const 
     for (utils::FileOutput& output : staged)
         sheets.push_back(&output);
     if (outputs.playArguments)
-        return playPiece(piece, *outputs.playArguments, request.piece.style, sheets, context);
+        return playPiece(piece, *outputs.playArguments, request.piece, sheets, context);
     if (const utils::Status committed = utils::commitAll(sheets); !committed)
         return context.failure(committed.reason());
     return kExitOk;
@@ -500,7 +555,7 @@ int runProgressionCommand(const QStringList& arguments, const CliContext& contex
         return piece.reason().code;
 
     JsonWriter json(context.out);
-    writeProgression(json, piece->progression, piece->voicings, request->piece.byDegree);
+    writeProgression(json, piece->progression, piece->hands, request->piece.byDegree);
     json.endLine();
     if (request->outputs.sheets.empty() && !request->outputs.playArguments)
         return kExitOk;

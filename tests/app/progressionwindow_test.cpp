@@ -4,6 +4,7 @@
 #include "app/progression/besideplace.h"
 #include "app/startup/interfacelanguage.h"
 #include "app/options/progressionoption.h"
+#include "app/progression/handskeyboard.h"
 #include "app/progression/progressionwindow.h"
 #include "app/widgets/statusnote.h"
 #include "midigen/stream/midistream.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,11 +38,14 @@ namespace {
 
 using testing::MainWindowDriver;
 
-std::vector<int> keysOf(const chords::Voicing& voicing)
+// The keys the main window lights for chord `index`: the chord as the window lights it.
+std::vector<int> keysOf(const ProgressionWindow& window, std::size_t index)
 {
     std::vector<int> keys;
-    for (int note : voicing)
-        keys.push_back(note - chords::kLowestVoicedNote);
+    const chords::LitKeys& lit = window.progression().chords.at(index).chord.keys;
+    for (int key = 0; key < chords::kKeyCount; ++key)
+        if (lit[static_cast<std::size_t>(key)])
+            keys.push_back(key);
     return keys;
 }
 
@@ -115,9 +120,11 @@ TEST_F(ProgressionWindowTest, FollowsTheProgressionInTheToneGeneratorsTime)
         advance(1);
         const std::vector<int> shown = tonvista.litKeys();
         const std::size_t next = changes.size();
-        if (shown == keysOf(voicings[next])) {
+        if (shown == keysOf(window, next)) {
             changes.push_back(m_system.now() - start);
             EXPECT_EQ(window.shownChord(), static_cast<int>(next));
+            // The window's own keyboard follows with both hands of the chord.
+            EXPECT_EQ(window.findChild<HandsKeyboard*>("handsKeyboard")->hands(), window.hands()[next]);
         } else {
             EXPECT_EQ(shown, shownBefore) << "at tick " << m_system.now() - start;
         }
@@ -226,7 +233,7 @@ TEST_F(ProgressionWindowTest, ArrowKeysStepWhenStoppedAndClosingGivesTheChordBac
     QTest::keyClick(stop, Qt::Key_Right);
     EXPECT_EQ(window.shownChord(), 2);
     EXPECT_EQ(tonvista.label(), "Cmaj7");
-    EXPECT_EQ(tonvista.litKeys(), keysOf(window.voicings()[2]));
+    EXPECT_EQ(tonvista.litKeys(), keysOf(window, 2));
     QTest::keyClick(stop, Qt::Key_Left);
     EXPECT_EQ(tonvista.label(), "G7");
 
@@ -316,6 +323,46 @@ TEST_F(ProgressionWindowTest, SavesOpensAndExportsTheProgression)
     EXPECT_EQ(window.findChild<QLabel*>("messageLabel")->text().left(4), "Xm: ");
 }
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window plays the piece the tool plays: for the same text and options its MIDI and WAV
+// files are the tool's, byte for byte.
+TEST_F(ProgressionWindowTest, ExportsWhatTheToolWritesForTheSameTextAndOptions)
+{
+    MainWindowDriver tonvista;
+    const char* const text = "Dm9 G13 | Cmaj9 A7b9 | Dm7 G7#9 | C6/9";
+    ProgressionWindow& window = open(tonvista, text, 120);
+    window.findChild<QSpinBox*>("meterBox")->setValue(3);
+    window.findChild<QComboBox*>("styleBox")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("voicingBox")->setCurrentIndex(3);
+    window.findChild<QSpinBox*>("leftVelocityBox")->setValue(70);
+    window.findChild<QSpinBox*>("rightVelocityBox")->setValue(110);
+    QTemporaryDir directory;
+    ASSERT_TRUE(window.exportMidi(directory.filePath("window.mid")));
+    ASSERT_TRUE(window.exportWav(directory.filePath("window.wav")));
+
+    QProcess tool;
+    tool.start(QStringLiteral(TONVISTA_CLI_PATH),
+               {"progression", "--tempo", "120", "--meter", "3/4", "--style", "arpeggio", "--voicing", "rootless",
+                "--left-velocity", "70", "--right-velocity", "110", "--mid", directory.filePath("tool.mid"), "--wav",
+                directory.filePath("tool.wav"), text});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QByteArray midi = contentsOf(directory.filePath("window.mid"));
+    EXPECT_TRUE(midi.startsWith("MThd"));
+    EXPECT_EQ(midi, contentsOf(directory.filePath("tool.mid")));
+    const QByteArray wav = contentsOf(directory.filePath("window.wav"));
+    EXPECT_TRUE(wav.startsWith("RIFF"));
+    EXPECT_EQ(wav, contentsOf(directory.filePath("tool.wav")));
+    // Both hands of the chord shown are on the window's own keyboard.
+    window.showChord(1);
+    EXPECT_EQ(window.findChild<HandsKeyboard*>("handsKeyboard")->hands(), window.hands()[1]);
+}
+
 TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
 {
     ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));
@@ -326,6 +373,7 @@ TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
         EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Chord progression...");
         EXPECT_EQ(window.findChild<QPushButton*>("playButton")->text(), "Play");
         EXPECT_EQ(window.findChild<QComboBox*>("styleBox")->itemText(2), "Root position");
+        EXPECT_EQ(window.findChild<QComboBox*>("voicingBox")->itemText(3), "Rootless");
     }
     removeInterfaceTranslation();
 }

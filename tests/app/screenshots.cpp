@@ -4,6 +4,8 @@
 //   screenshots OUTDIR [--english]   (under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24")
 #include "app/mainwindow/mainwindow.h"
 #include "app/options/findermode.h"
+#include "app/options/progressionoption.h"
+#include "app/progression/progressionwindow.h"
 #include "app/startup/interfacelanguage.h"
 #include "app/settings/optionsfile.h"
 #include "app/sound/soundstatus.h"
@@ -29,6 +31,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +204,15 @@ int main(int argc, char** argv)
     form->note().show(note.text, note.detail);
     QTest::qWait(200);
     save(form->grab(), "main-note-soundfont.png");
+
+    // The progression window with both hands of a chord on its own keyboard.
+    form->progressionOption().action()->trigger();
+    tonvista::app::ProgressionWindow* progression = form->progressionOption().window();
+    child<QPlainTextEdit>(progression, "progressionEdit")->setPlainText(QStringLiteral("Dm9 G13 | Cmaj9 | A7b9"));
+    (void)progression->readProgression();
+    progression->showChord(1);
+    QTest::qWait(300);
+    save(progression->grab(), "progression.png");
     form->close();
     return 0;
 }

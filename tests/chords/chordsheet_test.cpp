@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/sheet/chordsheet.h"
 #include "chords/keyboard/keyboardpicture.h"
+#include "chords/keyboard/keyspan.h"
 #include "chords/qt/chordsheetpainter.h"
 #include "chords/qt/qimagecanvas.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -80,7 +82,7 @@ LitKeys keysOf(const Voicing& voicing)
 TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
 {
     const Progression progression = read("Dm7 G7 | Cmaj7 | Ebm7b5/A | F#7 B7 | C | Am/G | F6 | G7sus4 | C");
-    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), OneHandStyle::VoiceLed);
     const ChordSheet sheet = progressionSheet(progression, voicings, "Oefening", PaperSize::A4);
     const SheetLayout layout = layoutSheet(sheet);
     ASSERT_EQ(layout.places.size(), voicings.size());
@@ -97,10 +99,74 @@ TEST(ChordSheet, LightsEachVoicingOnItsDiagramInThePicture)
     }
 }
 
+// A point inside the note's key of the span where no other key lies, in the picture's units.
+QPointF insideSpanKey(const KeySpan& span, int note)
+{
+    const double left = keyLeft(span, note);
+    return isBlackNote(note) ? QPointF(left + kBlackKeyWidth / 2.0, kBlackKeyHeight / 2.0)
+                             : QPointF(left + kWhiteKeyWidth / 2.0, kPictureHeight - 40.0);
+}
+
+int grey(Color color) { return (299 * redOf(color) + 587 * greenOf(color) + 114 * blueOf(color)) / 1000; }
+
+// Each diagram shows both hands in their colours on whole octaves that hold them, middle C
+// marked; twelve diagrams fill a page; the two colours stay apart in grey, from each other and
+// from the plain keys.
+TEST(ChordSheet, ShowsBothHandsOnAKeyboardJustWideEnough)
+{
+    const Progression progression =
+        read("Dm9 G13 | Cmaj9 A7b9 | Dm7 G7#9 | C6/9 | Em7 A7 | Dm7 G7 | C Am | F G | C G/B | Am F | C/E Dm7 | G7 C | G7");
+    const std::vector<HandVoicing> hands = voiceHands(chordsOf(progression), VoicingStyle::Close);
+    ASSERT_EQ(hands.size(), 24u);
+    for (PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+        const ChordSheet sheet = progressionSheet(progression, hands, "Beide handen", paper);
+        const SheetLayout layout = layoutSheet(sheet);
+        EXPECT_EQ(layout.pageCount, 2) << "twelve diagrams a page";
+        if (paper == PaperSize::Letter)
+            continue;
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(sheetPng(sheet, {}), "PNG"));
+        for (std::size_t i = 0; i < hands.size(); ++i) {
+            const SheetDiagram& diagram = sheet.diagrams[i];
+            SCOPED_TRACE(diagram.name);
+            const SheetPlace& place = layout.places[i];
+            EXPECT_EQ(diagram.span.lowest % 12, 0);
+            EXPECT_EQ(diagram.span.highest % 12, 0);
+            EXPECT_LE(diagram.span.lowest, hands[i].left.front());
+            EXPECT_GT(diagram.span.lowest + 12, hands[i].left.front());
+            EXPECT_GE(diagram.span.highest, hands[i].right.back());
+            EXPECT_LT(diagram.span.highest - 12, hands[i].right.back());
+            const double scale = place.keyboard.width / spanWidth(diagram.span);
+            const auto pixel = [&](QPointF at) {
+                return image.pixelColor(static_cast<int>((place.keyboard.x + at.x() * scale) * kPngScale),
+                                        static_cast<int>((place.page * layout.pageHeight + place.keyboard.y
+                                                          + at.y() * place.keyboard.height / kPictureHeight)
+                                                         * kPngScale));
+            };
+            for (int note = diagram.span.lowest; note <= diagram.span.highest; ++note) {
+                const bool left = std::find(hands[i].left.begin(), hands[i].left.end(), note) != hands[i].left.end();
+                const bool right = std::find(hands[i].right.begin(), hands[i].right.end(), note) != hands[i].right.end();
+                const QColor expected = left ? toQColor(kLeftHandColor)
+                                      : right ? toQColor(kRightHandColor)
+                                              : (isBlackNote(note) ? QColor(Qt::black) : QColor(Qt::white));
+                EXPECT_TRUE(near(pixel(insideSpanKey(diagram.span, note)), expected)) << "note " << note;
+            }
+            if (diagram.span.lowest <= kMiddleCNote && diagram.span.highest >= kMiddleCNote) {
+                const QPointF mark(keyLeft(diagram.span, kMiddleCNote) + kWhiteKeyWidth / 2.0, kPictureHeight - 21.0);
+                EXPECT_TRUE(near(pixel(mark), toQColor(kMiddleCMarkColor))) << "middle C is not marked";
+            }
+        }
+    }
+    for (Color plain : {kWhite, kBlack, kLeftHandColor})
+        EXPECT_GE(std::abs(grey(kRightHandColor) - grey(plain)), 60);
+    EXPECT_GE(std::abs(grey(kLeftHandColor) - grey(kBlack)), 60);
+    EXPECT_GE(std::abs(grey(kLeftHandColor) - grey(kWhite)), 60);
+}
+
 TEST(ChordSheet, NamesAndSpellsEachDiagram)
 {
     const Progression progression = read("Dm7 G7 Cmaj7");
-    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), VoicingStyle::VoiceLed);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf(progression), OneHandStyle::VoiceLed);
     const ChordSheet sheet = progressionSheet(progression, voicings, "ii-V-I", PaperSize::Letter);
     ASSERT_EQ(sheet.diagrams.size(), 3u);
     EXPECT_EQ(sheet.diagrams[1].name, "G7");
@@ -109,7 +175,7 @@ TEST(ChordSheet, NamesAndSpellsEachDiagram)
 
     // By harmony unless the classic tables are asked for.
     const Progression flats = read("Ab7 Ebm");
-    const std::vector<Voicing> rooted = voiceChords(chordsOf(flats), VoicingStyle::RootPosition);
+    const std::vector<Voicing> rooted = voiceChords(chordsOf(flats), OneHandStyle::RootPosition);
     EXPECT_EQ(progressionSheet(flats, rooted, "").diagrams[0].tones, "Ab C Eb Gb");
     const ChordSheet table = progressionSheet(flats, rooted, "", PaperSize::A4, false);
     EXPECT_EQ(table.diagrams[0].tones, "Ab C D# Gb");
@@ -163,7 +229,7 @@ TEST(ChordSheet, WritesPdfAndSvgDocuments)
 {
     const Progression progression = read("C Am F G");
     const ChordSheet sheet =
-        progressionSheet(progression, voiceChords(chordsOf(progression), VoicingStyle::VoiceLed), "I-vi-IV-V");
+        progressionSheet(progression, voiceChords(chordsOf(progression), OneHandStyle::VoiceLed), "I-vi-IV-V");
     EXPECT_TRUE(sheetPdf(sheet).startsWith("%PDF-"));
     const QByteArray svg = sheetSvg(sheet);
     EXPECT_NE(svg.indexOf("<svg"), -1);

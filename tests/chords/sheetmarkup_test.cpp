@@ -40,7 +40,7 @@ ChordSheet sheetTitled(const std::string& title)
     std::vector<SymbolChord> chords;
     for (const ProgressionChord& chord : reading.value().chords)
         chords.push_back(chord.chord);
-    return progressionSheet(reading.value(), voiceChords(chords, VoicingStyle::VoiceLed), title);
+    return progressionSheet(reading.value(), voiceChords(chords, OneHandStyle::VoiceLed), title);
 }
 
 // The SVG read as XML: the text of its title element and of its text elements, every element's name.

@@ -3,6 +3,8 @@
 #include "chords/progressions/progression.h"
 #include "chords/progressions/voiceleading.h"
 
+#include "voicingfixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,64 +16,28 @@
 namespace tonvista::chords {
 namespace {
 
-struct Case {
-    std::string name;
-    std::string text;
-};
+using testing::chordsOf;
+using testing::notesText;
+using testing::pitchesOf;
 
-std::vector<Case> realProgressions()
+using Case = testing::ProgressionCase;
+
+// The real progressions and a held chord.
+std::vector<Case> progressions()
 {
-    std::vector<Case> cases;
-    // ii-V-I in each of the twelve major keys.
-    const char* const twoFiveOnes[] = {
-        "Dm7 G7 Cmaj7",     "Ebm7 Ab7 Dbmaj7", "Em7 A7 Dmaj7",   "Fm7 Bb7 Ebmaj7",
-        "F#m7 B7 Emaj7",    "Gm7 C7 Fmaj7",    "Abm7 Db7 Gbmaj7", "Am7 D7 Gmaj7",
-        "Bbm7 Eb7 Abmaj7",  "Bm7 E7 Amaj7",    "Cm7 F7 Bbmaj7",  "C#m7 F#7 Bmaj7"};
-    for (const char* text : twoFiveOnes)
-        cases.push_back({std::string("ii-V-I ") + text, text});
-    cases.push_back({"I-vi-IV-V", "C Am F G C"});
-    cases.push_back({"12-bar blues", "C7 | F7 | C7 | C7 | F7 | F7 | C7 | C7 | G7 | F7 | C7 | G7"});
-    cases.push_back({"minor ii-V-i", "Dm7b5 G7b9 Cm Cm7 | Fm7 Bb7 | Ebmaj7 Abmaj7 | Dm7b5 G7 | Cm"});
-    cases.push_back({"slash chords", "C G/B | Am Am/G | F C/E | Dm7 G7 | C"});
+    std::vector<Case> cases = testing::realProgressions();
     cases.push_back({"held chord", "Am | % | F G | G | C"});
     return cases;
-}
-
-std::vector<SymbolChord> chordsOf(const std::string& text)
-{
-    const auto reading = readProgression(text);
-    EXPECT_TRUE(reading.ok()) << (reading.ok() ? "" : reading.reason().message);
-    std::vector<SymbolChord> chords;
-    if (reading.ok())
-        for (const ProgressionChord& chord : reading.value().chords)
-            chords.push_back(chord.chord);
-    return chords;
-}
-
-std::set<int> pitchesOf(const Voicing& voicing)
-{
-    std::set<int> pitches;
-    for (int note : voicing)
-        pitches.insert(note % 12);
-    return pitches;
-}
-
-std::string notesText(const Voicing& voicing)
-{
-    std::string text;
-    for (int note : voicing)
-        text += (text.empty() ? "" : " ") + std::to_string(note);
-    return text;
 }
 
 // Each voicing sounds exactly the chord's tones, once each, with the bass lowest, on the
 // picture's keys; the first lies near middle C.
 TEST(VoiceLeading, SoundsEachToneOnceWithTheBassLowestOnThePicture)
 {
-    for (const Case& c : realProgressions()) {
+    for (const Case& c : progressions()) {
         SCOPED_TRACE(c.name);
         const std::vector<SymbolChord> chords = chordsOf(c.text);
-        const std::vector<Voicing> voicings = voiceChords(chords, VoicingStyle::VoiceLed);
+        const std::vector<Voicing> voicings = voiceChords(chords, OneHandStyle::VoiceLed);
         ASSERT_EQ(voicings.size(), chords.size());
         for (std::size_t i = 0; i < chords.size(); ++i) {
             SCOPED_TRACE(chords[i].name);
@@ -99,11 +65,11 @@ TEST(VoiceLeading, SoundsEachToneOnceWithTheBassLowestOnThePicture)
 TEST(VoiceLeading, HoldsCommonTonesAndNeverMovesMoreThanRootPosition)
 {
     std::printf("%-28s %6s %6s %9s %9s %6s\n", "progression", "led", "root", "led step", "root step", "held");
-    for (const Case& c : realProgressions()) {
+    for (const Case& c : progressions()) {
         SCOPED_TRACE(c.name);
         const std::vector<SymbolChord> chords = chordsOf(c.text);
-        const std::vector<Voicing> led = voiceChords(chords, VoicingStyle::VoiceLed);
-        const std::vector<Voicing> root = voiceChords(chords, VoicingStyle::RootPosition);
+        const std::vector<Voicing> led = voiceChords(chords, OneHandStyle::VoiceLed);
+        const std::vector<Voicing> root = voiceChords(chords, OneHandStyle::RootPosition);
         int ledTotal = 0;
         int rootTotal = 0;
         int ledStep = 0;
@@ -132,7 +98,7 @@ TEST(VoiceLeading, HoldsCommonTonesAndNeverMovesMoreThanRootPosition)
 
 TEST(VoiceLeading, LeadsTheTwoFiveOneByTheSmallestSteps)
 {
-    const std::vector<Voicing> voicings = voiceChords(chordsOf("Dm7 G7 Cmaj7"), VoicingStyle::VoiceLed);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf("Dm7 G7 Cmaj7"), OneHandStyle::VoiceLed);
     ASSERT_EQ(voicings.size(), 3u);
     EXPECT_EQ(voicings[0], (Voicing{62, 65, 69, 72}));
     // D and F held, C down to B, the bass down to G; then G and B held, F down to E.
@@ -142,7 +108,7 @@ TEST(VoiceLeading, LeadsTheTwoFiveOneByTheSmallestSteps)
 
 TEST(VoiceLeading, RootPositionIsTheWindowsChord)
 {
-    const std::vector<Voicing> voicings = voiceChords(chordsOf("C G/B Dm7"), VoicingStyle::RootPosition);
+    const std::vector<Voicing> voicings = voiceChords(chordsOf("C G/B Dm7"), OneHandStyle::RootPosition);
     EXPECT_EQ(voicings, (std::vector<Voicing>{{48, 52, 55}, {59, 62, 67}, {50, 53, 57, 60}}));
 }
 

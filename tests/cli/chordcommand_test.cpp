@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tonvista::cli {
 namespace {
 
@@ -128,6 +130,9 @@ TEST(ChordCommand, RejectsBadUsageWithExitTwoAndOneLine)
         {{"chord", "C", "maj", "--invert", "2147483648"}, "--invert"},
         {{"chord", "C", "maj", "--invert"}, "invert"},
         {{"chord", "C", "maj", "--bogus"}, "bogus"},
+        {{"chord", "C7", "--voicing", "stride"}, "--voicing takes close drop2 shell rootless triads spread root"},
+        {{"chord", "C", "maj", "--voicing", "close"}, "--voicing voices a chord SYMBOL"},
+        {{"chord", "C7", "--invert", "1", "--voicing", "close"}, "after a slash (C/E)"},
         {{"nonsense"}, "chord"},
         {{}, "chord"},
     };
@@ -202,6 +207,32 @@ TEST(ChordCommand, SpellsByHarmonyByDefaultAndByTheClassicTablesOnRequest)
     // What the classic tables give, one click away.
     EXPECT_EQ(strings(chord({"Ab7", "--spelling", "table"})["tones"]), QStringList({"Ab", "C", "D#", "Gb"}));
     EXPECT_EQ(strings(chord({"D", "9", "--spelling", "table"})["tones"]), QStringList({"D", "Gb", "A", "C", "E"}));
+}
+
+// Every style gives both hands: the left hand's bass lowest, the right hand above it, each
+// ascending; the hands together sound only the chord's pitch classes (the rootless 9th and 13th
+// aside).
+TEST(ChordCommand, VoicesASymbolForTwoHandsInEveryStyle)
+{
+    const QStringList styles{"close", "drop2", "shell", "rootless", "triads", "spread", "root"};
+    for (const QString& style : styles) {
+        SCOPED_TRACE(style.toStdString());
+        const QJsonObject g = chord({"G7/B", "--voicing", style});
+        const QList<int> left = numbers(g.value("left"));
+        const QList<int> right = numbers(g.value("right"));
+        ASSERT_FALSE(left.isEmpty());
+        ASSERT_FALSE(right.isEmpty());
+        EXPECT_EQ(left.front() % 12, 11);
+        EXPECT_TRUE(std::is_sorted(left.begin(), left.end()));
+        EXPECT_TRUE(std::is_sorted(right.begin(), right.end()));
+        EXPECT_LT(left.back(), right.front());
+        for (int note : left + right) {
+            const int pitch = note % 12;
+            EXPECT_TRUE(pitch == 7 || pitch == 11 || pitch == 2 || pitch == 5 || pitch == 9 || pitch == 4) << note;
+        }
+    }
+    // The keys of the window stay as they were.
+    EXPECT_EQ(chord({"G7/B", "--voicing", "drop2"}).value("keys"), chord({"G7/B"}).value("keys"));
 }
 
 TEST(ChordCommand, HelpAndVersion)

@@ -33,12 +33,12 @@ TEST_F(ProgressionCommand, PrintsEachChordsBeatsNotesAndTones)
     const auto result = run({"Dm7 G7 | Cmaj7 | %"});
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
-              "[{\"symbol\": \"Dm7\", \"start\": 0, \"beats\": 2, \"notes\": [62, 65, 69, 72], "
-              "\"tones\": [\"D\", \"F\", \"A\", \"C\"]}, "
-              "{\"symbol\": \"G7\", \"start\": 2, \"beats\": 2, \"notes\": [55, 62, 65, 71], "
-              "\"tones\": [\"G\", \"D\", \"F\", \"B\"]}, "
-              "{\"symbol\": \"Cmaj7\", \"start\": 4, \"beats\": 8, \"notes\": [48, 55, 64, 71], "
-              "\"tones\": [\"C\", \"G\", \"E\", \"B\"]}]\n");
+              "[{\"symbol\": \"Dm7\", \"start\": 0, \"beats\": 2, \"notes\": [38, 60, 65, 69], "
+              "\"left\": [38], \"right\": [60, 65, 69], \"tones\": [\"D\", \"C\", \"F\", \"A\"]}, "
+              "{\"symbol\": \"G7\", \"start\": 2, \"beats\": 2, \"notes\": [43, 62, 65, 71], "
+              "\"left\": [43], \"right\": [62, 65, 71], \"tones\": [\"G\", \"D\", \"F\", \"B\"]}, "
+              "{\"symbol\": \"Cmaj7\", \"start\": 4, \"beats\": 8, \"notes\": [48, 64, 67, 71], "
+              "\"left\": [48], \"right\": [64, 67, 71], \"tones\": [\"C\", \"E\", \"G\", \"B\"]}]\n");
     EXPECT_TRUE(result.err.isEmpty());
 }
 
@@ -92,6 +92,12 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         {{"--spelling", "jazz", "C"}, "tonvista-cli: unknown spelling \"jazz\"; accepted: table theory\n"},
         {{}, "tonvista-cli: progression needs the TEXT of a progression (see --help)\n"},
         {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
+        {{"--voicing", "stride", "C"},
+         "tonvista-cli: --voicing takes close drop2 shell rootless triads spread root, not \"stride\"\n"},
+        {{"--right-velocity", "128", "C"},
+         "tonvista-cli: --right-velocity takes a whole number from 1 to 127, not \"128\"\n"},
+        {{"--style", "root", "--voicing", "drop2", "C"},
+         "tonvista-cli: --style root plays the root voicing; give --voicing or --style root, not both\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -102,6 +108,26 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
     }
 }
 
+// Each style voices both hands, and what the MIDI file plays is what the JSON says: both hands.
+TEST_F(ProgressionCommand, VoicesBothHandsInEveryStyle)
+{
+    for (const char* style : {"close", "drop2", "shell", "rootless", "triads", "spread", "root"}) {
+        SCOPED_TRACE(style);
+        const auto result = run({"--voicing", style, "Dm7 G7 | Cmaj7"});
+        ASSERT_EQ(result.code, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out.count("\"left\": ["), 3);
+        EXPECT_EQ(result.out.count("\"right\": ["), 3);
+    }
+    const auto rootless = run({"--voicing", "rootless", "Dm7 G7 | Cmaj7"});
+    // The A and B forms: F A C E over D, F A B E over G, E G B D over C.
+    EXPECT_NE(rootless.out.indexOf("\"left\": [38], \"right\": [65, 69, 72, 76], "
+                                   "\"tones\": [\"D\", \"F\", \"A\", \"C\", \"E\"]"),
+              -1)
+        << rootless.out.toStdString();
+    EXPECT_NE(rootless.out.indexOf("\"left\": [43], \"right\": [65, 69, 71, 76]"), -1);
+    EXPECT_EQ(run({"--style", "root", "C G"}).out, run({"--voicing", "root", "C G"}).out);
+}
+
 // At 120 BPM a beat is 50 ticks of 10 ms, which the file's division of 50 a quarter at
 // 500,000 us a quarter keeps as 50 ticks.
 TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
@@ -109,15 +135,15 @@ TEST_F(ProgressionCommand, WritesEachChordsNotesAtItsTimesToTheMidiFile)
     const auto result = run({"--tempo", "120", "--mid", path("p.mid"), "C G/B | F"});
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
     const std::vector<FileNote> notes = testing::midiFileNotes(path("p.mid"));
-    // C 60 64 67 for two beats; G/B holds G and takes B and D; F, which has no common tone,
-    // takes the nearest notes above its bass.
+    // C over its bass for two beats; G/B holds G and takes B and D over its own bass; F holds C
+    // and takes the nearest notes of its own.
     const std::vector<FileNote> expected{
-        {0, 60, true},    {0, 64, true},    {0, 67, true},
-        {100, 60, false}, {100, 64, false}, {100, 67, false},
-        {100, 59, true},  {100, 62, true},  {100, 67, true},
-        {200, 59, false}, {200, 62, false}, {200, 67, false},
-        {200, 65, true},  {200, 69, true},  {200, 72, true},
-        {400, 65, false}, {400, 69, false}, {400, 72, false}};
+        {0, 36, true},    {0, 60, true},    {0, 64, true},    {0, 67, true},
+        {100, 36, false}, {100, 60, false}, {100, 64, false}, {100, 67, false},
+        {100, 47, true},  {100, 59, true},  {100, 62, true},  {100, 67, true},
+        {200, 47, false}, {200, 59, false}, {200, 62, false}, {200, 67, false},
+        {200, 41, true},  {200, 57, true},  {200, 60, true},  {200, 65, true},
+        {400, 41, false}, {400, 57, false}, {400, 60, false}, {400, 65, false}};
     EXPECT_EQ(notes, expected);
 }
 
@@ -159,9 +185,9 @@ TEST_F(ProgressionCommand, PlaysLiveAsPlayDoes)
     for (const HeardNote& heard : notes())
         if (heard.on)
             ons.push_back(heard);
-    ASSERT_EQ(ons.size(), 6u);
+    ASSERT_EQ(ons.size(), 8u);
     EXPECT_EQ(ons[1].tick - ons[0].tick, 20u);
-    EXPECT_EQ(ons[3].tick - ons[0].tick, 200u);
+    EXPECT_EQ(ons[4].tick - ons[0].tick, 200u);
 }
 
 } // namespace
