@@ -4,14 +4,11 @@
 
 #include "midigen/stream/midistreamoutput.h"
 #include "midigen/stream/synth/fluidhandles.h"
-#include "tests/support/installedsoundfont.h"
 
 #include <gtest/gtest.h>
 #include <fluidsynth.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace tonvista::midigen {
@@ -43,8 +40,7 @@ protected:
         ASSERT_TRUE(m_synth);
     }
 
-    // One block at a time, so the recorder knows which one plays; the first frame that sounds is
-    // kept in firstSound.
+    // One block at a time, so the recorder knows which one plays.
     void renderBlocks(unsigned blocks)
     {
         std::vector<std::int16_t> samples(2 * kBlock);
@@ -53,14 +49,9 @@ protected:
             ASSERT_EQ(fluid_synth_write_s16(m_synth.get(), static_cast<int>(kBlock), samples.data(), 0, 2,
                                             samples.data(), 1, 2),
                       FLUID_OK);
-            const auto sounding = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
-            if (firstSound == 0 && sounding != samples.end())
-                firstSound = m_frames + static_cast<unsigned>(sounding - samples.begin()) / 2;
             m_frames += kBlock;
         }
     }
-
-    unsigned firstSound = 0;
 
     FluidSettings m_settings{new_fluid_settings()};
     FluidSynth m_synth;
@@ -111,38 +102,6 @@ TEST_F(SynthSchedulerClock, AStreamStartedBetweenBlocksSoundsInTheNextBlockAndKe
         EXPECT_EQ(recorder.frames[0], start);
         for (std::size_t index = 1; index < recorder.frames.size(); ++index) {
             const long spacing = static_cast<long>(recorder.frames[index]) - static_cast<long>(recorder.frames[0]);
-            EXPECT_LT(std::abs(spacing - static_cast<long>(index) * kSampleRate / 100), static_cast<long>(kBlock))
-                << "note " << index;
-        }
-    }
-}
-
-// Live playback: the first tick's events played at once sound in the very next block, a block
-// sooner than the sequencer plays them, and the later ones keep their spacing from them.
-TEST_F(SynthSchedulerClock, AStreamStartedFromNowSoundsInTheNextBlockAndKeepsTheGrid)
-{
-    if (!testing::soundFontInstalled())
-        GTEST_SKIP() << testing::kNoSoundFont;
-    ASSERT_NE(fluid_synth_sfload(m_synth.get(), qPrintable(testing::installedSoundFont()), 1), FLUID_FAILED);
-    SynthScheduler scheduler(m_synth.get());
-    ASSERT_TRUE(scheduler.isValid());
-    BlockRecorder& recorder = m_recorder;
-    // 4.4 ms in, far from a 10 ms boundary; then 20.3 ms in, just after one.
-    for (const unsigned before : {3U, 11U}) {
-        SCOPED_TRACE(::testing::Message() << before << " blocks before");
-        scheduler.endAllNotes();
-        renderBlocks(before);
-        const unsigned start = m_frames;
-        recorder.frames.clear();
-        firstSound = 0;
-        ASSERT_TRUE(scheduler.scheduleFromNow(notesTenMillisecondsApart(5), kStreamTimeDivision, &recorder, 0));
-        renderBlocks(40);
-        ASSERT_EQ(recorder.frames.size(), 5U);
-        EXPECT_GE(firstSound, start);
-        EXPECT_LT(firstSound, start + kBlock) << "the first note sounds in the next block";
-        // An event the sequencer plays in a block sounds from the block after.
-        for (std::size_t index = 1; index < recorder.frames.size(); ++index) {
-            const long spacing = static_cast<long>(recorder.frames[index] + kBlock) - static_cast<long>(start);
             EXPECT_LT(std::abs(spacing - static_cast<long>(index) * kSampleRate / 100), static_cast<long>(kBlock))
                 << "note " << index;
         }

@@ -86,24 +86,6 @@ std::optional<std::uint64_t> SynthScheduler::schedule(std::span<const StreamEven
                                                       std::uint32_t division, std::uint64_t startTick,
                                                       PlaybackSink* sink, std::uint64_t pass)
 {
-    return scheduleBatch(events, division, startTick, sink, pass, false);
-}
-
-std::optional<std::uint64_t> SynthScheduler::scheduleFromNow(std::span<const StreamEvent> events,
-                                                             std::uint32_t division, PlaybackSink* sink,
-                                                             std::uint64_t pass)
-{
-    // The first tick's events sound one block earlier than the sequencer would play them; counted
-    // from the current tick, each later one sounds one block earlier or on its block as before, so
-    // all keep their spacing to within one block.
-    return scheduleBatch(events, division, currentTick(), sink, pass, true);
-}
-
-std::optional<std::uint64_t> SynthScheduler::scheduleBatch(std::span<const StreamEvent> events,
-                                                           std::uint32_t division, std::uint64_t startTick,
-                                                           PlaybackSink* sink, std::uint64_t pass,
-                                                           bool firstGroupNow)
-{
     freeFinishedBatches();
     if (!isValid() || events.empty() || division == 0)
         return std::nullopt;
@@ -132,13 +114,7 @@ std::optional<std::uint64_t> SynthScheduler::scheduleBatch(std::span<const Strea
     fluid_event_set_source(event.get(), -1);
     fluid_event_set_dest(event.get(), m_clientId);
     Batch& scheduled = *m_batches.emplace_back(std::move(batch));
-    // The first tick's events played here go to the synthesizer's event queue, which its next block
-    // takes; the sequencer plays an event at the start of a block, and its voice sounds from the
-    // block after.
-    const bool playedNow = firstGroupNow && groupTicks.front() == startTick;
-    if (playedNow)
-        play(scheduled.groups.front());
-    for (std::size_t index = playedNow ? 1 : 0; index < scheduled.groups.size(); ++index) {
+    for (std::size_t index = 0; index < scheduled.groups.size(); ++index) {
         fluid_event_timer(event.get(), &scheduled.groups[index]);
         if (fluid_sequencer_send_at(m_sequencer, event.get(), static_cast<unsigned int>(groupTicks[index]), 1)
             != FLUID_OK) {

@@ -57,15 +57,6 @@ public:
                                                         std::uint32_t division, std::uint64_t startTick,
                                                         PlaybackSink* sink, std::uint64_t pass);
 
-    /// schedule() from currentTick(), with the events of the first tick played at once on the
-    /// calling thread, as a key struck on a keyboard plays: they sound in the synthesizer's next
-    /// block, a block sooner than through the sequencer, and the later events keep their spacing
-    /// from them to within one block. For live playback; the sink may hear of the first events on
-    /// the calling thread.
-    [[nodiscard]] std::optional<std::uint64_t> scheduleFromNow(std::span<const StreamEvent> events,
-                                                               std::uint32_t division, PlaybackSink* sink,
-                                                               std::uint64_t pass);
-
     /// Removes everything scheduled. On return no client callback is running any more.
     void cancel();
 
@@ -79,10 +70,6 @@ private:
     struct Group;
     static void clientCallback(unsigned int time, fluid_event_t* event, fluid_sequencer_t* sequencer,
                                void* data);
-    [[nodiscard]] std::optional<std::uint64_t> scheduleBatch(std::span<const StreamEvent> events,
-                                                             std::uint32_t division, std::uint64_t startTick,
-                                                             PlaybackSink* sink, std::uint64_t pass,
-                                                             bool firstGroupNow);
     void play(const Group& group);
     void freeFinishedBatches();
 

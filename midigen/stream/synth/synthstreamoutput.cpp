@@ -28,8 +28,10 @@ MidiStatus SynthStreamOutput::start(std::span<const StreamEvent> events, std::ui
         m_sink = &sink;
         m_pass = pass;
     }
-    // The first events sound in the synthesizer's next block, as soon as a note played on it can.
-    if (!m_synth.scheduler().scheduleFromNow(events, division, &sink, pass))
+    SynthScheduler& scheduler = m_synth.scheduler();
+    // On the next block: the current tick has begun already, and its events would sound late
+    // against the grid on which all later ones fall.
+    if (!scheduler.schedule(events, division, scheduler.nextBlockTick(), &sink, pass))
         return utils::Failure{MidiError::Failed};
     return {};
 }
