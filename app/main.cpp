@@ -3,9 +3,11 @@
 #include "app/startup/startup.h"
 #include "midigen/stream/default/sounddevices.h"
 #include "midigen/stream/midioutputs.h"
+#include "process/idlethreads.h"
 
 int main(int argc, char** argv)
 {
+    tonvista::process::letIdleThreadsSleep();
     tonvista::midigen::MidiOutputs::setSource(tonvista::midigen::soundMidiOutputs);
     return tonvista::app::runTonvista(argc, argv);
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tonvista developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `tonvista-cli parse -` beside a hand-written formatter of the same JSON (parse_formatter): both
-// programs whole, in turn on the same input of 10^6 items, and the medians of their wall times and
-// peak memory compared. The first run of each also checks that both write the same bytes.
+// `tonvista-cli parse -` beside a hand-written formatter of the same JSON that shares no code with
+// it (parse_formatter): both programs whole, in turn on the same input of 10^6 items, and the
+// medians of their wall times and peak memory compared. The first run of each also checks that
+// both write the same bytes.
 //
 // Usage: parse_bench [RUNS [ITEMS [TONVISTA_CLI]]]   (defaults 7, 1000000 and the one built here;
 // another build's tonvista-cli gives the figures of that build)

@@ -14,26 +14,9 @@ build=$(cd "${1:-build}" && pwd)
 runs=${2:-40}
 programs=$(cd "${3:-$build}" && pwd)
 work=$(mktemp -d)
-display=:$(( $$ % 500 + 100 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-tries=0
-until xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ "$tries" -le 100 ] || { echo "window_start: Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-# The program from a copy of its folder, so the colour file it writes goes there.
-mkdir -p "$work/app"
-cp "$programs/app/tonvista" "$work/app/"
-# The sound module where the build puts it, at the same place relative to the copy.
-module=$(cd "$programs" && find lib -name libtonvista-sound.so 2>/dev/null | head -n 1)
-if [ -n "$module" ]; then
-  mkdir -p "$work/$(dirname "$module")"
-  cp "$programs/$module" "$work/$module"
-fi
+. "$(dirname "$0")/privatewindow.sh"
+start_private_display
+copy_window_program
 watch="$build/bench/bench_windowwatch"
 "$watch" "$work/app/tonvista" >/dev/null 2>&1 # the files into the page cache
 "$watch" "$build/bench/bench_barewindow" 824 663 >/dev/null 2>&1

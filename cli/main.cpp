@@ -7,6 +7,7 @@
 #include "cli/frame/standardstreams.h"
 #include "midigen/stream/default/sounddevices.h"
 #include "midigen/stream/midioutputs.h"
+#include "process/idlethreads.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    tonvista::process::letIdleThreadsSleep();
     tonvista::cli::reserveClosedStandardStreams();
     tonvista::midigen::MidiOutputs::setSource(tonvista::midigen::soundMidiOutputs);
     const auto body = [] {

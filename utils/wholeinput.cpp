@@ -10,6 +10,10 @@ utils::Result<std::string> readWholeInput(QIODevice& in)
 {
     constexpr std::size_t kChunk = 64 * 1024;
     std::string text;
+    // A file's size is known: room for all of it and the read that finds its end, so the text is
+    // never moved while it grows.
+    if (!in.isSequential() && in.size() > in.pos())
+        text.reserve(static_cast<std::size_t>(in.size() - in.pos()) + kChunk);
     for (;;) {
         const std::size_t had = text.size();
         text.resize(had + kChunk);

@@ -5,7 +5,12 @@
 #include "cli/frame/jsonwriter.h"
 #include "cli/commands/playcommandline.h"
 #include "cli/commands/propsoptions.h"
+#include "midigen/core/parser/playstringparser.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tonvista::cli {
@@ -34,16 +39,35 @@ QString help()
         + QStringLiteral("  -h, --help      Show this help.\n");
 }
 
+// Appends `text` at `at`; returns the end.
+template <std::size_t N>
+char* append(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+char* append(char* at, std::int64_t number) { return std::to_chars(at, at + 20, number).ptr; }
+
+// The longest event object: its literal text and four numbers of at most 20 characters.
+constexpr std::size_t kLongestEvent = 128;
+
+// Each event as the writer would write its object, made here in one piece: a piece of a million
+// items has two million of them.
 void writeEvents(JsonWriter& json, const std::vector<midigen::NoteEvent>& events)
 {
     json.beginArray();
     for (const midigen::NoteEvent& event : events) {
-        json.beginObject();
-        json.key("time").number(event.time);
-        json.key("kind").number(event.kind);
-        json.key("value").number(event.value);
-        json.key("channel").number(event.channel);
-        json.endObject();
+        char* at = append(json.rawValueRoom(kLongestEvent), "{\"time\": ");
+        at = append(at, event.time);
+        at = append(at, ", \"kind\": ");
+        at = append(at, std::int64_t{event.kind});
+        at = append(at, ", \"value\": ");
+        at = append(at, std::int64_t{event.value});
+        at = append(at, ", \"channel\": ");
+        at = append(at, std::int64_t{event.channel});
+        at = append(at, "}");
+        json.rawValueEnd(at);
     }
     json.endArray();
 }
@@ -53,18 +77,20 @@ void writeEvents(JsonWriter& json, const std::vector<midigen::NoteEvent>& events
 int runParseCommand(const QStringList& arguments, const CliContext& context)
 {
     PlayCommandLine commandLine(QStringLiteral("parse"), false);
-    const utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
+    utils::Result<PlayArguments, ExitCode> parsed = commandLine.parse(arguments, help(), context);
     if (!parsed)
         return parsed.reason().code;
-    const auto& [properties, request] = *parsed;
+    auto& [properties, request] = *parsed;
 
-    const midigen::RenderedPiece piece = renderPlayRequest(request, properties);
+    // Parsed as a play request parses it; nothing is rendered, as nothing of the stream is printed.
+    const midigen::ParseResult parsedText =
+        midigen::parsePlayStringReleasingText(std::move(request.playString), properties, properties.channel);
     JsonWriter json(context.out);
-    json.beginObject().key("chord").boolean(piece.chord).key("events");
-    writeEvents(json, piece.events);
+    json.beginObject().key("chord").boolean(parsedText.chord).key("events");
+    writeEvents(json, parsedText.events);
     json.endObject().endLine();
     // The JSON stays the answer; the note tells whoever reads the terminal why it is empty.
-    if (piece.events.empty())
+    if (parsedText.events.empty())
         context.error(QStringLiteral("the play string gives no events"));
     return kExitOk;
 }

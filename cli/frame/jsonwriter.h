@@ -81,6 +81,15 @@ public:
         put(value ? std::string_view("true") : std::string_view("false"));
         return *this;
     }
+    /// Room for a value of at most `bytes` (up to kChunkBytes) of JSON text that the caller
+    /// writes there itself, and then ends with rawValueEnd(): for a long list of small objects.
+    [[nodiscard]] char* rawValueRoom(std::size_t bytes)
+    {
+        beforeValue();
+        return room(bytes);
+    }
+    /// Ends the value begun at rawValueRoom() at `end`.
+    void rawValueEnd(const char* end) { m_used = static_cast<std::size_t>(end - m_chunk.get()); }
     /// Ends the text with a line break and writes out all of it.
     void endLine();
 

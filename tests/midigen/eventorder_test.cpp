@@ -59,7 +59,7 @@ TEST(SortEvents, GivesTheStableSortOfRandomLists)
             std::vector<NoteEvent> part(std::min(size - events.size(), size / static_cast<std::size_t>(runs) + 1));
             for (std::size_t i = 0; i < part.size(); ++i) {
                 const auto kind = std::array{kProgramChangeKind, kNoteOnKind, kNoteOffKind}[random() % 3];
-                part[i] = {static_cast<std::int64_t>(random() % 12), kind, static_cast<std::int32_t>(events.size() + i), 0};
+                part[i] = {static_cast<std::int64_t>(random() % 12), kind, static_cast<std::int16_t>(events.size() + i), 0};
             }
             if (round % 2 == 0)
                 part = stablySorted(part);

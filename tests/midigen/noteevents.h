@@ -23,17 +23,17 @@ namespace testing {
 
 inline NoteEvent on(std::int64_t time, std::int32_t key, std::uint8_t channel = 0)
 {
-    return {time, kNoteOnKind, key, channel};
+    return {time, kNoteOnKind, static_cast<std::int16_t>(key), channel};
 }
 
 inline NoteEvent off(std::int64_t time, std::int32_t key, std::uint8_t channel = 0)
 {
-    return {time, kNoteOffKind, key, channel};
+    return {time, kNoteOffKind, static_cast<std::int16_t>(key), channel};
 }
 
 inline NoteEvent program(std::int64_t time, std::int32_t instrument, std::uint8_t channel = 0)
 {
-    return {time, kProgramChangeKind, instrument, channel};
+    return {time, kProgramChangeKind, static_cast<std::int16_t>(instrument), channel};
 }
 
 } // namespace testing

@@ -41,12 +41,21 @@ MidiGenProperties withDuration(std::uint32_t duration)
     return properties;
 }
 
+MidiGenProperties withOctave(std::int32_t octave)
+{
+    MidiGenProperties properties;
+    properties.octave = octave;
+    return properties;
+}
+
+// Both ways in: the text looked at, and the text taken over.
 void check(const Case& c)
 {
     SCOPED_TRACE("play string \"" + c.text + "\"");
     const ParseResult result = ParsePlayString(c.text, c.properties, c.currentChannel);
     EXPECT_EQ(result.events, c.events);
     EXPECT_EQ(result.chord, c.chord);
+    EXPECT_EQ(parsePlayStringReleasingText(std::string(c.text), c.properties, c.currentChannel), result);
 }
 
 TEST(PlayStringParser, ReadsNotesDelaysAndDurations)
@@ -123,6 +132,28 @@ TEST(PlayStringParser, ItemsThatMakeNothingKeepWhatTheySet)
         // "-" and "+" cannot start a delay: the item is a note field.
         {"-5;C4", {}, true},
         {"+20;C4", {}, true},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+// A name without an octave of its own is read with the current octave written after it, and the
+// two are taken apart again as one text.
+TEST(PlayStringParser, ReadsANameWithoutOctaveWithTheCurrentOneAppended)
+{
+    const Case cases[] = {
+        {"C,C#,d-", {on(0, 48), on(0, 49), on(0, 49), off(50, 48), off(50, 49), off(50, 49)}, true},
+        {"C,C#", {on(0, 120), on(0, 121), off(50, 120), off(50, 121)}, true, withOctave(10)},
+        {"C,C#", {on(0, 0), on(0, 1), off(50, 0), off(50, 1)}, true, withOctave(0)},
+        // "C" and -1 read as the name "C-" and the octave 1: no such name.
+        {"C", {}, true, withOctave(-1)},
+        {"C#", {}, true, withOctave(11)},
+        // "C#X" and 4 leave "X4" for the octave: the hexadecimal 4.
+        {"C#X", {on(0, 49), off(50, 49)}, true},
+        {"C#XY", {}, true},
+        // Names of characters beyond ASCII are in the note table nowhere.
+        {"\xC3\x89", {}, true},
+        {"C\xC3\x89", {}, true},
     };
     for (const Case& c : cases)
         check(c);

@@ -33,12 +33,14 @@ struct NoteEvent {
     std::int64_t time = 0;
     std::uint8_t kind = 0;
     /// Program change: an instrument 0..174; note on and off: a key 0..127,
-    /// or a percussion sound 128..174 in percussion mode.
-    std::int32_t value = 0;
+    /// or a percussion sound 128..174 in percussion mode. 16 bits, so that an
+    /// event takes 16 bytes: a long piece's events are most of its memory.
+    std::int16_t value = 0;
     /// Channel index 0..15; 9 is the General MIDI percussion channel.
     std::uint8_t channel = 0;
 
     friend bool operator==(const NoteEvent&, const NoteEvent&) = default;
 };
+static_assert(sizeof(NoteEvent) == 16);
 
 } // namespace tonvista::midigen

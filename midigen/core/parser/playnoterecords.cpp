@@ -16,10 +16,11 @@ std::vector<NoteEvent> playNoteRecords(std::int32_t noteNumber, const MidiGenPro
     if (currentChannel != kPercussionChannel) {
         channel = properties.instrument >= kFirstPercussionInstrument ? kPercussionChannel
                                                                       : currentChannel;
-        records.push_back({0, kProgramChangeKind, properties.instrument, channel});
+        records.push_back({0, kProgramChangeKind, static_cast<std::int16_t>(properties.instrument), channel});
     }
     const bool percussionSound = currentChannel != kPercussionChannel && channel == kPercussionChannel;
-    const std::int32_t value = percussionSound ? std::int32_t{properties.instrument} : noteNumber;
+    // An instrument 0..174 or a note 0..127.
+    const auto value = static_cast<std::int16_t>(percussionSound ? std::int32_t{properties.instrument} : noteNumber);
     records.push_back({0, kNoteOnKind, value, channel});
     records.push_back({std::int64_t{properties.duration}, kNoteOffKind, value, channel});
     return records;

@@ -9,6 +9,7 @@
 #include "midigen/core/properties/tmginstrument.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -32,16 +33,18 @@ std::string_view trimControl(std::string_view text)
     return text;
 }
 
-// The text trimmed of control characters, upper-cased and without spaces.
-std::string preparedText(std::string_view text)
+// An item as the language reads it: upper-cased and without spaces. Most items are so already and
+// are used as they stand; the others are copied into `scratch`.
+std::string_view preparedItem(std::string_view item, std::string& scratch)
 {
-    text = trimControl(text);
-    std::string prepared;
-    prepared.reserve(text.size());
-    for (const char c : text)
+    const auto needsCopy = [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); };
+    if (std::none_of(item.begin(), item.end(), needsCopy))
+        return item;
+    scratch.clear();
+    for (const char c : item)
         if (c != ' ')
-            prepared.push_back(detail::upperAscii(c));
-    return prepared;
+            scratch.push_back(detail::upperAscii(c));
+    return scratch;
 }
 
 struct Fields {
@@ -163,16 +166,59 @@ Target Parser::noteField(std::string_view field)
     return noteName(field);
 }
 
+// The semitone of every note name of one or two ASCII characters, looked up once.
+constexpr auto kShortNameSemitones = [] {
+    std::array<std::int8_t, 128 * 129> semitones{};
+    semitones.fill(-1);
+    for (int first = 0; first < 128; ++first) {
+        // A name whose first character the table does not hold is in it nowhere.
+        if (kNoteTable.find(static_cast<char>(first)) == std::string_view::npos)
+            continue;
+        const char name[2] = {static_cast<char>(first), 0};
+        semitones[static_cast<std::size_t>(first * 129)] = static_cast<std::int8_t>(NoteNameToSemitone({name, 1}));
+        for (int second = 0; second < 128; ++second) {
+            const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
+            semitones[static_cast<std::size_t>(first * 129 + second + 1)] =
+                static_cast<std::int8_t>(NoteNameToSemitone({pair, 2}));
+        }
+    }
+    return semitones;
+}();
+
+int semitoneOf(std::string_view name)
+{
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 128; };
+    if (name.size() == 1 && ascii(name[0]))
+        return kShortNameSemitones[static_cast<std::size_t>(name[0] * 129)];
+    if (name.size() == 2 && ascii(name[0]) && ascii(name[1]))
+        return kShortNameSemitones[static_cast<std::size_t>(name[0] * 129 + name[1] + 1)];
+    return NoteNameToSemitone(name);
+}
+
 Target Parser::noteName(std::string_view field)
 {
     if (field.empty())
         return {};
-    std::string text(field);
-    if (text.size() < 2 || !isDigit(text.back()))
-        text += std::to_string(m_octave);
-    const std::size_t nameLength = isDigit(text[1]) ? 1 : 2;
-    const auto octave = readPlayStringNumber(std::string_view(text).substr(nameLength));
-    const int semitone = NoteNameToSemitone(std::string_view(text).substr(0, nameLength));
+    std::string_view name;
+    std::optional<std::int32_t> octave;
+    std::string appended;
+    if (field.size() >= 2 && isDigit(field.back())) {
+        const std::size_t nameLength = isDigit(field[1]) ? 1 : 2;
+        name = field.substr(0, nameLength);
+        octave = readPlayStringNumber(field.substr(nameLength));
+    } else if (field.size() <= 2 && m_octave >= 0 && m_octave <= 10) {
+        // The current octave appended is all of the octave text: a second character here is no
+        // digit, and the octave's first is.
+        name = field;
+        octave = m_octave;
+    } else {
+        // The octave's text follows the field's own and is read with it.
+        appended = std::string(field) + std::to_string(m_octave);
+        const std::size_t nameLength = isDigit(appended[1]) ? 1 : 2;
+        name = std::string_view(appended).substr(0, nameLength);
+        octave = readPlayStringNumber(std::string_view(appended).substr(nameLength));
+    }
+    const int semitone = semitoneOf(name);
     if (!octave || *octave < 0 || *octave > 10 || semitone < 0)
         return {};
     // A known name sets the octave even when its key lies above the top key.
@@ -217,10 +263,11 @@ void Parser::makeEvents(const Target& target)
         } else {
             m_eventChannel = m_currentChannel;
         }
-        m_starts.push_back({m_time, kProgramChangeKind, target.number, m_eventChannel});
+        m_starts.push_back({m_time, kProgramChangeKind, static_cast<std::int16_t>(target.number), m_eventChannel});
         return;
     }
-    const std::int32_t value = percussionMode() ? m_percussionSound : target.number;
+    // A sound 128..174 or a key 0..127.
+    const auto value = static_cast<std::int16_t>(percussionMode() ? m_percussionSound : target.number);
     m_starts.push_back({m_time, kNoteOnKind, value, m_eventChannel});
     const std::int64_t length = m_noteLength.value_or(0);
     const NoteEvent off{m_time + length, kNoteOffKind, value, m_eventChannel};
@@ -235,21 +282,24 @@ ParseResult Parser::finish() &&
     return {std::move(m_ends).mergedWith(std::move(m_starts)), m_chord};
 }
 
-} // namespace
-
-ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& properties,
-                            std::uint8_t currentChannel)
+// Reads the items of `text`; `read` is called once they are read, before their events are ordered.
+template <class WhenRead>
+ParseResult parsed(std::string_view text, const MidiGenProperties& properties, std::uint8_t currentChannel,
+                   WhenRead read)
 {
-    const std::string prepared = preparedText(text);
-    if (prepared.empty())
+    // Trimmed, the text begins and ends with a character that is no space, so it is empty exactly
+    // when nothing is left of it without its spaces. Spaces and case never touch a comma: each item
+    // is prepared on its own.
+    std::string_view rest = trimControl(text);
+    if (rest.empty())
         return {};
     // At most one start per item.
-    const auto items = static_cast<std::size_t>(std::count(prepared.begin(), prepared.end(), ',')) + 1;
+    const auto items = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), ',')) + 1;
     Parser parser(properties, currentChannel, items);
-    std::string_view rest = prepared;
+    std::string scratch;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        std::string_view item = rest.substr(0, comma);
+        std::string_view item = preparedItem(rest.substr(0, comma), scratch);
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         if (item.empty())
             continue;
@@ -259,7 +309,22 @@ ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& prop
             break;
         parser.item(item);
     }
+    read();
     return std::move(parser).finish();
+}
+
+} // namespace
+
+ParseResult ParsePlayString(std::string_view text, const MidiGenProperties& properties,
+                            std::uint8_t currentChannel)
+{
+    return parsed(text, properties, currentChannel, [] {});
+}
+
+ParseResult parsePlayStringReleasingText(std::string&& text, const MidiGenProperties& properties,
+                                         std::uint8_t currentChannel)
+{
+    return parsed(text, properties, currentChannel, [&text] { std::string().swap(text); });
 }
 
 } // namespace tonvista::midigen

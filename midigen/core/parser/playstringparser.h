@@ -7,6 +7,7 @@
 #include "midigen/core/parser/noteevent.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +31,12 @@ struct ParseResult {
 [[nodiscard]] ParseResult ParsePlayString(std::string_view text,
                                           const MidiGenProperties& properties,
                                           std::uint8_t currentChannel);
+
+/// ParsePlayString() of a text it takes over and lets go of once its items
+/// are read, before their events are ordered: a long piece's text is not
+/// held beside all of its events.
+[[nodiscard]] ParseResult parsePlayStringReleasingText(std::string&& text,
+                                                       const MidiGenProperties& properties,
+                                                       std::uint8_t currentChannel);
 
 } // namespace tonvista::midigen
