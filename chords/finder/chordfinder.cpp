@@ -171,7 +171,10 @@ std::vector<ChordMatch> findChords(std::span<const int> notes, bool flats)
             }
         }
     }
-    for (auto& [root, match] : omitting) {
+    // Named, not a structured binding: clang 14 lets no lambda capture one.
+    for (auto& entry : omitting) {
+        const int root = entry.first;
+        ChordMatch& match = entry.second;
         const bool plainerWhole = std::any_of(answers.begin(), answers.end(), [&](const ChordMatch& whole) {
             return whole.root == root && whole.omitted.empty() && whole.complexity <= match.complexity;
         });

@@ -11,7 +11,7 @@ namespace {
 
 inline constexpr int kArpeggioStep = 20;
 
-inline constexpr int kHighestKey = 127;
+[[maybe_unused]] inline constexpr int kHighestKey = 127; // read by the assertion only
 
 // The note as the play string names it: its sharp name and octave, 12 x octave + semitone.
 void appendNote(std::string& text, int delay, int note, int duration)

@@ -166,32 +166,37 @@ Target Parser::noteField(std::string_view field)
     return noteName(field);
 }
 
-// The semitone of every note name of one or two ASCII characters, looked up once.
-constexpr auto kShortNameSemitones = [] {
-    std::array<std::int8_t, 128 * 129> semitones{};
-    semitones.fill(-1);
-    for (int first = 0; first < 128; ++first) {
-        // A name whose first character the table does not hold is in it nowhere.
-        if (kNoteTable.find(static_cast<char>(first)) == std::string_view::npos)
-            continue;
-        const char name[2] = {static_cast<char>(first), 0};
-        semitones[static_cast<std::size_t>(first * 129)] = static_cast<std::int8_t>(NoteNameToSemitone({name, 1}));
-        for (int second = 0; second < 128; ++second) {
-            const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
-            semitones[static_cast<std::size_t>(first * 129 + second + 1)] =
-                static_cast<std::int8_t>(NoteNameToSemitone({pair, 2}));
+// The semitone of every note name of one or two ASCII characters, looked up once, on first use
+// (built at compile time it takes more steps than clang allows a constant expression).
+const std::array<std::int8_t, 128 * 129>& shortNameSemitones()
+{
+    static const std::array<std::int8_t, 128 * 129> table = [] {
+        std::array<std::int8_t, 128 * 129> semitones{};
+        semitones.fill(-1);
+        for (int first = 0; first < 128; ++first) {
+            // A name whose first character the table does not hold is in it nowhere.
+            if (kNoteTable.find(static_cast<char>(first)) == std::string_view::npos)
+                continue;
+            const char name[2] = {static_cast<char>(first), 0};
+            semitones[static_cast<std::size_t>(first * 129)] = static_cast<std::int8_t>(NoteNameToSemitone({name, 1}));
+            for (int second = 0; second < 128; ++second) {
+                const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
+                semitones[static_cast<std::size_t>(first * 129 + second + 1)] =
+                    static_cast<std::int8_t>(NoteNameToSemitone({pair, 2}));
+            }
         }
-    }
-    return semitones;
-}();
+        return semitones;
+    }();
+    return table;
+}
 
 int semitoneOf(std::string_view name)
 {
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 128; };
     if (name.size() == 1 && ascii(name[0]))
-        return kShortNameSemitones[static_cast<std::size_t>(name[0] * 129)];
+        return shortNameSemitones()[static_cast<std::size_t>(name[0] * 129)];
     if (name.size() == 2 && ascii(name[0]) && ascii(name[1]))
-        return kShortNameSemitones[static_cast<std::size_t>(name[0] * 129 + name[1] + 1)];
+        return shortNameSemitones()[static_cast<std::size_t>(name[0] * 129 + name[1] + 1)];
     return NoteNameToSemitone(name);
 }
 
