@@ -184,6 +184,7 @@ void FinderMode::presentPicture()
                                 m_picture.devicePixelRatioF());
     chords::drawKeyboard(canvas, m_session.litKeys(), state.whiteKeyColor, state.blackKeyColor);
     m_picture.setPicture(canvas.image());
+    m_picture.describeLitKeys(m_session.litKeys(), m_workbench.flatDown());
 }
 
 int FinderMode::chosenChordAnswer() const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progression/progressionwindow.h"
 
+#include "app/progression/progressionaccess.h"
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
 #include "app/progression/progressionpiece.h"
@@ -75,6 +76,7 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     connect(&m_midiGen, &midigen::TMidiGen::PositionReached, this, &ProgressionWindow::positionReached);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
+    makeAccessible(*this, *ui);
 }
 
 ProgressionWindow::~ProgressionWindow() = default;
@@ -156,6 +158,7 @@ void ProgressionWindow::showChord(int index)
     const chords::ChordState& state = m_workbench.state();
     chords::drawKeyboard(canvas, keys, state.whiteKeyColor, state.blackKeyColor);
     picture.setPicture(canvas.image());
+    picture.describeLitKeys(keys, chord.root.find('b') != std::string::npos);
     ui->chordLabel->setText(tr("Akkoord %1 van %2: %3")
                                 .arg(index + 1)
                                 .arg(m_voicings.size())
@@ -199,7 +202,11 @@ void ProgressionWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void ProgressionWindow::showMessage(const QString& message) { ui->messageLabel->setText(message); }
+void ProgressionWindow::showMessage(const QString& message)
+{
+    ui->messageLabel->setText(message);
+    sayMessage(*ui, message);
+}
 
 bool ProgressionWindow::saveText(const QString& path)
 {

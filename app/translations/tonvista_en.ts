@@ -666,4 +666,100 @@
         <translation>An unknown error occurred.</translation>
     </message>
 </context>
+<context>
+    <name>tonvista::app::ChordShortcuts</name>
+    <message>
+        <source>&amp;Akkoord</source>
+        <translation>&amp;Chord</translation>
+    </message>
+    <message>
+        <source>&amp;Grondtoon</source>
+        <translation>&amp;Root</translation>
+    </message>
+    <message>
+        <source>Grondtoon</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>&amp;Kruisen</source>
+        <translation>&amp;Sharps</translation>
+    </message>
+    <message>
+        <source>&amp;Mollen</source>
+        <translation>&amp;Flats</translation>
+    </message>
+    <message>
+        <source>&amp;Vorige omkering</source>
+        <translation>&amp;Previous inversion</translation>
+    </message>
+    <message>
+        <source>V&amp;olgende omkering</source>
+        <translation>&amp;Next inversion</translation>
+    </message>
+    <message>
+        <source>Akkoord aan&amp;slaan</source>
+        <translation>S&amp;trike the chord</translation>
+    </message>
+    <message>
+        <source>A&amp;rpeggio spelen</source>
+        <translation>Play an &amp;arpeggio</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ControlNames</name>
+    <message>
+        <source>Akkoordtonen</source>
+        <translation>Chord tones</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Tonvista afsluiten</source>
+        <translation>Quit Tonvista</translation>
+    </message>
+    <message>
+        <source>Sluit Tonvista af</source>
+        <translation>Ends the program</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::KeyboardView</name>
+    <message>
+        <source>Toetsenbord</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Geen toetsen verlicht</source>
+        <translation>No keys lit</translation>
+    </message>
+    <message>
+        <source>Verlichte toetsen: %1</source>
+        <translation>Lit keys: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ProgressionAccess</name>
+    <message>
+        <source>Akkoorden</source>
+        <translation>Chords</translation>
+    </message>
+    <message>
+        <source>Speelwijze</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Stopt het afspelen; de vensters blijven open</source>
+        <translation>Stops playing; the windows stay open</translation>
+    </message>
+    <message>
+        <source>Akkoord</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+</context>
 </TS>

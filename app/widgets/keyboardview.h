@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chords/theory/chordstate.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -18,6 +20,10 @@ public:
     /// The drawn keyboard, its device pixel ratio set.
     void setPicture(const QImage& picture);
     [[nodiscard]] const QImage& picture() const { return m_picture; }
+    /// Tells a screen reader which keys the picture lights, named with flats or sharps.
+    void describeLitKeys(const chords::LitKeys& keys, bool flats);
+    /// The lit keys as a screen reader hears them: "C4, Eb4, G4", octave 4 from the lowest key.
+    [[nodiscard]] static QString litKeysText(const chords::LitKeys& keys, bool flats);
 
 signals:
     /// The widget is on a screen of another device pixel ratio than its
