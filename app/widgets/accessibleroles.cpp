@@ -53,7 +53,7 @@ QAccessibleInterface* roleFactory(const QString& /*className*/, QObject* object)
         return new WindowAccessible(widget);
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && role.toInt() == QAccessible::AlertMessage)
         return new AlertAccessible(label);
-    return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 // Qt makes an object's interface as soon as any change of it is announced, and keeps it: one made
@@ -81,5 +81,7 @@ void installAccessibleRoles()
 void markAsWindow(QWidget& widget) { giveRole(widget, QAccessible::Window); }
 
 void markAsAlert(QLabel& label) { giveRole(label, QAccessible::AlertMessage); }
+
+void markAsNotification(QWidget& widget) { giveRole(widget, QAccessible::Notification); }
 
 } // namespace tonvista::app

@@ -16,5 +16,7 @@ void installAccessibleRoles();
 void markAsWindow(QWidget& widget);
 /// `label` shows errors: an alert, its text its name.
 void markAsAlert(QLabel& label);
+/// `widget` is a notification: a screen reader says its description each time it is shown.
+void markAsNotification(QWidget& widget);
 
 } // namespace tonvista::app

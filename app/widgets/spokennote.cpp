@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/spokennote.h"
 
+#include "app/widgets/accessibleroles.h"
+
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,11 +14,7 @@ namespace tonvista::app {
 
 namespace {
 
-QAbstractItemView* itemView(QWidget* widget)
-{
-    auto* view = qobject_cast<QAbstractItemView*>(widget);
-    return view != nullptr && view->currentIndex().isValid() ? view : nullptr;
-}
+constexpr char kNoticeName[] = "tonvistaSpokenNotice";
 
 } // namespace
 
@@ -45,47 +43,45 @@ void SpokenNote::speak(const QString& text, bool assertive)
     m_said = text;
 #else
     Q_UNUSED(assertive);
-    if (focus != m_target)
-        restore();
-    QAbstractItemView* view = itemView(focus);
-    const int item = view != nullptr ? view->currentIndex().row() : -1;
-    if (m_target == nullptr || item != m_item) {
+    showNotice(*focus->window(), text);
+    m_said = text;
+    // A list's item is read out as it takes the focus; the notice alone tells its chord, once.
+    if (qobject_cast<QAbstractItemView*>(focus) != nullptr)
+        return;
+    if (focus != m_target) {
         restore();
         m_target = focus;
-        m_item = item;
-        m_ownDescription = view != nullptr ? view->currentIndex().data(Qt::AccessibleDescriptionRole).toString()
-                                           : focus->accessibleDescription();
+        m_ownDescription = focus->accessibleDescription();
     }
-    // The same words again are a new note: a reader ignores a description that did not change.
-    const QString spoken = text == m_said ? text + QChar(0x00A0) : text;
-    m_said = spoken;
-    if (view != nullptr) {
-        const QModelIndex current = view->currentIndex();
-        view->model()->setData(current, spoken, Qt::AccessibleDescriptionRole);
-        QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
-        changed.setChild(current.row());
-        QAccessible::updateAccessibility(&changed);
-    } else {
-        focus->setAccessibleDescription(spoken);
-    }
+    focus->setAccessibleDescription(text);
 #endif
+}
+
+// Qt before 6.8 sends a changed description or name without its text, and a reader then says
+// nothing; a notification is said each time it appears. The notice is an empty widget of one pixel
+// that draws nothing, in the window that has the focus.
+void SpokenNote::showNotice(QWidget& window, const QString& text)
+{
+    auto* notice = window.findChild<QWidget*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new QWidget(&window);
+        notice->setObjectName(QLatin1String(kNoticeName));
+        notice->setGeometry(0, 0, 1, 1);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        markAsNotification(*notice);
+    }
+    notice->hide();
+    notice->setAccessibleDescription(text);
+    notice->show();
 }
 
 void SpokenNote::restore()
 {
     QWidget* target = m_target;
     m_target = nullptr;
-    m_said.clear();
-    if (target == nullptr)
-        return;
-    auto* view = qobject_cast<QAbstractItemView*>(target);
-    if (view != nullptr) {
-        if (m_item >= 0 && m_item < view->model()->rowCount())
-            view->model()->setData(view->model()->index(m_item, 0), m_ownDescription, Qt::AccessibleDescriptionRole);
-    } else {
+    if (target != nullptr)
         target->setAccessibleDescription(m_ownDescription);
-    }
-    m_item = -1;
 }
 
 } // namespace tonvista::app

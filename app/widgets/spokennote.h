@@ -11,9 +11,9 @@ class QWidget;
 namespace tonvista::app {
 
 /// Says a short text to a screen reader without moving the focus: the chord after each change, an
-/// error. Where Qt has announcements (6.8 on) it sends one; before that the text becomes what the
-/// focused object describes itself as, with the change event a reader follows, and the object's own
-/// description comes back when the focus leaves it. In a list the focused object is its current item.
+/// error. Where Qt has announcements (6.8 on) it sends one. Before that a notification in the
+/// focused window says it, and the text becomes what the focused object describes itself as (a
+/// list's items keep theirs, which a reader says as they take the focus), until the focus leaves it.
 class SpokenNote : public QObject {
     Q_OBJECT
 
@@ -26,15 +26,15 @@ public:
     /// Says `text` at once, in place of what is being said now: for errors.
     void alert(const QString& text);
 
-    /// What the focused object reports now as said by this note; empty when nothing was said to it.
+    /// What was said last.
     [[nodiscard]] QString lastSaid() const { return m_said; }
 
 private:
     void speak(const QString& text, bool assertive);
     void restore();
+    void showNotice(QWidget& window, const QString& text);
 
     QPointer<QWidget> m_target;
-    int m_item = -1; // the list row spoken on, or -1
     QString m_ownDescription;
     QString m_said;
 };

@@ -104,15 +104,18 @@ TEST(SpokenChord, TheFocusedObjectDescribesEachNewChordOnce)
     QAccessible::setActive(true);
     auto* formulas = tonvista.control<FormulaBox>("formulebox");
     ASSERT_TRUE(QTest::qWaitFor([formulas] { return QApplication::focusWidget() == formulas; }));
-    const auto focusedDescription = [&] {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(formulas);
-        QAccessibleInterface* item = list->focusChild();
-        return item == nullptr ? QString() : item->text(QAccessible::Description);
+    // The window's notice says it, each time it appears.
+    auto* notice = tonvista.form().findChild<QWidget*>("tonvistaSpokenNotice");
+    const auto noticeSays = [&](const char* text) {
+        notice = tonvista.form().findChild<QWidget*>("tonvistaSpokenNotice");
+        return notice != nullptr && notice->isVisible() && notice->accessibleDescription() == text
+            && QAccessible::queryAccessibleInterface(notice)->role() == QAccessible::Notification;
     };
     QTest::keyClick(formulas, Qt::Key_Down);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedDescription() == "Cm: C, Eb, G"; })) << focusedDescription().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noticeSays("Cm: C, Eb, G"); }));
     QTest::keyClick(formulas, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedDescription() == "Cm: Eb, G, C"; })) << focusedDescription().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noticeSays("Cm: Eb, G, C"); }));
+    EXPECT_EQ(tonvista.form().spokenNote().lastSaid(), "Cm: Eb, G, C");
 
     // In the symbol field the field itself tells the chord, and the list claims no focus.
     QLineEdit& symbol = tonvista.form().symbolField().edit();
