@@ -3,6 +3,7 @@
 #include "app/progression/progressionwindow.h"
 
 #include "app/progression/progressionaccess.h"
+#include "app/progression/progressionerrortext.h"
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
 #include "app/progression/progressionpiece.h"
@@ -91,7 +92,7 @@ bool ProgressionWindow::readProgression()
         chords::readProgression(text, meter);
     if (!reading) {
         showMessage(tr("%1 (bij teken %2)")
-                        .arg(QString::fromStdString(reading.reason().message))
+                        .arg(progressionErrorText(reading.reason()))
                         .arg(reading.reason().position + 1));
         return false;
     }

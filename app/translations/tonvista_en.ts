@@ -762,4 +762,27 @@
         <translation>Message</translation>
     </message>
 </context>
+<context>
+    <name>tonvista::app::ProgressionErrorText</name>
+    <message>
+        <source>geen akkoordsymbool in de reeks</source>
+        <translation>no chord symbol in the progression</translation>
+    </message>
+    <message>
+        <source>%: geen akkoord ervoor om aan te houden</source>
+        <translation>%: no chord before it to hold</translation>
+    </message>
+    <message>
+        <source>%1: een reeks heeft hoogstens %2 akkoorden</source>
+        <translation>%1: a progression holds at most %2 chords</translation>
+    </message>
+    <message>
+        <source>de reeks duurt langer dan een dag</source>
+        <translation>the progression is longer than a day</translation>
+    </message>
+    <message>
+        <source>%1: te kort om in dit tempo te klinken</source>
+        <translation>%1: too short to sound at this tempo</translation>
+    </message>
+</context>
 </TS>

@@ -42,9 +42,10 @@ std::vector<std::vector<Token>> splitBars(std::string_view text)
     return bars;
 }
 
-utils::Failure<ProgressionError> failure(std::size_t position, std::string message)
+utils::Failure<ProgressionError> failure(std::size_t position, std::string message, ProgressionProblem problem,
+                                        std::string_view symbol = {}, const SymbolError& symbolError = {})
 {
-    return {ProgressionError{position, std::move(message)}};
+    return {ProgressionError{position, std::move(message), problem, std::string(symbol), symbolError}};
 }
 
 // Ticks are rounded at each chord's start, so the lengths add up to the whole piece.
@@ -67,7 +68,7 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
 {
     std::vector<std::vector<Token>> bars = splitBars(text);
     if (bars.empty())
-        return failure(0, "no chord symbol in the progression");
+        return failure(0, "no chord symbol in the progression", ProgressionProblem::NoChord);
     const bool barLines = text.find('|') != std::string_view::npos;
     if (!barLines) {
         std::vector<std::vector<Token>> single;
@@ -89,24 +90,26 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
                 || (!progression.chords.empty() && progression.chords.back().symbol == token.text);
             if (hold) {
                 if (progression.chords.empty())
-                    return failure(token.position, "%: no chord before it to hold");
+                    return failure(token.position, "%: no chord before it to hold", ProgressionProblem::NothingToHold);
                 progression.chords.back().beats += share;
                 continue;
             }
             if (progression.chords.size() == kMaxProgressionChords)
                 return failure(token.position, std::string(token.text) + ": a progression holds at most "
-                                                   + std::to_string(kMaxProgressionChords) + " chords");
+                                                   + std::to_string(kMaxProgressionChords) + " chords",
+                               ProgressionProblem::TooManyChords, token.text);
             utils::Result<SymbolChord, SymbolError> reading = readChordSymbol(token.text);
             if (!reading) {
                 const SymbolError& error = reading.reason();
-                return failure(token.position + error.position, describeSymbolError(token.text, error));
+                return failure(token.position + error.position, describeSymbolError(token.text, error),
+                               ProgressionProblem::UnreadableSymbol, token.text, error);
             }
             progression.chords.push_back(
                 {std::string(token.text), token.position, std::move(reading).value(), start, share, 0, 0});
         }
         barStart += meter.beatsPerBar;
         if (barStart * kTicksPerMinute / meter.tempo > kMaxTicks)
-            return failure(bar.front().position, "the progression is longer than a day");
+            return failure(bar.front().position, "the progression is longer than a day", ProgressionProblem::TooLong);
     }
 
     // Each chord lasts until the next one starts, so no sum of shares can leave a gap.
@@ -117,7 +120,8 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
         chords[i].startTick = toTicks(chords[i].start, meter);
         chords[i].ticks = toTicks(end, meter) - chords[i].startTick;
         if (chords[i].ticks < 1)
-            return failure(chords[i].position, chords[i].symbol + ": too short to sound at this tempo");
+            return failure(chords[i].position, chords[i].symbol + ": too short to sound at this tempo",
+                           ProgressionProblem::TooShort, chords[i].symbol);
     }
     return progression;
 }

@@ -346,8 +346,8 @@ def run(process, focus, texts):
     # Each speed button's act by its shortcut, from the formula list and from the symbol field.
     step("Each speed button's act by its shortcut, from the formula list and from the symbol field")
     acts = [("E", CONTROL | SHIFT, "a root by its shortcut"),
-            ("L", CONTROL | SHIFT, "flats by their shortcut"),
             ("2", CONTROL | SHIFT, "a black-key root by its shortcut"),
+            ("L", CONTROL | SHIFT, "flats by their shortcut"),
             ("Up", CONTROL | SHIFT, "the next inversion by its shortcut"),
             ("Down", CONTROL | SHIFT, "the inversion before by its shortcut"),
             ("S", CONTROL | SHIFT, "sharps by their shortcut")]
@@ -355,6 +355,7 @@ def run(process, focus, texts):
         focus_on(focus, target, "main window")
         for sym, modifiers, what in acts:
             before = spoken_chord(chord_label, tones_field)
+            focus.clear()
             key(sym, modifiers)
             if not wait_for(lambda: spoken_chord(chord_label, tones_field) != before,
                             f"{what} in {target.get_name()!r} changes the chord"):
@@ -387,6 +388,7 @@ def run(process, focus, texts):
     focus_on(focus, symbol, "main window")
     type_text("Dm7")
     wait_for(lambda: text_of(symbol) == "Dm7", "the symbol is typed")
+    focus.clear()
     key("Return")
     check_chord_said(focus, chord_label, tones_field, "a symbol read")
     if not chord_label.get_name().startswith("Dm7"):
@@ -451,6 +453,7 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     play = by_name(window, Atspi.Role.PUSH_BUTTON, texts["play"])
     focus_on(focus, play, "progression window")
     for step, name in ((0, "Dm7"), (1, "G7"), (2, "Cmaj7")):
+        focus.clear()
         key("Right")
         wait_for(lambda: chord_label.get_name() == name, f"step {step + 1} shows {name}")
         check_chord_said(focus, chord_label, tones_field, f"stepping to {name}")
