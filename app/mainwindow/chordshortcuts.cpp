@@ -11,10 +11,11 @@ namespace tonvista::app {
 
 namespace {
 
-// White roots by their letter, black roots by their place among the five black keys.
+// White roots by their letter, black roots by their place among the five black keys (Shift with a
+// digit gives another key on most layouts).
 constexpr std::array<const char*, 12> kRootKeys{
-    "Ctrl+Shift+C", "Ctrl+Shift+1", "Ctrl+Shift+D", "Ctrl+Shift+2", "Ctrl+Shift+E", "Ctrl+Shift+F",
-    "Ctrl+Shift+3", "Ctrl+Shift+G", "Ctrl+Shift+4", "Ctrl+Shift+A", "Ctrl+Shift+5", "Ctrl+Shift+B"};
+    "Ctrl+Shift+C", "Ctrl+1", "Ctrl+Shift+D", "Ctrl+2", "Ctrl+Shift+E", "Ctrl+Shift+F",
+    "Ctrl+3", "Ctrl+Shift+G", "Ctrl+4", "Ctrl+Shift+A", "Ctrl+5", "Ctrl+Shift+B"};
 // Sharps: S (sharp, kruiS); flats: L (fLat, moL). Inversions on the arrows up and down, play on Enter.
 constexpr std::array<const char*, 6> kOtherKeys{"Ctrl+Shift+S",    "Ctrl+Shift+L",     "Ctrl+Shift+Down",
                                                 "Ctrl+Shift+Up",   "Ctrl+Return",      "Ctrl+Shift+Return"};

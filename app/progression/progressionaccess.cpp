@@ -48,7 +48,7 @@ void makeAccessible(QWidget& window, Ui::ProgressionWindow& ui)
 
 void sayMessage(Ui::ProgressionWindow& ui, const QString& message)
 {
-    QAccessibleEvent changed(ui.messageLabel, QAccessible::NameChanged);
+    QAccessibleEvent changed(ui.messageLabel, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     if (message.isEmpty())
         return;

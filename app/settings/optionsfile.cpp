@@ -19,6 +19,7 @@ namespace tonvista::app {
 namespace {
 
 const QString kSpellingKey = QStringLiteral("Spelling/ByDegree");
+const QString kHighContrastKey = QStringLiteral("Keys/HighContrast");
 const QString kOutputKey = QStringLiteral("Output/Port");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
@@ -68,6 +69,7 @@ OptionChoices loadOptions(const QString& path)
         return choices;
     // Strictly ours: QVariant would take any other text as true.
     choices.spellByDegree = settings.value(kSpellingKey).toString() == kTrue;
+    choices.highContrastKeys = settings.value(kHighContrastKey).toString() == kTrue;
     const QVariant port = settings.value(kOutputKey);
     if (port.typeId() == QMetaType::QString)
         choices.outputPort = port.toString();
@@ -80,6 +82,8 @@ QByteArray optionsText(const OptionChoices& choices)
     if (!choices.outputPort.isEmpty())
         text += "[Output]\nPort=" + iniString(choices.outputPort) + "\n\n";
     text += "[Spelling]\nByDegree=" + (choices.spellByDegree ? kTrue : kFalse).toLatin1() + '\n';
+    if (choices.highContrastKeys)
+        text += "[Keys]\nHighContrast=" + kTrue.toLatin1() + '\n';
     return text;
 }
 

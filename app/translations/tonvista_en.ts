@@ -785,4 +785,15 @@
         <translation>%1: too short to sound at this tempo</translation>
     </message>
 </context>
+<context>
+    <name>tonvista::app::HighContrastOption</name>
+    <message>
+        <source>&amp;Duidelijke toetsen</source>
+        <translation>&amp;High-contrast keys</translation>
+    </message>
+    <message>
+        <source>Verlichte toetsen in sterk afstekende kleuren, elk met een stip</source>
+        <translation>Lit keys in strongly contrasting colours, each marked with a dot</translation>
+    </message>
+</context>
 </TS>

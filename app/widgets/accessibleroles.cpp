@@ -33,10 +33,8 @@ public:
 
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<QLabel*>(widget())->text();
         if (t == QAccessible::Description)
-            return widget()->accessibleName();
+            return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };

@@ -14,7 +14,7 @@ void installAccessibleRoles();
 
 /// `widget`, a plain QWidget that is a window of its own, is a window to a screen reader.
 void markAsWindow(QWidget& widget);
-/// `label` shows errors: an alert, its text its name.
+/// `label` shows errors: an alert, its text its description.
 void markAsAlert(QLabel& label);
 /// `widget` is a notification: a screen reader says its description each time it is shown.
 void markAsNotification(QWidget& widget);

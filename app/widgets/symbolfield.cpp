@@ -111,7 +111,7 @@ void SymbolField::showError(const QString& text)
     m_error->setText(text);
     m_error->setToolTip(text);
     m_error->setVisible(!text.isEmpty());
-    QAccessibleEvent changed(m_error, QAccessible::NameChanged);
+    QAccessibleEvent changed(m_error, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }
 

@@ -345,15 +345,16 @@ def run(process, focus, texts):
 
     # Each speed button's act by its shortcut, from the formula list and from the symbol field.
     step("Each speed button's act by its shortcut, from the formula list and from the symbol field")
-    acts = [("E", CONTROL | SHIFT, "a root by its shortcut"),
-            ("2", CONTROL | SHIFT, "a black-key root by its shortcut"),
-            ("L", CONTROL | SHIFT, "flats by their shortcut"),
-            ("Up", CONTROL | SHIFT, "the next inversion by its shortcut"),
-            ("Down", CONTROL | SHIFT, "the inversion before by its shortcut"),
-            ("S", CONTROL | SHIFT, "sharps by their shortcut")]
-    for target in (formulas, symbol):
+    def acts(root):
+        return [(root, CONTROL | SHIFT, "a root by its shortcut"),
+                ("2", CONTROL, "a black-key root by its shortcut"),
+                ("L", CONTROL | SHIFT, "flats by their shortcut"),
+                ("Up", CONTROL | SHIFT, "the next inversion by its shortcut"),
+                ("Down", CONTROL | SHIFT, "the inversion before by its shortcut"),
+                ("S", CONTROL | SHIFT, "sharps by their shortcut")]
+    for target, root in ((formulas, "E"), (symbol, "G")):
         focus_on(focus, target, "main window")
-        for sym, modifiers, what in acts:
+        for sym, modifiers, what in acts(root):
             before = spoken_chord(chord_label, tones_field)
             focus.clear()
             key(sym, modifiers)
@@ -378,7 +379,7 @@ def run(process, focus, texts):
             action = obj.get_action_iface()
             if action is not None and action.get_n_actions() > 0:
                 bindings.append(action.get_key_binding(0))
-    for shortcut in ("Ctrl+Shift+C", "Ctrl+Shift+1", "Ctrl+Shift+S", "Ctrl+Shift+L", "Ctrl+Return",
+    for shortcut in ("Ctrl+Shift+C", "Ctrl+1", "Ctrl+Shift+S", "Ctrl+Shift+L", "Ctrl+Return",
                      "Ctrl+Shift+Return"):
         if not any(shortcut.split("+")[-1] in binding and "Ctrl" in binding for binding in bindings):
             fail(f"the menu names {shortcut}: {bindings}")
@@ -407,7 +408,7 @@ def run(process, focus, texts):
     wait_for(lambda: any(texts["no_root"] in text for text in focus.said()),
              "the error is said by the focused field")
     alert = wait_for(lambda: next((obj for obj in walk(window) if obj.get_role() == Atspi.Role.ALERT
-                                   and "Hx7" in (obj.get_name() or "")), None), "the error is an alert")
+                                   and "Hx7" in (obj.get_description() or "")), None), "the error is an alert")
     if alert is not None and not state(alert, Atspi.StateType.SHOWING):
         fail("the alert is shown")
 
@@ -452,10 +453,10 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     step('Stepping with the arrows while it is stopped: the focused button tells each chord')
     play = by_name(window, Atspi.Role.PUSH_BUTTON, texts["play"])
     focus_on(focus, play, "progression window")
-    for step, name in ((0, "Dm7"), (1, "G7"), (2, "Cmaj7")):
+    for index, name in ((0, "Dm7"), (1, "G7"), (2, "Cmaj7")):
         focus.clear()
         key("Right")
-        wait_for(lambda: chord_label.get_name() == name, f"step {step + 1} shows {name}")
+        wait_for(lambda: chord_label.get_name() == name, f"step {index + 1} shows {name}")
         check_chord_said(focus, chord_label, tones_field, f"stepping to {name}")
 
     # Playing: each chord told as it sounds.
@@ -483,7 +484,7 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     if said and texts["no_root"] not in said[0]:
         fail(f"the progression's error in the window's language: {said[0]!r}")
     alert = next((obj for obj in walk(window) if obj.get_role() == Atspi.Role.ALERT), None)
-    if alert is None or "Hx7" not in (alert.get_name() or ""):
+    if alert is None or "Hx7" not in (alert.get_description() or ""):
         fail("the progression's error is an alert")
 
 

@@ -137,7 +137,7 @@ TEST(SpokenChord, TheFocusedObjectDescribesEachNewChordOnce)
         << symbol.accessibleDescription().toStdString();
     QAccessibleInterface* error = QAccessible::queryAccessibleInterface(tonvista.control("Symboolfout"));
     EXPECT_EQ(error->role(), QAccessible::AlertMessage);
-    EXPECT_TRUE(error->text(QAccessible::Name).startsWith("Hx7: geen grondtoon"));
+    EXPECT_TRUE(error->text(QAccessible::Description).startsWith("Hx7: geen grondtoon"));
 
     // Leaving the field gives it its own description back.
     formulas->setFocus();
