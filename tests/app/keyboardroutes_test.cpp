@@ -7,6 +7,8 @@
 #include "app/widgets/keyboardview.h"
 #include "app/widgets/spokennote.h"
 #include "app/widgets/symbolfield.h"
+#include "dialogs/colorshape.h"
+#include "dialogs/keycolorsdialog.h"
 #include "tests/app/mainwindowdriver.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QDialog>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -155,6 +159,44 @@ TEST(SpokenChord, TheKeyboardPictureTellsItsLitKeys)
     tonvista.click("molbutton");
     tonvista.click("Disbutton");
     EXPECT_EQ(picture->accessibleDescription(), "Verlichte toetsen: Eb4, G4, Bb4");
+}
+
+} // namespace
+} // namespace tonvista::app
+
+namespace tonvista::app {
+namespace {
+
+TEST(KeyboardRoutes, TheColourSwatchesArePressedFromTheKeyboard)
+{
+    MainWindowDriver tonvista;
+    QWidget* dialog = tonvista.windows().colorform;
+    for (const char* name : {"whitebox", "blackbox"}) {
+        SCOPED_TRACE(name);
+        auto* swatch = dialog->findChild<dialogs::ColorShape*>(QLatin1String(name));
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->focusPolicy(), Qt::StrongFocus) << "a Tab stop";
+        // Space and Enter open the colour picker, as a click does; so does the press action.
+        int pickers = 0;
+        const auto press = [&](const std::function<void()>& how) {
+            testing::whenModal([&pickers](QDialog*) { ++pickers; });
+            how();
+        };
+        press([swatch] { QTest::keyClick(swatch, Qt::Key_Space); });
+        press([swatch] { QTest::keyClick(swatch, Qt::Key_Return); });
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(swatch);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        press([actions] {
+            if (actions != nullptr)
+                actions->doAction(QAccessibleActionInterface::pressAction());
+        });
+        EXPECT_EQ(pickers, 3);
+    }
+    // The preview's keys stay pictures.
+    EXPECT_EQ(dialog->findChild<QWidget*>("Shape3")->focusPolicy(), Qt::NoFocus);
 }
 
 } // namespace
