@@ -73,9 +73,11 @@ void ChordShortcuts::add(QMenu& menu, QAbstractButton* button, const QString& te
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     // The button's own press, so the entry does all that a click does.
-    connect(action, &QAction::triggered, button, [button] {
-        if (button->isEnabled())
-            button->click();
+    connect(action, &QAction::triggered, button, [this, button] {
+        if (!button->isEnabled())
+            return;
+        emit aboutToPress(button);
+        button->click();
     });
     m_actions.push_back(action);
     m_targets.push_back(button);

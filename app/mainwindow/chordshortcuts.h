@@ -46,6 +46,10 @@ public:
     /// The shortcut of each speed button, in the order of SpeedButtons.
     [[nodiscard]] static std::vector<QKeySequence> keys();
 
+signals:
+    /// An entry is about to press `button`.
+    void aboutToPress(QAbstractButton* button);
+
 private:
     void add(QMenu& menu, QAbstractButton* button, const QString& text, const QKeySequence& keys);
     void nameBlackRoots();

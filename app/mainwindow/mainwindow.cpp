@@ -132,6 +132,12 @@ void MainWindow::setUpControls()
     speed.playStruck = ui->Blockplaybutton;
     speed.playArpeggio = ui->Arpplaybutton;
     m_shortcuts = new ChordShortcuts(*menuBar(), speed);
+    // A shortcut, like a click, for a control that chooses the chord ends the finder and acts on
+    // the chord it found; the play buttons play the finder's keys.
+    connect(m_shortcuts, &ChordShortcuts::aboutToPress, this, [this](QAbstractButton* button) {
+        if (button != ui->Blockplaybutton && button != ui->Arpplaybutton)
+            m_options->finder().setActive(false);
+    });
 
     setWindowIcon(resources::programIcon());
     // The buttons' pictures are drawn ahead, while the window is made, at the size they show.

@@ -434,6 +434,7 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     window = wait_for(lambda: window_of(app, Atspi.Role.WINDOW, texts["progression"]),
                       "the progression window is a window")
     if window is None:
+        print("   the program's windows:", [(w.get_role_name(), w.get_name()) for w in children(app)])
         return
     check_names(window, "progression window")
     edit = by_name(window, Atspi.Role.TEXT, texts["chords"])
