@@ -431,7 +431,8 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
         fail("the progression entry is in the options menu")
         return
     key("Return")
-    window = wait_for(lambda: window_of(app, Atspi.Role.WINDOW, texts["progression"]),
+    # A window of its own is a frame on the accessibility bus, as the main window is.
+    window = wait_for(lambda: window_of(app, Atspi.Role.FRAME, texts["progression"]),
                       "the progression window is a window")
     if window is None:
         print("   the program's windows:", [(w.get_role_name(), w.get_name()) for w in children(app)])

@@ -21,16 +21,23 @@ using testing::MainWindowDriver;
 using testing::options;
 using testing::startFinder;
 
-TEST(FinderKeyboard, ARowOfLettersPlaysTheKeysAndTabKeepsTheChord)
+// Starts the finder on C major with the focus in the formula list, then turns the lit keys into
+// D major with the letters: A, D and G put C, E and G out; S, T and H light D, F# and A.
+QWidget* findDMajorByLetters(MainWindowDriver& tonvista)
 {
-    MainWindowDriver tonvista;
     startFinder(tonvista);
     QWidget* formulas = tonvista.control("formulebox");
     formulas->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([formulas] { return QApplication::focusWidget() == formulas; }));
-    // C major is lit: A, D and G put C, E and G out; S, T and H light D, F# and A.
+    EXPECT_TRUE(QTest::qWaitFor([formulas] { return QApplication::focusWidget() == formulas; }));
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_G, Qt::Key_S, Qt::Key_T, Qt::Key_H})
         QTest::keyClick(formulas, key);
+    return formulas;
+}
+
+TEST(FinderKeyboard, ARowOfLettersPlaysTheKeysAndTabKeepsTheChord)
+{
+    MainWindowDriver tonvista;
+    QWidget* formulas = findDMajorByLetters(tonvista);
     EXPECT_EQ(tonvista.label(), "D");
     EXPECT_EQ(tonvista.field(), "D F# A ");
     // With Shift an octave higher: the C above the picture's top B.
@@ -57,12 +64,7 @@ TEST(FinderKeyboard, ARowOfLettersPlaysTheKeysAndTabKeepsTheChord)
 TEST(FinderKeyboard, AShortcutEndsTheFinderAndActsOnTheChordFound)
 {
     MainWindowDriver tonvista;
-    startFinder(tonvista);
-    QWidget* formulas = tonvista.control("formulebox");
-    formulas->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([formulas] { return QApplication::focusWidget() == formulas; }));
-    for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_G, Qt::Key_S, Qt::Key_T, Qt::Key_H})
-        QTest::keyClick(formulas, key);
+    QWidget* formulas = findDMajorByLetters(tonvista);
     ASSERT_EQ(tonvista.label(), "D");
     QTest::keyClick(formulas, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier); // next inversion
     EXPECT_FALSE(options(tonvista).finder().isActive());
