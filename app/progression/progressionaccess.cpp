@@ -38,7 +38,12 @@ void makeAccessible(QWidget& window, Ui::ProgressionWindow& ui)
     ui.progressionEdit->setAccessibleDescription(nameOf(*ui.textLabel));
     ui.tempoBox->setAccessibleName(nameOf(*ui.tempoLabel));
     ui.meterBox->setAccessibleName(nameOf(*ui.meterLabel));
-    ui.styleBox->setAccessibleName(tr("Speelwijze"));
+    // A combo box is named by its label; this one has none on the screen.
+    auto* styleLabel = new QLabel(tr("Speelwijze:"), ui.styleBox->parentWidget());
+    styleLabel->setObjectName(QStringLiteral("styleLabel"));
+    styleLabel->hide();
+    styleLabel->setBuddy(ui.styleBox);
+    ui.styleBox->setAccessibleName(nameOf(*styleLabel));
     ui.stopButton->setToolTip(tr("Stopt het afspelen; de vensters blijven open"));
     ui.chordLabel->setAccessibleName(tr("Akkoord"));
     ui.messageLabel->setAccessibleName(tr("Melding"));

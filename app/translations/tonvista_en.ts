@@ -712,8 +712,12 @@
         <translation>Chord tones</translation>
     </message>
     <message>
-        <source>Instrument</source>
+        <source>Klank</source>
         <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Klank:</source>
+        <translation>Instrument:</translation>
     </message>
     <message>
         <source>Tonvista afsluiten</source>
@@ -746,8 +750,8 @@
         <translation>Chords</translation>
     </message>
     <message>
-        <source>Speelwijze</source>
-        <translation>Style</translation>
+        <source>Speelwijze:</source>
+        <translation>Style:</translation>
     </message>
     <message>
         <source>Stopt het afspelen; de vensters blijven open</source>

@@ -27,7 +27,7 @@ DEADLINE = 30.0  # seconds for anything the window does; a shared machine may be
 
 TEXTS = {
     "nl": {
-        "formulas": "Formule", "symbol": "Akkoordsymbool", "tones": "Akkoordtonen", "instrument": "Instrument",
+        "formulas": "Formule", "symbol": "Akkoordsymbool", "tones": "Akkoordtonen", "instrument": "Klank",
         "options": "Opties", "progression": "Akkoordenreeks", "chords": "Akkoorden", "play": "Afspelen",
         "stop": "Stoppen", "no_root": "geen grondtoon", "keyboard": "Toetsenbord", "lit": "Verlichte toetsen",
         "quit_description": "Sluit Tonvista af",
@@ -443,6 +443,7 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
         fail("the progression text by its name")
         return
     focus_on(focus, edit, "progression window")
+    key("a", CONTROL)
     type_text("Dm7 G7 | Cmaj7")
     wait_for(lambda: text_of(edit) == "Dm7 G7 | Cmaj7", "the progression is typed")
     key("Tab")
