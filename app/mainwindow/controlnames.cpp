@@ -26,14 +26,13 @@ void nameControls(QWidget& window)
     child(window, "formulebox").setAccessibleName(child<QGroupBox>(window, "GroupBox1").title());
     child<QLabel>(window, "Label1").setBuddy(&child(window, "Edit1"));
     child(window, "Edit1").setAccessibleName(tr("Akkoordtonen"));
-    // A screen reader names a combo box by its label, not by its accessible name; the instrument
-    // has none on the screen.
+    // A screen reader names a combo box by its label and then says its value; an accessible name
+    // would hide the value. The instrument has no label on the screen.
     QWidget& instruments = child(window, "Instrumentbox");
     auto* label = new QLabel(tr("Klank:"), instruments.parentWidget());
     label->setObjectName(QStringLiteral("Instrumentlabel"));
     label->hide();
     label->setBuddy(&instruments);
-    instruments.setAccessibleName(tr("Klank"));
     // "Stop" ends the program; the progression window's "Stoppen" only stops playing.
     QWidget& quit = child(window, "Closebutton");
     quit.setToolTip(tr("Tonvista afsluiten"));

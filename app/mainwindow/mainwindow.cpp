@@ -271,10 +271,8 @@ void MainWindow::speakChord()
     m_speakPending = false;
     const QString tones = ui->Edit1->text().simplified().replace(QLatin1Char(' '), QStringLiteral(", "));
     const QString chord = tones.isEmpty() ? ui->Label2->text() : ui->Label2->text() + QStringLiteral(": ") + tones;
-    if (chord == m_spokenChord || !m_activated)
-        return;
-    m_spokenChord = chord;
-    m_spokenNote->say(chord);
+    if (m_activated)
+        m_spokenNote->say(chord);
 }
 
 KeyboardView& MainWindow::keyboardPicture() { return *ui->Image1; }

@@ -147,7 +147,6 @@ private:
     bool m_scrolls = false;
     bool m_closed = false;
     bool m_speakPending = false;
-    QString m_spokenChord;
     SpokenNote* m_spokenNote = nullptr;
     ChordShortcuts* m_shortcuts = nullptr;
     // Last, so it goes first: it works on the controls above.

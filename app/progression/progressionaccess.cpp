@@ -43,7 +43,6 @@ void makeAccessible(QWidget& window, Ui::ProgressionWindow& ui)
     styleLabel->setObjectName(QStringLiteral("styleLabel"));
     styleLabel->hide();
     styleLabel->setBuddy(ui.styleBox);
-    ui.styleBox->setAccessibleName(nameOf(*styleLabel));
     ui.stopButton->setToolTip(tr("Stopt het afspelen; de vensters blijven open"));
     ui.chordLabel->setAccessibleName(tr("Akkoord"));
     ui.messageLabel->setAccessibleName(tr("Melding"));

@@ -712,10 +712,6 @@
         <translation>Chord tones</translation>
     </message>
     <message>
-        <source>Klank</source>
-        <translation>Instrument</translation>
-    </message>
-    <message>
         <source>Klank:</source>
         <translation>Instrument:</translation>
     </message>

@@ -13,6 +13,7 @@ run-atspi-walk). Every wait polls until a generous deadline; no sleep stands for
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,13 +28,13 @@ DEADLINE = 30.0  # seconds for anything the window does; a shared machine may be
 
 TEXTS = {
     "nl": {
-        "formulas": "Formule", "symbol": "Akkoordsymbool", "tones": "Akkoordtonen", "instrument": "Klank",
+        "formulas": "Formule", "symbol": "Akkoordsymbool", "tones": "Akkoordtonen",
         "options": "Opties", "progression": "Akkoordenreeks", "chords": "Akkoorden", "play": "Afspelen",
         "stop": "Stoppen", "no_root": "geen grondtoon", "keyboard": "Toetsenbord", "lit": "Verlichte toetsen",
         "quit_description": "Sluit Tonvista af",
     },
     "en": {
-        "formulas": "Formula", "symbol": "Chord symbol", "tones": "Chord tones", "instrument": "Instrument",
+        "formulas": "Formula", "symbol": "Chord symbol", "tones": "Chord tones",
         "options": "Options", "progression": "Chord progression", "chords": "Chords", "play": "Play",
         "stop": "Stop", "no_root": "no root", "keyboard": "Keyboard", "lit": "Lit keys",
         "quit_description": "Ends the program",
@@ -302,6 +303,7 @@ def main():
             process.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
             process.kill()
+        shutil.rmtree(home, ignore_errors=True)
     if failures:
         print(f"{len(failures)} failures ({language})")
         return 1
@@ -455,6 +457,10 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     # Stepping with the arrows while it is stopped: the focused button tells each chord.
     step('Stepping with the arrows while it is stopped: the focused button tells each chord')
     play = by_name(window, Atspi.Role.PUSH_BUTTON, texts["play"])
+    stop = by_name(window, Atspi.Role.PUSH_BUTTON, texts["stop"])
+    # The chord struck in the main window may still sound; the arrows step once it is stopped.
+    focus_on(focus, stop, "progression window")
+    key("space")
     focus_on(focus, play, "progression window")
     for index, name in ((0, "Dm7"), (1, "G7"), (2, "Cmaj7")):
         focus.clear()
@@ -464,11 +470,10 @@ def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
 
     # Playing: each chord told as it sounds.
     step('Playing: each chord told as it sounds')
-    key("Home")
+    focus.clear()
     key("space")
-    heard = wait_for(lambda: [t for t in focus.said() if t.startswith("Dm7") or t.startswith("G7")],
+    heard = wait_for(lambda: [t for t in focus.announcements if t.split(":")[0] in ("Dm7", "G7", "Cmaj7")],
                      "playing tells the chords as they sound", deadline=60)
-    stop = by_name(window, Atspi.Role.PUSH_BUTTON, texts["stop"])
     if stop is not None:
         stop.get_action_iface().do_action(0)
     if heard is None:
