@@ -31,13 +31,13 @@ TEXTS = {
         "formulas": "Formule", "symbol": "Akkoordsymbool", "tones": "Akkoordtonen",
         "options": "Opties", "progression": "Akkoordenreeks", "chords": "Akkoorden", "play": "Afspelen",
         "stop": "Stoppen", "no_root": "geen grondtoon", "keyboard": "Toetsenbord", "lit": "Verlichte toetsen",
-        "quit_description": "Sluit Tonvista af",
+        "quit_description": "Sluit Tonvista af", "finder": "Akkoord zoeken",
     },
     "en": {
         "formulas": "Formula", "symbol": "Chord symbol", "tones": "Chord tones",
         "options": "Options", "progression": "Chord progression", "chords": "Chords", "play": "Play",
         "stop": "Stop", "no_root": "no root", "keyboard": "Keyboard", "lit": "Lit keys",
-        "quit_description": "Ends the program",
+        "quit_description": "Ends the program", "finder": "Find chord",
     },
 }
 
@@ -414,25 +414,63 @@ def run(process, focus, texts):
     if alert is not None and not state(alert, Atspi.StateType.SHOWING):
         fail("the alert is shown")
 
+    walk_finder(window, focus, texts, formulas, chord_label, tones_field)
     walk_progression(app, window, focus, texts, chord_label, tones_field)
+
+
+def choose_option(focus, texts, entry):
+    """Opens Opties with Alt+O and takes `entry` with the arrows and Enter."""
+    key("o", ALT)
+    if not wait_for(lambda: focus.current is not None and focus.current.get_role() in
+                    (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM), "Alt+O opens the options menu"):
+        return False
+    for _ in range(20):
+        if (focus.current.get_name() or "").startswith(entry):
+            key("Return")
+            return True
+        before = focus.current
+        key("Down")
+        wait_for(lambda: focus.current != before, "the arrows move through the menu")
+    fail(f"{entry!r} is in the options menu")
+    key("Escape")
+    return False
+
+
+def walk_finder(window, focus, texts, formulas, chord_label, tones_field):
+    step("The finder from the keyboard: letters light keys, Tab keeps the chord")
+    if not choose_option(focus, texts, texts["finder"]):
+        return
+    focus_on(focus, formulas, "finder")
+    # From the chord shown, every lit key out, then D, F# and A in: S, T and H.
+    picture = next(obj for obj in walk(window) if obj.get_name() == texts["keyboard"])
+    letters = dict(zip(["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"], "awsedftgyhuj"))
+    lit = (picture.get_description() or "").split(": ", 1)[-1].split(", ")
+    for name in lit:
+        note = name.rstrip("0123456789").replace("Db", "C#").replace("Eb", "D#").replace("Gb", "F#") \
+            .replace("Ab", "G#").replace("Bb", "A#")
+        if note in letters:
+            key(letters[note], SHIFT if name.endswith("5") else 0)
+    key("s")
+    key("t")
+    wait_for(lambda: "F#" in text_of(tones_field), "the letters light D and F#")
+    focus.clear()
+    key("h")
+    if wait_for(lambda: chord_label.get_name() == "D", "the letters find D major"):
+        check_chord_said(focus, chord_label, tones_field, "a chord found by letters")
+    key("Tab")
+    pump()
+    if chord_label.get_name() != "D":
+        fail(f"Tab keeps the chord found: {chord_label.get_name()!r}")
+    # A root by its shortcut ends the finder and acts on the chord found.
+    key("G", CONTROL | SHIFT)
+    wait_for(lambda: chord_label.get_name().startswith("G"), "a root shortcut ends the finder")
 
 
 def walk_progression(app, main_window, focus, texts, chord_label, tones_field):
     # Opties, then the progression entry, from the keyboard.
     step('Opties, then the progression entry, from the keyboard')
-    key("o", ALT)
-    entry = wait_for(lambda: focus.current is not None and focus.current.get_role() == Atspi.Role.MENU_ITEM
-                     and focus.current, "Alt+O opens the options menu")
-    for _ in range(20):
-        if entry is not None and (focus.current.get_name() or "").startswith(texts["progression"]):
-            break
-        before = focus.current
-        key("Down")
-        wait_for(lambda: focus.current != before, "the arrows move through the menu")
-    else:
-        fail("the progression entry is in the options menu")
+    if not choose_option(focus, texts, texts["progression"]):
         return
-    key("Return")
     # A window of its own is a frame on the accessibility bus, as the main window is.
     window = wait_for(lambda: window_of(app, Atspi.Role.FRAME, texts["progression"]),
                       "the progression window is a window")
