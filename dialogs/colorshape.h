@@ -19,6 +19,11 @@ public:
 
     [[nodiscard]] chords::Color color() const { return m_color; }
     void setColor(chords::Color color);
+    /// Makes the shape a button the keyboard reaches too: a Tab stop named `name`, pressed by
+    /// Space or Enter, with a press action for a screen reader.
+    void makeButton(const QString& name);
+    /// What a click on it does.
+    void press() { emit mouseReleased(); }
 
 signals:
     void mouseReleased();
@@ -27,9 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     chords::Color m_color = chords::kWhite;
+    bool m_showFocus = false; // the keyboard brought the focus
 };
 
 } // namespace tonvista::dialogs

@@ -33,6 +33,8 @@ KeyColorsDialog::KeyColorsDialog(chords::ChordWorkbench& workbench, std::functio
     ui->Shape12->setColor(chords::kBlack);
     ui->Shape3->setColor(0x0000FF); // red until the first showing loads it
 
+    ui->whitebox->makeButton(ui->Label2->text());
+    ui->blackbox->makeButton(ui->Label3->text());
     connect(ui->whitebox, &ColorShape::mouseReleased, this, &KeyColorsDialog::onWhiteSwatchClicked);
     connect(ui->blackbox, &ColorShape::mouseReleased, this, &KeyColorsDialog::onBlackSwatchClicked);
     connect(ui->Shape3, &ColorShape::mouseReleased, this, &KeyColorsDialog::onLitBlackKeyClicked);

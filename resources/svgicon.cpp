@@ -3,6 +3,7 @@
 #include "resources/svgicon.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -34,6 +35,32 @@ QImage drawImage(QSvgRenderer& renderer, const QSize& pixels)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
+    return image;
+}
+
+// The colour the pictures' dark ink takes: the style's button text where it is light (a dark
+// style), so the pictures read on dark buttons as their captions do; none on a light style, where
+// they stay as drawn.
+std::optional<QColor> inkColour()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return std::nullopt;
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    return text.lightness() >= 128 ? std::optional<QColor>(text) : std::nullopt;
+}
+
+QImage inked(QImage image, const QColor& ink)
+{
+    constexpr int kDarkInk = 100; // lightness of the pictures' near-black and grey lines, and below
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) != 0 && QColor(pixel).lightness() < kDarkInk)
+                line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(pixel));
+        }
+    }
     return image;
 }
 
@@ -74,12 +101,19 @@ public:
     QPixmap pixmap(const QSize& asked, QIcon::Mode mode)
     {
         const QSize pixels = fittedSize(asked);
-        const QString key = QStringLiteral("%1x%2/%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+        const std::optional<QColor> ink = inkColour();
+        const QString key = QStringLiteral("%1x%2/%3/%4")
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode))
+                                .arg(ink ? ink->name() : QString());
         if (const auto found = m_drawn.constFind(key); found != m_drawn.cend())
             return *found;
         QImage image = m_ahead && m_ahead->asked == asked && mode == QIcon::Normal
                            ? m_ahead->drawing.get().image
                            : drawImage(renderer(), pixels);
+        if (ink)
+            image = inked(std::move(image), *ink);
         QPixmap drawn = styled(QPixmap::fromImage(std::move(image)), mode);
         m_drawn.insert(key, drawn);
         return drawn;

@@ -3,7 +3,11 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/options/progressionoption.h"
 
+#include "app/mainwindow/chordshortcuts.h"
+#include "app/mainwindow/controlnames.h"
 #include "app/settings/colorfile.h"
+#include "app/widgets/accessibleroles.h"
+#include "app/widgets/spokennote.h"
 #include "app/widgets/screenfit.h"
 #include "app/widgets/statusnote.h"
 #include "app/widgets/symbolfield.h"
@@ -57,6 +61,7 @@ MainWindow::MainWindow(ColorFileLocation colorFile, QWidget* parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_colorFile(std::move(colorFile))
 {
+    installAccessibleRoles();
     {
         const dialogs::LayoutFontsWhileBuilding fonts;
         ui->setupUi(this);
@@ -118,6 +123,23 @@ void MainWindow::setUpControls()
     ui->Instrumentbox->setCurrentIndex(0);
 
     m_symbolField = new SymbolField(*centralWidget());
+    m_spokenNote = new SpokenNote(this);
+    nameControls(*this);
+    SpeedButtons speed;
+    speed.roots = m_rootButtons;
+    speed.sharps = ui->kruisbutton;
+    speed.flats = ui->molbutton;
+    speed.invertDown = ui->leftbutton;
+    speed.invertUp = ui->rightbutton;
+    speed.playStruck = ui->Blockplaybutton;
+    speed.playArpeggio = ui->Arpplaybutton;
+    m_shortcuts = new ChordShortcuts(*menuBar(), speed);
+    // A shortcut, like a click, for a control that chooses the chord ends the finder and acts on
+    // the chord it found; the play buttons play the finder's keys.
+    connect(m_shortcuts, &ChordShortcuts::aboutToPress, this, [this](QAbstractButton* button) {
+        if (button != ui->Blockplaybutton && button != ui->Arpplaybutton)
+            m_options->finder().setActive(false);
+    });
 
     setWindowIcon(resources::programIcon());
     // The buttons' pictures are drawn ahead, while the window is made, at the size they show.
@@ -227,12 +249,32 @@ void MainWindow::showChordName(const QString& name)
 {
     ui->Label2->setText(name);
     ui->Label2->adjustSize();
+    speakChordSoon();
 }
 
 void MainWindow::showTones(const QString& tones)
 {
     ui->Edit1->setText(tones);
     ui->Edit1->setCursorPosition(0);
+    speakChordSoon();
+}
+
+// The name and the tones come one after the other, and a spelling or the finder may show theirs
+// over them at once: the chord is said once, as the window shows it in the end.
+void MainWindow::speakChordSoon()
+{
+    if (std::exchange(m_speakPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &MainWindow::speakChord, Qt::QueuedConnection);
+}
+
+void MainWindow::speakChord()
+{
+    m_speakPending = false;
+    const QString tones = ui->Edit1->text().simplified().replace(QLatin1Char(' '), QStringLiteral(", "));
+    const QString chord = tones.isEmpty() ? ui->Label2->text() : ui->Label2->text() + QStringLiteral(": ") + tones;
+    if (m_activated)
+        m_spokenNote->say(chord);
 }
 
 KeyboardView& MainWindow::keyboardPicture() { return *ui->Image1; }
@@ -311,6 +353,7 @@ void MainWindow::showNothingChosen()
 void MainWindow::showPicture()
 {
     ui->Image1->setPicture(m_canvas->image());
+    ui->Image1->describeLitKeys(m_workbench.state().litKeys, m_workbench.flatDown());
     m_options->pictureShown();
 }
 
@@ -400,8 +443,10 @@ void MainWindow::typeKey(char& key)
 void MainWindow::readSymbol()
 {
     const std::optional<chords::SymbolChord> chord = m_symbolField->read();
-    if (!chord)
+    if (!chord) {
+        m_spokenNote->alert(m_symbolField->errorText());
         return; // the chord shown stays as it was
+    }
     m_workbench.holdChord(*chord);
     showChosenControls();
     showChord();

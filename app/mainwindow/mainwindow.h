@@ -35,6 +35,8 @@ class TMidiGen;
 
 namespace tonvista::app {
 
+class ChordShortcuts;
+class SpokenNote;
 class StatusNote;
 class SymbolField;
 class ProgressionOption;
@@ -69,6 +71,10 @@ public:
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
     /// The field where a chord symbol is typed.
     [[nodiscard]] SymbolField& symbolField() { return *m_symbolField; }
+    /// The "Akkoord" menu: a shortcut for every button that never takes the focus.
+    [[nodiscard]] ChordShortcuts& shortcuts() { return *m_shortcuts; }
+    /// What the window says to a screen reader: each chord shown, each error.
+    [[nodiscard]] SpokenNote& spokenNote() { return *m_spokenNote; }
     /// The "Akkoordenreeks" entry of the "Opties" menu and its window.
     [[nodiscard]] ProgressionOption& progressionOption() { return *m_progressionOption; }
 
@@ -122,6 +128,8 @@ private:
     void showPicture();
     void drawPictureAt(qreal devicePixelRatio);
     void setUpControls();
+    void speakChordSoon();
+    void speakChord();
 
     std::unique_ptr<Ui::Form1> ui;
     ColorFileLocation m_colorFile;
@@ -149,6 +157,9 @@ private:
         QString error;
     };
     std::optional<UnreadColorFile> m_unreadColorFile;
+    bool m_speakPending = false;
+    SpokenNote* m_spokenNote = nullptr;
+    ChordShortcuts* m_shortcuts = nullptr;
     // Last, so it goes first: it works on the controls above.
     std::unique_ptr<WindowOptions> m_options;
     std::unique_ptr<ProgressionOption> m_progressionOption;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options/findermode.h"
 
+#include "app/options/pianokeys.h"
+
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
 #include "chords/theory/formulatable.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -109,7 +112,7 @@ void FinderMode::createList()
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setTextElideMode(Qt::ElideNone);
-    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->setFocusPolicy(Qt::StrongFocus); // Tab reaches the answers; the arrows go through them
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < m_answers.size())
@@ -197,6 +200,7 @@ void FinderMode::presentPicture()
                                 m_picture.devicePixelRatioF());
     chords::drawKeyboard(canvas, m_session.litKeys(), state.whiteKeyColor, state.blackKeyColor);
     m_picture.setPicture(canvas.image());
+    m_picture.describeLitKeys(m_session.litKeys(), m_workbench.flatDown());
 }
 
 int FinderMode::chosenChordAnswer() const
@@ -248,10 +252,21 @@ bool FinderMode::eventFilter(QObject* watched, QEvent* event)
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || widget->window() != m_window.clientArea().window())
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         // Enter would rebuild the chosen chord behind the finder's back.
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
+        // Moving the focus, or a modifier on its way to a shortcut, keeps the chord just found.
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control
+            || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
+            return false;
+        // Outside a text field a row of letters plays the picture's keys.
+        const bool typing = qobject_cast<const QLineEdit*>(widget) != nullptr;
+        if (const int piano = pianoKeyFor(*keyEvent); piano >= 0 && !typing) {
+            toggleKey(piano);
+            return true;
+        }
         if (isChordControl(watched))
             setActive(false);
         return false;

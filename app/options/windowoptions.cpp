@@ -14,6 +14,7 @@ WindowOptions::WindowOptions(ChordWindow& window, const chords::ChordWorkbench& 
     , m_output(m_saved, m_note)
     , m_input(m_finder, m_note)
     , m_menu(window.optionsMenu(), m_finder, m_spelling, m_output, m_input)
+    , m_highContrast(window.optionsMenu(), window.keyboardPicture(), m_saved)
 {
 }
 
@@ -37,6 +38,7 @@ void WindowOptions::useSettingsFile(const std::optional<QString>& path)
 {
     m_saved.use(path);
     m_spelling.applyKept();
+    m_highContrast.applyKept();
     (void)m_output.device(); // says at once when the kept port is not there
 }
 

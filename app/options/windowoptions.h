@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/options/findermode.h"
+#include "app/options/highcontrastoption.h"
 #include "app/options/inputoption.h"
 #include "app/options/optionsmenu.h"
 #include "app/options/outputoption.h"
@@ -55,6 +56,7 @@ public:
     [[nodiscard]] OutputOption& output() { return m_output; }
     [[nodiscard]] InputOption& input() { return m_input; }
     [[nodiscard]] OptionsMenu& menu() { return m_menu; }
+    [[nodiscard]] HighContrastOption& highContrast() { return m_highContrast; }
     /// The note the options show in the window; empty when there is none.
     [[nodiscard]] QString statusNote() const { return m_note.text(); }
 
@@ -66,6 +68,7 @@ private:
     OutputOption m_output;
     InputOption m_input;
     OptionsMenu m_menu;
+    HighContrastOption m_highContrast;
 };
 
 } // namespace tonvista::app

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progression/progressionwindow.h"
 
+#include "app/progression/progressionaccess.h"
+#include "app/progression/progressionerrortext.h"
 #include "app/widgets/chordwindow.h"
 #include "app/widgets/keyboardview.h"
 #include "app/progression/handspanel.h"
@@ -81,6 +83,7 @@ ProgressionWindow::ProgressionWindow(ChordWindow& window, midigen::TMidiGen& mid
     connect(&m_midiGen, &midigen::TMidiGen::StreamClosed, this, &ProgressionWindow::streamClosed);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
+    makeAccessible(*this, *ui);
 }
 
 ProgressionWindow::~ProgressionWindow() = default;
@@ -95,7 +98,7 @@ bool ProgressionWindow::readProgression()
         chords::readProgression(text, meter);
     if (!reading) {
         showMessage(tr("%1 (bij teken %2)")
-                        .arg(QString::fromStdString(reading.reason().message))
+                        .arg(progressionErrorText(reading.reason()))
                         .arg(reading.reason().position + 1));
         return false;
     }
@@ -198,6 +201,7 @@ void ProgressionWindow::showChord(int index)
     const chords::ChordState& state = m_workbench.state();
     chords::drawKeyboard(canvas, keys, state.whiteKeyColor, state.blackKeyColor);
     picture.setPicture(canvas.image());
+    picture.describeLitKeys(keys, chord.root.find('b') != std::string::npos);
     ui->chordLabel->setText(tr("Akkoord %1 van %2: %3")
                                 .arg(index + 1)
                                 .arg(m_voicings.size())
@@ -241,7 +245,11 @@ void ProgressionWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void ProgressionWindow::showMessage(const QString& message) { ui->messageLabel->setText(message); }
+void ProgressionWindow::showMessage(const QString& message)
+{
+    ui->messageLabel->setText(message);
+    sayMessage(*ui, message);
+}
 
 bool ProgressionWindow::saveText(const QString& path)
 {

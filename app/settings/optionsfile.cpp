@@ -22,6 +22,7 @@ namespace {
 // file saved then holds ByDegree=false whether or not the player ever chose it, so that key is
 // no choice to keep and the new default, spelling by harmony, holds for it.
 const QString kSpellingKey = QStringLiteral("Spelling/ByHarmony");
+const QString kHighContrastKey = QStringLiteral("Keys/HighContrast");
 const QString kOutputKey = QStringLiteral("Output/Port");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
@@ -73,6 +74,7 @@ OptionChoices loadOptions(const QString& path)
     const QString spelling = settings.value(kSpellingKey).toString();
     if (spelling == kTrue || spelling == kFalse)
         choices.spellByDegree = spelling == kTrue;
+    choices.highContrastKeys = settings.value(kHighContrastKey).toString() == kTrue;
     const QVariant port = settings.value(kOutputKey);
     if (port.typeId() == QMetaType::QString)
         choices.outputPort = port.toString();
@@ -85,6 +87,8 @@ QByteArray optionsText(const OptionChoices& choices)
     if (!choices.outputPort.isEmpty())
         text += "[Output]\nPort=" + iniString(choices.outputPort) + "\n\n";
     text += "[Spelling]\nByHarmony=" + (choices.spellByDegree ? kTrue : kFalse).toLatin1() + '\n';
+    if (choices.highContrastKeys)
+        text += "[Keys]\nHighContrast=" + kTrue.toLatin1() + '\n';
     return text;
 }
 

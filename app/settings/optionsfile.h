@@ -17,6 +17,8 @@ struct OptionChoices {
     /// The name of the ALSA port the play commands play on; empty for the
     /// embedded synthesizer.
     QString outputPort;
+    /// Lit keys in colours of high contrast, each marked ("Duidelijke toetsen").
+    bool highContrastKeys = false;
 
     friend bool operator==(const OptionChoices&, const OptionChoices&) = default;
 };

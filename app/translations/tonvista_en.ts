@@ -750,4 +750,138 @@
         <translation>An unknown error occurred.</translation>
     </message>
 </context>
+<context>
+    <name>tonvista::app::ChordShortcuts</name>
+    <message>
+        <source>&amp;Akkoord</source>
+        <translation>&amp;Chord</translation>
+    </message>
+    <message>
+        <source>&amp;Grondtoon</source>
+        <translation>&amp;Root</translation>
+    </message>
+    <message>
+        <source>Grondtoon</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>&amp;Kruisen</source>
+        <translation>&amp;Sharps</translation>
+    </message>
+    <message>
+        <source>&amp;Mollen</source>
+        <translation>&amp;Flats</translation>
+    </message>
+    <message>
+        <source>&amp;Vorige omkering</source>
+        <translation>&amp;Previous inversion</translation>
+    </message>
+    <message>
+        <source>V&amp;olgende omkering</source>
+        <translation>&amp;Next inversion</translation>
+    </message>
+    <message>
+        <source>Akkoord aan&amp;slaan</source>
+        <translation>S&amp;trike the chord</translation>
+    </message>
+    <message>
+        <source>A&amp;rpeggio spelen</source>
+        <translation>Play an &amp;arpeggio</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ControlNames</name>
+    <message>
+        <source>Akkoordtonen</source>
+        <translation>Chord tones</translation>
+    </message>
+    <message>
+        <source>Klank:</source>
+        <translation>Instrument:</translation>
+    </message>
+    <message>
+        <source>Tonvista afsluiten</source>
+        <translation>Quit Tonvista</translation>
+    </message>
+    <message>
+        <source>Sluit Tonvista af</source>
+        <translation>Ends the program</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::KeyboardView</name>
+    <message>
+        <source>Toetsenbord</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Geen toetsen verlicht</source>
+        <translation>No keys lit</translation>
+    </message>
+    <message>
+        <source>Verlichte toetsen: %1</source>
+        <translation>Lit keys: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ProgressionAccess</name>
+    <message>
+        <source>Akkoorden</source>
+        <translation>Chords</translation>
+    </message>
+    <message>
+        <source>Speelwijze:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Stopt het afspelen; de vensters blijven open</source>
+        <translation>Stops playing; the windows stay open</translation>
+    </message>
+    <message>
+        <source>Akkoord</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::ProgressionErrorText</name>
+    <message>
+        <source>geen akkoordsymbool in de reeks</source>
+        <translation>no chord symbol in the progression</translation>
+    </message>
+    <message>
+        <source>%: geen akkoord ervoor om aan te houden</source>
+        <translation>%: no chord before it to hold</translation>
+    </message>
+    <message>
+        <source>%1: een reeks heeft hoogstens %2 akkoorden</source>
+        <translation>%1: a progression holds at most %2 chords</translation>
+    </message>
+    <message>
+        <source>de reeks duurt langer dan een dag</source>
+        <translation>the progression is longer than a day</translation>
+    </message>
+    <message>
+        <source>een lege maat: % houdt het akkoord ervoor aan, N.C. is een rust</source>
+        <translation>an empty bar: % holds the chord before, N.C. is a rest</translation>
+    </message>
+    <message>
+        <source>%1: te kort om in dit tempo te klinken</source>
+        <translation>%1: too short to sound at this tempo</translation>
+    </message>
+</context>
+<context>
+    <name>tonvista::app::HighContrastOption</name>
+    <message>
+        <source>&amp;Duidelijke toetsen</source>
+        <translation>&amp;High-contrast keys</translation>
+    </message>
+    <message>
+        <source>Verlichte toetsen in sterk afstekende kleuren, elk met een stip</source>
+        <translation>Lit keys in strongly contrasting colours, each marked with a dot</translation>
+    </message>
+</context>
 </TS>

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/formulabox.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tonvista::app {
 
@@ -31,8 +34,12 @@ int FormulaBox::selectedRow() const
 void FormulaBox::selectRow(int row)
 {
     m_selectingFromCode = true;
-    if (row >= 0 && row < count()) {
+    if (row >= 0 && row < count() && hasFocus()) {
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    } else if (row >= 0 && row < count()) {
+        selectionModel()->select(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        scrollTo(model()->index(row, 0));
     } else {
         clearSelection();
         setCurrentRow(-1, QItemSelectionModel::NoUpdate);
@@ -84,6 +91,54 @@ void FormulaBox::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
     updateGrid();
+}
+
+void FormulaBox::focusInEvent(QFocusEvent* event)
+{
+    // The arrow keys go on from the chosen formula.
+    const int row = selectedRow();
+    if (row >= 0 && currentRow() != row) {
+        m_selectingFromCode = true;
+        setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        m_selectingFromCode = false;
+    }
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason)
+        m_showFocus = true;
+    QListWidget::focusInEvent(event);
+}
+
+void FormulaBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    // A popup menu or another window takes the focus for a while; the list keeps its item.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    m_showFocus = false;
+    m_selectingFromCode = true;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_selectingFromCode = false;
+    viewport()->update();
+}
+
+void FormulaBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_showFocus) {
+        m_showFocus = true;
+        viewport()->update();
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FormulaBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!m_showFocus || !hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
 }
 
 void FormulaBox::updateGrid()

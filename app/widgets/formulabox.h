@@ -9,7 +9,9 @@ namespace tonvista::app {
 /// The formula list: items flow top to bottom into six columns. The user's
 /// choice, by mouse or keyboard, is reported by `formulaChosen`; a selection
 /// made from code is not. A selection, once made, cannot be cleared by the
-/// user, and only the left mouse button chooses.
+/// user, and only the left mouse button chooses. While it has not the focus no item is current, so
+/// only the focused control reports the focus to a screen reader; reached or used from the keyboard
+/// it shows a focus frame.
 class FormulaBox : public QListWidget {
     Q_OBJECT
 
@@ -36,12 +38,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateGrid();
 
     bool m_selectingFromCode = false;
     bool m_changedSincePress = false;
+    bool m_showFocus = false; // once the keyboard brought the focus or used it
 };
 
 } // namespace tonvista::app

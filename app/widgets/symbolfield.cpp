@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/symbolfield.h"
 
+#include "app/widgets/accessibleroles.h"
 #include "dialogs/layoutfonts.h"
+
+#include <QAccessible>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +85,7 @@ SymbolField::SymbolField(QWidget& area)
     m_error->setWordWrap(true);
     m_error->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_error->setAccessibleName(tr("Fout in het akkoordsymbool"));
+    markAsAlert(*m_error);
     m_error->hide();
 
     // The error speaks of the text it was given; a change to the text makes it stale.
@@ -111,6 +115,8 @@ void SymbolField::showError(const QString& text)
     m_error->setText(text);
     m_error->setToolTip(text);
     m_error->setVisible(!text.isEmpty());
+    QAccessibleEvent changed(m_error, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace tonvista::app

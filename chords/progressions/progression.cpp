@@ -19,9 +19,10 @@ struct Token {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-utils::Failure<ProgressionError> failure(std::size_t position, std::string message)
+utils::Failure<ProgressionError> failure(std::size_t position, std::string message, ProgressionProblem problem,
+                                         std::string_view symbol = {}, const SymbolError& symbolError = {})
 {
-    return {ProgressionError{position, std::move(message)}};
+    return {ProgressionError{position, std::move(message), problem, std::string(symbol), symbolError}};
 }
 
 // The symbols of each bar, in order. Two bar lines side by side are one double bar line, and a bar
@@ -59,7 +60,8 @@ utils::Result<std::vector<std::vector<Token>>, ProgressionError> splitBars(std::
         bars.pop_back();
     // Bar lines with no symbol at all are no progression, which is the error to name then.
     if (!bars.empty() && emptyBarAt != std::string_view::npos)
-        return failure(emptyBarAt, "an empty bar: % holds the chord before, N.C. is a rest");
+        return failure(emptyBarAt, "an empty bar: % holds the chord before, N.C. is a rest",
+                       ProgressionProblem::EmptyBar);
     return bars;
 }
 
@@ -86,7 +88,7 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
         return utils::Failure{split.reason()};
     std::vector<std::vector<Token>> bars = std::move(split).value();
     if (bars.empty())
-        return failure(0, "no chord symbol in the progression");
+        return failure(0, "no chord symbol in the progression", ProgressionProblem::NoChord);
     const bool barLines = text.find('|') != std::string_view::npos;
     if (!barLines) {
         std::vector<std::vector<Token>> single;
@@ -117,17 +119,19 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
                 || (!resting && !progression.chords.empty() && progression.chords.back().symbol == token.text);
             if (hold) {
                 if (progression.chords.empty())
-                    return failure(token.position, "%: no chord before it to hold");
+                    return failure(token.position, "%: no chord before it to hold", ProgressionProblem::NothingToHold);
                 progression.chords.back().beats += share;
                 continue;
             }
             if (progression.chords.size() == kMaxProgressionChords)
                 return failure(token.position, std::string(token.text) + ": a progression holds at most "
-                                                   + std::to_string(kMaxProgressionChords) + " chords");
+                                                   + std::to_string(kMaxProgressionChords) + " chords",
+                               ProgressionProblem::TooManyChords, token.text);
             utils::Result<SymbolChord, SymbolError> reading = readChordSymbol(token.text);
             if (!reading) {
                 const SymbolError& error = reading.reason();
-                return failure(token.position + error.position, describeSymbolError(token.text, error));
+                return failure(token.position + error.position, describeSymbolError(token.text, error),
+                               ProgressionProblem::UnreadableSymbol, token.text, error);
             }
             progression.chords.push_back(
                 {std::string(token.text), token.position, std::move(reading).value(), start, share, 0, 0});
@@ -135,13 +139,13 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
         }
         barStart += meter.beatsPerBar;
         if (barStart * kTicksPerMinute / meter.tempo > kMaxTicks)
-            return failure(bar.front().position, "the progression is longer than a day");
+            return failure(bar.front().position, "the progression is longer than a day", ProgressionProblem::TooLong);
     }
 
     // Each chord lasts until the next one or a rest starts, so no sum of shares can leave a gap.
     std::vector<ProgressionChord>& chords = progression.chords;
     if (chords.empty())
-        return failure(0, "no chord symbol in the progression");
+        return failure(0, "no chord symbol in the progression", ProgressionProblem::NoChord);
     for (std::size_t i = 0; i < chords.size(); ++i) {
         double end = i + 1 < chords.size() ? chords[i + 1].start : barStart;
         const auto rest = std::upper_bound(rests.begin(), rests.end(), chords[i].start);
@@ -151,7 +155,8 @@ utils::Result<Progression, ProgressionError> readProgression(std::string_view te
         chords[i].startTick = toTicks(chords[i].start, meter);
         chords[i].ticks = toTicks(end, meter) - chords[i].startTick;
         if (chords[i].ticks < 1)
-            return failure(chords[i].position, chords[i].symbol + ": too short to sound at this tempo");
+            return failure(chords[i].position, chords[i].symbol + ": too short to sound at this tempo",
+                           ProgressionProblem::TooShort, chords[i].symbol);
     }
     return progression;
 }

@@ -44,9 +44,15 @@ struct Progression {
 };
 
 /// Where and why a progression could not be read; the message names the symbol.
+/// What kind of fault a progression has, for a reader to word it in its own language.
+enum class ProgressionProblem { NoChord, EmptyBar, NothingToHold, TooManyChords, UnreadableSymbol, TooLong, TooShort };
+
 struct ProgressionError {
     std::size_t position = 0;
-    std::string message;
+    std::string message; ///< in English
+    ProgressionProblem problem = ProgressionProblem::NoChord;
+    std::string symbol;       ///< the symbol at fault, where one is
+    SymbolError symbolError{}; ///< why it cannot be read, for UnreadableSymbol
 };
 
 /// Whether the meter and tempo lie in the accepted ranges: 1..32 beats of a whole, half,

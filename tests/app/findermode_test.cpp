@@ -47,7 +47,7 @@ TEST(FinderMode, TheOptionsMenuGetsItsEntriesWhenFirstOpened)
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Akkoordkleuren", "Akkoord zoeken", "Spelling volgens de harmonieleer",
+    EXPECT_EQ(texts, QStringList({"Akkoordkleuren", "&Duidelijke toetsen", "Akkoord zoeken", "Spelling volgens de harmonieleer",
                                   "MIDI-uitvoer", "MIDI-invoer", "Akkoordenreeks..."}));
     EXPECT_TRUE(tonvista.control<QAction>("Akkoordzoeken1")->isCheckable());
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());

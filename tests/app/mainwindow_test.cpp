@@ -134,8 +134,9 @@ TEST(MainWindow, OffersTheColourCommandInTheOptionsMenu)
 {
     MainWindowDriver tonvista;
     const QList<QAction*> menus = tonvista.form().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
+    ASSERT_EQ(menus.size(), 2) << "Opties, then the menu of the chord's shortcuts";
     EXPECT_EQ(menus[0]->text(), "&Opties");
+    EXPECT_EQ(menus[1]->text(), "&Akkoord");
     ASSERT_NE(menus[0]->menu(), nullptr);
     const QList<QAction*> commands = menus[0]->menu()->actions();
     ASSERT_EQ(commands.size(), 1);

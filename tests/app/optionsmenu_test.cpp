@@ -173,7 +173,7 @@ TEST_F(OutputChoice, ListsTheEmbeddedSynthesizerAndEveryPortAndKeepsTheChoice)
     EXPECT_TRUE(entry(menu, "Virtual port 1")->isChecked());
     EXPECT_FALSE(entry(menu, "Ingebouwde synthesizer")->isChecked());
     menu->hide();
-    EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{true, "Virtual port 1"}));
+    EXPECT_EQ(loadOptions(optionsPath(tonvista)), (OptionChoices{true, "Virtual port 1", false}));
     EXPECT_TRUE(tonvista.colorFile().isNull());
     tonvista.form().close();
     EXPECT_EQ(tonvista.colorFile(), testing::kDefaultColorFile); // the colour file as it always was

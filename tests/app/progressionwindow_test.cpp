@@ -363,6 +363,36 @@ TEST_F(ProgressionWindowTest, ExportsWhatTheToolWritesForTheSameTextAndOptions)
     EXPECT_EQ(window.findChild<HandsKeyboard*>("handsKeyboard")->hands(), window.hands()[1]);
 }
 
+// Why a progression cannot play, in the window's language, for each kind of fault.
+TEST_F(ProgressionWindowTest, SaysWhatIsWrongInItsOwnLanguage)
+{
+    struct Case {
+        const char* text;
+        int tempo;
+        const char* dutch;
+        const char* english;
+    } const cases[] = {
+        {"C | Hx7", 90, "Hx7: geen grondtoon A tot G bij Hx7 (bij teken 5)", "Hx7: no root A to G at Hx7 (at character 5)"},
+        {"% C", 90, "%: geen akkoord ervoor om aan te houden (bij teken 1)", "%: no chord before it to hold (at character 1)"},
+        {" | ", 90, "geen akkoordsymbool in de reeks (bij teken 1)", "no chord symbol in the progression (at character 1)"},
+        {"C | | G", 90, "een lege maat: % houdt het akkoord ervoor aan, N.C. is een rust (bij teken 3)",
+         "an empty bar: % holds the chord before, N.C. is a rest (at character 3)"},
+    };
+    for (const bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            MainWindowDriver tonvista;
+            ProgressionWindow& window = open(tonvista, c.text, c.tempo);
+            EXPECT_FALSE(window.readProgression());
+            EXPECT_EQ(window.findChild<QLabel*>("messageLabel")->text(), english ? c.english : c.dutch);
+        }
+    }
+    removeInterfaceTranslation();
+}
+
 TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
 {
     ASSERT_TRUE(installInterfaceTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)));

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resources.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPalette>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,47 @@ TEST(Pictures, DisabledOnesLookAsTheStyleDrawsDisabledIcons)
     const QImage disabled = picture.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
     EXPECT_EQ(disabled.size(), normal.size());
     EXPECT_NE(disabled, normal);
+}
+
+} // namespace
+} // namespace tonvista::resources
+
+namespace tonvista::resources {
+namespace {
+
+// The darkest pixel of a drawn picture: its ink.
+QColor inkOf(const QImage& image)
+{
+    QColor ink = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() == 255 && pixel.lightness() < ink.lightness())
+                ink = pixel;
+    return ink;
+}
+
+TEST(Pictures, TheInkFollowsTheButtonTextOfADarkStyleAndStaysOnALightOne)
+{
+    const QPalette light = QApplication::palette();
+    const QImage asDrawn = icon(u"sharp").pixmap(QSize(40, 40)).toImage();
+    EXPECT_LT(inkOf(asDrawn).lightness(), 40) << "near-black on a light style";
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    for (const char16_t* name : {u"sharp", u"flat", u"blockchord", u"arpeggio"}) {
+        const QImage drawn = icon(name).pixmap(QSize(40, 40)).toImage();
+        // The lightest opaque pixel is the ink now: the button text, 11:1 against the button.
+        QColor brightest = Qt::black;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QColor pixel = drawn.pixelColor(x, y); pixel.alpha() == 255 && pixel.lightness() > brightest.lightness())
+                    brightest = pixel;
+        EXPECT_EQ(brightest, QColor(0xee, 0xee, 0xee)) << QString::fromUtf16(name).toStdString();
+    }
+    QApplication::setPalette(light);
+    EXPECT_EQ(icon(u"sharp").pixmap(QSize(40, 40)).toImage(), asDrawn) << "as drawn again on the light style";
 }
 
 } // namespace

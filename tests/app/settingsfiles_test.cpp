@@ -141,7 +141,7 @@ TEST(OptionsFile, PortNamesReadBackAsWritten)
                                 QStringLiteral("[Output]\nPort=x")}) {
         SCOPED_TRACE(port.toStdString());
         ASSERT_EQ(saveOptions(path, {true, port}), QString());
-        EXPECT_EQ(loadOptions(path), (OptionChoices{true, port}));
+        EXPECT_EQ(loadOptions(path), (OptionChoices{true, port, false}));
         EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Output/Port")).toString(), port);
     }
 }

@@ -68,12 +68,12 @@ TEST(WindowAccess, TheIconButtonsHaveNamesAndTooltips)
         const char* tip;
     };
     for (const Button& button : {
-             Button{"Blockplaybutton", "Akkoord aanslaan", "Akkoord aanslaan: alle toetsen tegelijk"},
-             Button{"Arpplaybutton", "Arpeggio spelen", "Arpeggio spelen: de toetsen na elkaar, van laag naar hoog"},
-             Button{"leftbutton", "Vorige omkering", "Vorige omkering: de hoogste toon gaat naar onder"},
-             Button{"rightbutton", "Volgende omkering", "Volgende omkering: de laagste toon gaat naar boven"},
-             Button{"kruisbutton", "Kruisen", "Zwarte toetsen met kruisen: C#, D#, F#, G#, A#"},
-             Button{"molbutton", "Mollen", "Zwarte toetsen met mollen: Db, Eb, Gb, Ab, Bb"},
+             Button{"Blockplaybutton", "Akkoord aanslaan", "Akkoord aanslaan: alle toetsen tegelijk (Ctrl+Return)"},
+             Button{"Arpplaybutton", "Arpeggio spelen", "Arpeggio spelen: de toetsen na elkaar, van laag naar hoog (Ctrl+Shift+Return)"},
+             Button{"leftbutton", "Vorige omkering", "Vorige omkering: de hoogste toon gaat naar onder (Ctrl+Shift+Down)"},
+             Button{"rightbutton", "Volgende omkering", "Volgende omkering: de laagste toon gaat naar boven (Ctrl+Shift+Up)"},
+             Button{"kruisbutton", "Kruisen", "Zwarte toetsen met kruisen: C#, D#, F#, G#, A# (Ctrl+Shift+S)"},
+             Button{"molbutton", "Mollen", "Zwarte toetsen met mollen: Db, Eb, Gb, Ab, Bb (Ctrl+Shift+L)"},
          }) {
         SCOPED_TRACE(button.name);
         auto* widget = tonvista.control<QAbstractButton>(button.name);
