@@ -247,6 +247,9 @@ void MainWindow::readControls()
 
 void MainWindow::showChordName(const QString& name)
 {
+    // A symbol's error is about the chord it did not make; a chord shown since, by any route,
+    // leaves it behind (and the long names of the finder need its place).
+    m_symbolField->clearError();
     ui->Label2->setText(name);
     ui->Label2->adjustSize();
     speakChordSoon();

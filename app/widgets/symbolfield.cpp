@@ -110,6 +110,12 @@ std::optional<chords::SymbolChord> SymbolField::read()
 
 QString SymbolField::errorText() const { return m_error->text(); }
 
+void SymbolField::clearError()
+{
+    if (!m_error->text().isEmpty())
+        showError({});
+}
+
 void SymbolField::showError(const QString& text)
 {
     m_error->setText(text);

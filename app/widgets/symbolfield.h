@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool hasFocus() const;
     /// The chord of the symbol typed, or nothing, its error then shown beside the field.
     [[nodiscard]] std::optional<chords::SymbolChord> read();
+    /// Empties the error place: the chord shown is no longer the one the error was about.
+    void clearError();
     /// What the error place says; empty while there is no error.
     [[nodiscard]] QString errorText() const;
 

@@ -150,6 +150,13 @@ TEST(SymbolField, ShowsWhyASymbolCannotBeReadAndKeepsTheChord)
     EXPECT_TRUE(errorShown(tonvista).isEmpty());
     EXPECT_EQ(tonvista.label(), "Dm/C");
     EXPECT_EQ(tonvista.tones(), "C D F A");
+
+    // A chord chosen by the buttons since is not the one the error was about.
+    enterSymbol(tonvista, "C07");
+    EXPECT_FALSE(errorShown(tonvista).isEmpty());
+    tonvista.click("GButton");
+    EXPECT_TRUE(errorShown(tonvista).isEmpty());
+    EXPECT_TRUE(tonvista.label().startsWith('G')) << tonvista.label().toStdString();
 }
 
 TEST(SymbolField, EnterElsewhereStillBuildsTheChosenFormula)
