@@ -81,14 +81,14 @@ void OptionsMenu::buildMenu()
     m_options.setToolTipsVisible(true);
     m_options.addSeparator();
 
-    m_finderAction = m_options.addAction(tr("Akkoord zoeken"));
+    m_finderAction = m_options.addAction(tr("Akkoord &zoeken"));
     m_finderAction->setObjectName(QStringLiteral("Akkoordzoeken1"));
     m_finderAction->setCheckable(true);
     m_finderAction->setChecked(m_finder.isActive());
     connect(m_finderAction, &QAction::toggled, &m_finder, &FinderMode::setActive);
     connect(&m_finder, &FinderMode::activeChanged, m_finderAction, &QAction::setChecked);
 
-    m_spellingAction = m_options.addAction(tr("Spelling volgens de harmonieleer"));
+    m_spellingAction = m_options.addAction(tr("&Spelling volgens de harmonieleer"));
     m_spellingAction->setObjectName(QStringLiteral("Harmonieleer1"));
     m_spellingAction->setCheckable(true);
     m_spellingAction->setChecked(m_spelling.isOn());
@@ -96,13 +96,13 @@ void OptionsMenu::buildMenu()
     connect(&m_spelling, &SpellingOption::changed, m_spellingAction, &QAction::setChecked);
 
     m_options.addSeparator();
-    m_outputMenu = m_options.addMenu(tr("MIDI-uitvoer"));
+    m_outputMenu = m_options.addMenu(tr("MIDI-&uitvoer"));
     m_outputMenu->setObjectName(QStringLiteral("MIDIuitvoer1"));
     m_outputMenu->setToolTipsVisible(true);
     connect(m_outputMenu, &QMenu::aboutToShow, this,
             [this] { m_output.fillMenu(*m_outputMenu, freshGroup(*m_outputMenu)); });
 
-    m_inputMenu = m_options.addMenu(tr("MIDI-invoer"));
+    m_inputMenu = m_options.addMenu(tr("MIDI-&invoer"));
     m_inputMenu->setObjectName(QStringLiteral("MIDIinvoer1"));
     showInputState();
     connect(m_inputMenu, &QMenu::aboutToShow, this,

@@ -33,7 +33,7 @@ QAction* ProgressionOption::action()
     if (m_action == nullptr) {
         QMenu& menu = m_window.optionsMenu();
         menu.addSeparator();
-        m_action = menu.addAction(tr("Akkoordenreeks..."));
+        m_action = menu.addAction(tr("Akkoorden&reeks..."));
         m_action->setObjectName(QStringLiteral("Akkoordenreeks1"));
         connect(m_action, &QAction::triggered, this, &ProgressionOption::showWindow);
     }

@@ -84,8 +84,8 @@
         <translation>Play</translation>
     </message>
     <message>
-        <source>Akkoordkleuren</source>
-        <translation>Chord colours</translation>
+        <source>Akkoord&amp;kleuren</source>
+        <translation>Chord &amp;colours</translation>
     </message>
     <message>
         <source>Vorige omkering: de hoogste toon gaat naar onder</source>
@@ -441,20 +441,20 @@
 <context>
     <name>tonvista::app::OptionsMenu</name>
     <message>
-        <source>Akkoord zoeken</source>
-        <translation>Find chord</translation>
+        <source>Akkoord &amp;zoeken</source>
+        <translation>&amp;Find chord</translation>
     </message>
     <message>
-        <source>Spelling volgens de harmonieleer</source>
-        <translation>Spell by harmony</translation>
+        <source>&amp;Spelling volgens de harmonieleer</source>
+        <translation>&amp;Spell by harmony</translation>
     </message>
     <message>
-        <source>MIDI-uitvoer</source>
-        <translation>MIDI output</translation>
+        <source>MIDI-&amp;uitvoer</source>
+        <translation>MIDI &amp;output</translation>
     </message>
     <message>
-        <source>MIDI-invoer</source>
-        <translation>MIDI input</translation>
+        <source>MIDI-&amp;invoer</source>
+        <translation>MIDI &amp;input</translation>
     </message>
     <message>
         <source>MIDI-invoer is hier niet mogelijk: de ALSA-sequencer van het systeem (/dev/snd/seq) is niet te openen.</source>
@@ -475,8 +475,8 @@
 <context>
     <name>tonvista::app::ProgressionOption</name>
     <message>
-        <source>Akkoordenreeks...</source>
-        <translation>Chord progression...</translation>
+        <source>Akkoorden&amp;reeks...</source>
+        <translation>Chord &amp;progression...</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@ TEST(FinderMode, TheOptionsMenuGetsItsEntriesWhenFirstOpened)
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Akkoordkleuren", "&Duidelijke toetsen", "Akkoord zoeken", "Spelling volgens de harmonieleer",
-                                  "MIDI-uitvoer", "MIDI-invoer", "Akkoordenreeks..."}));
+    EXPECT_EQ(texts, QStringList({"Akkoord&kleuren", "&Duidelijke toetsen", "Akkoord &zoeken", "&Spelling volgens de harmonieleer",
+                                  "MIDI-&uitvoer", "MIDI-&invoer", "Akkoorden&reeks..."}));
     EXPECT_TRUE(tonvista.control<QAction>("Akkoordzoeken1")->isCheckable());
     EXPECT_FALSE(tonvista.control<QAction>("Akkoordzoeken1")->isChecked());
     EXPECT_TRUE(tonvista.control<QAction>("Harmonieleer1")->isChecked()); // spelled by harmony

@@ -127,9 +127,9 @@ TEST_F(EnglishInterface, TranslatesEveryTextOfBothWindowsAndTheInfoBox)
                                Shown{"Form1.GroupBox1", "Formula"},
                                Shown{"Form1.GroupBox2", "Play"},
                                Shown{"Form1.Opties1", "&Options"},
-                               Shown{"Form1.Opties1/0", "Chord colours"},
-                               Shown{"Form1.Opties1/2", "Find chord"},
-                               Shown{"Form1.MIDIuitvoer1", "MIDI output"},
+                               Shown{"Form1.Opties1/0", "Chord &colours"},
+                               Shown{"Form1.Opties1/2", "&Find chord"},
+                               Shown{"Form1.MIDIuitvoer1", "MIDI &output"},
                                Shown{"Infoform.Label2", "by the Tonvista team"},
                                Shown{"Infoform.Button1", "OK"},
                                Shown{"colorform.title", "Chord colours"},
@@ -176,7 +176,7 @@ TEST_F(EnglishInterface, TheCLocaleKeepsTheDutchTexts)
     const QMap<QString, QString> texts = shownTexts(tonvista);
     EXPECT_EQ(texts.value("Form1.Label1"), "Akkoordtonen:");
     EXPECT_EQ(texts.value("Form1.Closebutton"), "Stop");
-    EXPECT_EQ(texts.value("Form1.Opties1/2"), "Akkoord zoeken");
+    EXPECT_EQ(texts.value("Form1.Opties1/2"), "Akkoord &zoeken");
     EXPECT_EQ(texts.value("Infoform.Label2"), "door het Tonvista-team");
     EXPECT_EQ(texts.value("colorform.okbutton"), "Toepassen");
 }

@@ -141,7 +141,7 @@ TEST(MainWindow, OffersTheColourCommandInTheOptionsMenu)
     const QList<QAction*> commands = menus[0]->menu()->actions();
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0]->objectName(), "Akkoordkleuren1");
-    EXPECT_EQ(commands[0]->text(), "Akkoordkleuren");
+    EXPECT_EQ(commands[0]->text(), "Akkoord&kleuren");
     EXPECT_FALSE(commands[0]->icon().isNull());
 }
 

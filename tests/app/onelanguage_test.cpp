@@ -251,7 +251,7 @@ TEST_F(OneLanguage, TheEnglishInterfaceIsEnglishThroughout)
     EXPECT_GT(texts.size(), 60);
     EXPECT_EQ(ofTheOtherLanguage(texts, kDutchWords), QStringList());
     EXPECT_TRUE(texts.contains("QColorDialog.title: Select Colour")) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts.contains("Opties1/: Spell by harmony"));
+    EXPECT_TRUE(texts.contains("Opties1/: &Spell by harmony"));
     EXPECT_TRUE(texts.contains("finder.omitted: G13 (no 5, 11)"));
     const QString start = texts.filter("errorbox.start: ").value(0);
     EXPECT_TRUE(start.contains("is not a whole number") && start.contains("Default colours")) << start.toStdString();

@@ -95,8 +95,8 @@ TEST_F(ProgressionWindowTest, OpensBesideTheMainWindowWhoseControlsKeepWorking)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.windowTitle(), "Akkoordenreeks");
-    EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Akkoordenreeks...");
-    EXPECT_EQ(tonvista.form().optionsMenu().actions().last()->text(), "Akkoordenreeks...");
+    EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Akkoorden&reeks...");
+    EXPECT_EQ(tonvista.form().optionsMenu().actions().last()->text(), "Akkoorden&reeks...");
     tonvista.click("DButton");
     EXPECT_EQ(tonvista.label(), "D");
     EXPECT_EQ(tonvista.litKeys(), (std::vector<int>{2, 6, 9}));
@@ -400,7 +400,7 @@ TEST_F(ProgressionWindowTest, SpeaksEnglishOnAnEnglishSystem)
         MainWindowDriver tonvista;
         ProgressionWindow& window = open(tonvista, "C", 90);
         EXPECT_EQ(window.windowTitle(), "Chord progression");
-        EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Chord progression...");
+        EXPECT_EQ(tonvista.form().progressionOption().action()->text(), "Chord &progression...");
         EXPECT_EQ(window.findChild<QPushButton*>("playButton")->text(), "Play");
         EXPECT_EQ(window.findChild<QComboBox*>("styleBox")->itemText(2), "Root position");
         EXPECT_EQ(window.findChild<QComboBox*>("voicingBox")->itemText(3), "Rootless");
