@@ -255,8 +255,12 @@ private:
     [[nodiscard]] bool upperAlterationAhead() const
     {
         std::string_view ahead = rest();
-        if (ahead.starts_with("("))
+        if (ahead.starts_with("(")) {
+            // Spaces may stand inside the parentheses: "Cmaj( #11)" as "Cmaj(#11)".
             ahead.remove_prefix(1);
+            while (ahead.starts_with(' '))
+                ahead.remove_prefix(1);
+        }
         for (std::string_view sign : std::array<std::string_view, 6>{"#", "b", "+", "-", kSharpSign, kFlatSign})
             if (ahead.starts_with(sign)) {
                 ahead.remove_prefix(sign.size());

@@ -191,6 +191,7 @@ TEST(ChordSymbol, ReadsEachSymbolAsLeadSheetsMeanIt)
         {"Cdom9", "C9", "0 2 4 7 10", "C", "C E G Bb D"},
         {"Cmaj#11", "Cmaj7#11", "0 4 6 7 11", "C", "C E G B F#"},
         {"CΔ#11", "Cmaj7#11", "0 4 6 7 11", "C", "C E G B F#"},
+        {"CMA( b9+)", "Cma(b9+)", "0 1 4 8 11", "C", "C E G# B Db"}, // the space changes nothing
         {"C+add#9b9", "C+add#9b9", "0 1 3 4 8", "C", "C E G# Db D#"},
         {"C13sus", "C13sus4", "0 2 5 7 9 10", "C", "C F G Bb D A"},
         {"C11sus4", "C11", "0 2 5 7 10", "C", "C G Bb D F"},
