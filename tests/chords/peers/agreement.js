@@ -14,8 +14,17 @@
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { Chord, ChordType, Note } = require('tonal');
-const { chordParserFactory } = require('chord-symbol/lib/chord-symbol.js');
+// The two libraries, or a skip (77) where install-peers could not install them (but in CI).
+function peers() {
+    try {
+        return [require('tonal'), require('chord-symbol/lib/chord-symbol.js')];
+    } catch (error) {
+        if (process.env.CI === 'true') throw error;
+        console.error(`agreement: tonal and chord-symbol are not installed (${error.code}); skipped`);
+        process.exit(77);
+    }
+}
+const [{ Chord, ChordType, Note }, { chordParserFactory }] = peers();
 
 const parseChordSymbol = chordParserFactory();
 
