@@ -28,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const chords::Progression& progression = reading.value();
     require(!progression.chords.empty(), "a progression has a chord");
+    std::size_t lastBar = 0;
+    for (const chords::ProgressionSection& section : progression.sections) {
+        require(!section.label.empty() && section.bar >= lastBar, "sections have names and come in the order they play");
+        require(section.start == static_cast<double>(section.bar) * progression.meter.beatsPerBar, "a section starts its bar");
+        lastBar = section.bar;
+    }
     std::vector<chords::SymbolChord> symbols;
     int end = 0;
     for (const chords::ProgressionChord& chord : progression.chords) {

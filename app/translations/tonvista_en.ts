@@ -853,8 +853,40 @@
         <translation>no chord symbol in the progression</translation>
     </message>
     <message>
-        <source>%: geen akkoord ervoor om aan te houden</source>
-        <translation>%: no chord before it to hold</translation>
+        <source>%1: geen akkoord ervoor om aan te houden</source>
+        <translation>%1: no chord before it to hold</translation>
+    </message>
+    <message>
+        <source>%1: meer tellen dan de maat heeft</source>
+        <translation>%1: more beats than the bar holds</translation>
+    </message>
+    <message>
+        <source>|: binnen een herhaling: herhalingen nesten niet</source>
+        <translation>|: inside a repeat: repeats do not nest</translation>
+    </message>
+    <message>
+        <source>|: zonder zijn :|</source>
+        <translation>|: without its :|</translation>
+    </message>
+    <message>
+        <source>%1: een maat of herhaling klinkt 1 tot %2 keer</source>
+        <translation>%1: a bar or a repeat plays 1 to %2 times</translation>
+    </message>
+    <message>
+        <source>%1: geen maat of herhaling er vlak voor om te herhalen</source>
+        <translation>%1: no bar or repeat just before it to play again</translation>
+    </message>
+    <message>
+        <source>[: een sectienaam eindigt met ] op zijn regel</source>
+        <translation>[: a section label ends with ] on its line</translation>
+    </message>
+    <message>
+        <source>[]: een sectienaam heeft een naam nodig</source>
+        <translation>[]: a section label needs a name</translation>
+    </message>
+    <message>
+        <source>[%1]: geen maat na de sectienaam</source>
+        <translation>[%1]: no bar after the section label</translation>
     </message>
     <message>
         <source>%1: een reeks heeft hoogstens %2 akkoorden</source>

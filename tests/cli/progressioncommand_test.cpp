@@ -71,7 +71,22 @@ TEST_F(ProgressionCommand, ReadsStandardInputAndJoinsArguments)
     EXPECT_EQ(fromInput.out, fromArguments.out);
     EXPECT_NE(fromInput.out.indexOf("\"symbol\": \"Bb/D\", \"start\": 4, \"beats\": 4, \"notes\": [50, 53, 58]"), -1)
         << fromInput.out.toStdString();
-    EXPECT_NE(fromInput.out.indexOf("\"start\": 1.33333, \"beats\": 1.33333"), -1);
+    // Three chords in a bar of 4/4 take 2 + 1 + 1 beats.
+    EXPECT_NE(fromInput.out.indexOf("\"symbol\": \"G\", \"start\": 2, \"beats\": 1,"), -1) << fromInput.out.toStdString();
+}
+
+// A lead sheet's repeats, labels, rests and slashes, played out in order.
+TEST_F(ProgressionCommand, PlaysALeadSheetOutInOrder)
+{
+    const auto result = run({"[Intro] |: C / G / :| x3 | N.C. |\n[A] | F / / Am |"});
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    QStringList played;
+    for (const QJsonValue& chord : QJsonDocument::fromJson(result.out).array())
+        played << QStringLiteral("%1@%2+%3")
+                      .arg(chord[QStringLiteral("symbol")].toString())
+                      .arg(chord[QStringLiteral("start")].toDouble())
+                      .arg(chord[QStringLiteral("beats")].toDouble());
+    EXPECT_EQ(played, (QStringList{"C@0+2", "G@2+2", "C@4+2", "G@6+2", "C@8+2", "G@10+2", "F@16+3", "Am@19+1"}));
 }
 
 TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
@@ -92,6 +107,7 @@ TEST_F(ProgressionCommand, RefusesBadUsageWithExitTwo)
         {{"--spelling", "jazz", "C"}, "tonvista-cli: unknown spelling \"jazz\"; accepted: table theory\n"},
         {{}, "tonvista-cli: progression needs the TEXT of a progression (see --help)\n"},
         {{"| |"}, "tonvista-cli: character 1 of the progression: no chord symbol in the progression\n"},
+        {{"| C / G / / |"}, "tonvista-cli: character 11 of the progression: /: more beats than the bar holds\n"},
         {{"--voicing", "stride", "C"},
          "tonvista-cli: --voicing takes close drop2 shell rootless triads spread root, not \"stride\"\n"},
         {{"--right-velocity", "128", "C"},

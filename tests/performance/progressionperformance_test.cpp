@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonvista::performance {
@@ -20,12 +22,10 @@ struct Played {
     std::vector<midigen::TimedStreamEvent> events;
 };
 
-Played play(const std::string& text, chords::Meter meter, const PerformanceOptions& options = {})
+Played play(chords::Progression progression, const PerformanceOptions& options = {})
 {
     Played played;
-    const auto reading = chords::readProgression(text, meter);
-    EXPECT_TRUE(reading.ok());
-    played.progression = reading.value();
+    played.progression = std::move(progression);
     std::vector<chords::SymbolChord> chords;
     for (const chords::ProgressionChord& chord : played.progression.chords)
         chords.push_back(chord.chord);
@@ -35,6 +35,13 @@ Played play(const std::string& text, chords::Meter meter, const PerformanceOptio
     const std::vector<midigen::StreamEvent> events = piece.stream.events();
     played.events = midigen::timedStreamEvents(events);
     return played;
+}
+
+Played play(const std::string& text, chords::Meter meter, const PerformanceOptions& options = {})
+{
+    const auto reading = chords::readProgression(text, meter);
+    EXPECT_TRUE(reading.ok());
+    return play(reading.ok() ? reading.value() : chords::Progression{}, options);
 }
 
 bool isPedal(const midigen::StreamEvent& event)
@@ -154,8 +161,19 @@ TEST(ProgressionPerformance, RestsWithThePedalUp)
 // A chord too short for the whole delay has its pedal pressed halfway through it.
 TEST(ProgressionPerformance, PressesThePedalWithinAShortChord)
 {
-    // At 400 beats a minute a beat lasts 15 ticks: eight chords in a bar of one beat last 1 or 2.
-    const Played played = play("| C G C G C G C G |", {1, 4, 400});
+    // The reader gives each chord a beat at least (15 ticks at 400 beats a minute), so the eight
+    // chords are squeezed into one beat here, as eighths of it: each lasts 1 or 2 ticks.
+    const auto reading = chords::readProgression("C G C G C G C G", {1, 4, 400});
+    ASSERT_TRUE(reading.ok());
+    chords::Progression squeezed = reading.value();
+    for (std::size_t i = 0; i < squeezed.chords.size(); ++i) {
+        chords::ProgressionChord& chord = squeezed.chords[i];
+        chord.start = static_cast<double>(i) / 8;
+        chord.beats = 1.0 / 8;
+        chord.startTick = static_cast<int>(std::lround(static_cast<double>(i) * 15 / 8));
+        chord.ticks = static_cast<int>(std::lround(static_cast<double>(i + 1) * 15 / 8)) - chord.startTick;
+    }
+    const Played played = play(squeezed);
     ASSERT_EQ(played.progression.chords.size(), 8u);
     std::vector<std::pair<std::uint64_t, int>> pedals;
     for (const midigen::TimedStreamEvent& item : played.events)
